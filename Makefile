@@ -1,0 +1,38 @@
+# The two commands a newcomer needs: `make run` and `make test`. Both first
+# install whatever Debian packages are missing, then configure and build.
+# CI builds with warnings as errors.
+PRESET ?= $(if $(CI),ci,default)
+JOBS ?= $(shell nproc)
+BUILD_DIR = $(if $(filter ci,$(PRESET)),build-ci,$(if $(filter asan,$(PRESET)),build-asan,build))
+SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
+
+.PHONY: all deps configure build run test bench screenshot package format format-check clean
+
+all: build
+
+deps:
+	@tools/install-deps.sh
+
+configure: deps
+	@cmake --preset $(PRESET) --log-level=WARNING
+
+build: configure
+	@cmake --build --preset $(PRESET) -j $(JOBS)
+
+run: build
+	@$(BUILD_DIR)/bin/Morvane
+
+test: build
+	@ctest --preset $(PRESET) -j $(JOBS)
+
+bench: build
+	@$(BUILD_DIR)/bin/engine_bench
+
+format:
+	@clang-format -i $(SOURCES)
+
+format-check: deps
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	@rm -rf build build-ci build-asan

@@ -1,0 +1,7 @@
+#include "engine/calculated_flag.h"
+
+namespace morvane {
+
+std::string CalculatedFlag;
+
+}  // namespace morvane

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/score_scales.h"
+
+namespace morvane {
+
+// Lenient text to number: the decimal number at the start of the text, after
+// blanks, with an optional sign, fraction and exponent. Anything else (the
+// empty text, ".", "-", "nan", "inf", "0x1p3" beyond its "0") gives what its
+// leading number is, or 0 when there is none. Too many digits give an infinite
+// value so that a range check can refuse it. Never throws; the decimal point is
+// always ".", whatever the locale.
+double TextToNumber(std::string_view text) noexcept;
+
+// Shortest decimal text that reads back as the same double, never with an
+// exponent: 6.99 -> "6.99", 200.0 -> "200".
+std::string PlainDecimal(double value);
+
+// The value written with one of the scales' patterns. Rounding is decimal and
+// half away from zero on the shortest text of the value, so 52.5 -> "53" and a
+// z of 2.325 -> "+2.33". A z that rounds to zero is "+0.0", never "-0.0".
+std::string FormatScore(double value, OutputPattern pattern);
+
+}  // namespace morvane

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace morvane {
+
+// The ten entry fields of the converter form, in the order the Calculate
+// command walks them: the raw-score distribution, then one field per scale in
+// ordinal order.
+enum class FieldId : std::uint8_t { raw, rawMean, rawSd, z, t, wechsler, nce, gre, agct, percentile };
+
+inline constexpr std::size_t kFieldCount = 10;
+
+inline constexpr std::array<FieldId, kFieldCount> kAllFields{
+    FieldId::raw,      FieldId::rawMean, FieldId::rawSd, FieldId::z,    FieldId::t,
+    FieldId::wechsler, FieldId::nce,     FieldId::gre,   FieldId::agct, FieldId::percentile};
+
+inline constexpr std::array<FieldId, 3> kRawFields{FieldId::raw, FieldId::rawMean, FieldId::rawSd};
+
+constexpr std::size_t FieldIndex(FieldId field) { return static_cast<std::size_t>(field); }
+
+// The control names the form and its tests use ("rawFld", "zFld", ...).
+constexpr std::string_view FieldName(FieldId field) {
+    constexpr std::array<std::string_view, kFieldCount> names{"rawFld",  "rawmeanFld",   "rawsdFld", "zFld",
+                                                              "tFld",    "wechslerFld",  "nceFld",   "greFld",
+                                                              "agctFld", "percentileFld"};
+    return names[FieldIndex(field)];
+}
+
+}  // namespace morvane

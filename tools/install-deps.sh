@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages listed in tools/debian-packages.txt that are not
+# installed yet. Does nothing, and needs no privileges, when all are present.
+set -euo pipefail
+
+list="$(dirname "$0")/debian-packages.txt"
+missing=()
+while read -r package; do
+    [[ -z "$package" || "$package" == \#* ]] && continue
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done <"$list"
+
+((${#missing[@]} == 0)) && exit 0
+
+echo "Installing missing Debian packages: ${missing[*]}"
+if ((EUID == 0)); then
+    run=()
+elif command -v sudo >/dev/null 2>&1; then
+    run=(sudo)
+else
+    echo "Cannot install them: this needs root, and sudo is not available." >&2
+    echo "Ask an administrator to run: apt-get install ${missing[*]}" >&2
+    exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${run[@]}" apt-get update -qq
+"${run[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

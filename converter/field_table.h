@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "engine/score_fields.h"
+
+namespace morvane {
+
+// Pixel rectangle in the converter window's content area.
+struct PixelRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// When a key in a field empties other fields.
+enum class ClearTrigger {
+    // Backspace or Delete after a finished conversion.
+    editAfterConversion,
+    // Backspace or Delete at any time, and every key after a finished
+    // conversion: a new raw score makes the old results stale.
+    rawScoreEdit,
+};
+
+// One row per score field: everything the form and its keystroke rule need.
+struct FieldSpec {
+    FieldId field;
+    std::string_view labelName;
+    std::string_view caption;
+    PixelRect fieldRect;
+    PixelRect labelRect;
+    bool acceptsPoint;
+    bool acceptsMinus;
+    ClearTrigger clearTrigger;
+    std::array<FieldId, 9> clears;
+    std::size_t clearCount;
+    bool hidesRangeLabel;
+};
+
+namespace field_table_detail {
+using F = FieldId;
+constexpr ClearTrigger kEdit = ClearTrigger::editAfterConversion;
+}  // namespace field_table_detail
+
+// In the window's tab order.
+inline constexpr std::array<FieldSpec, kFieldCount> kFieldSpecs = [] {
+    using namespace field_table_detail;
+    return std::array<FieldSpec, kFieldCount>{{
+        {F::raw, "rawTxt", "raw score", {70, 105, 80, 22}, {70, 128, 80, 20}, true, false,
+         ClearTrigger::rawScoreEdit, {F::gre, F::z, F::t, F::nce, F::wechsler, F::percentile, F::agct}, 7,
+         false},
+        {F::rawMean, "rawmeanTxt", "raw score mean", {226, 105, 80, 22}, {216, 128, 100, 20}, true, false,
+         kEdit, {F::raw, F::gre, F::rawSd, F::z, F::t, F::nce, F::wechsler, F::percentile, F::agct}, 9,
+         false},
+        {F::rawSd, "rawsdTxt", "raw score sd", {380, 105, 80, 22}, {370, 128, 100, 20}, true, false, kEdit,
+         {F::raw, F::rawMean, F::gre, F::z, F::t, F::nce, F::wechsler, F::percentile, F::agct}, 9, false},
+        {F::z, "StaticText1", "z score", {70, 197, 80, 22}, {70, 219, 80, 20}, true, true, kEdit,
+         {F::raw, F::rawMean, F::rawSd, F::gre, F::t, F::nce, F::wechsler, F::percentile, F::agct}, 9, true},
+        {F::t, "StaticText2", "T score", {226, 197, 80, 22}, {226, 219, 80, 20}, false, false, kEdit,
+         {F::raw, F::rawMean, F::rawSd, F::z, F::gre, F::nce, F::wechsler, F::percentile, F::agct}, 9, true},
+        {F::wechsler, "StaticText3", "Wechsler IQ", {380, 197, 80, 22}, {380, 219, 80, 20}, false, false,
+         kEdit, {F::raw, F::rawMean, F::rawSd, F::z, F::t, F::nce, F::gre, F::percentile, F::agct}, 9,
+         true},
+        {F::nce, "StaticText4", "NCE score", {70, 259, 80, 22}, {70, 281, 80, 20}, false, false, kEdit,
+         {F::raw, F::rawMean, F::rawSd, F::z, F::t, F::gre, F::wechsler, F::percentile, F::agct}, 9, true},
+        {F::gre, "StaticText5", "CEEB score", {226, 259, 80, 22}, {226, 281, 80, 20}, false, false, kEdit,
+         {F::raw, F::rawMean, F::rawSd, F::z, F::t, F::nce, F::wechsler, F::percentile, F::agct}, 9, true},
+        {F::percentile, "percentileTxt", "Percentile", {226, 320, 80, 22}, {226, 343, 80, 20}, false,
+         false, kEdit, {F::raw, F::rawMean, F::rawSd, F::z, F::t, F::nce, F::wechsler, F::gre, F::agct}, 9,
+         true},
+        {F::agct, "StaticText6", "AGCT score", {380, 259, 80, 22}, {380, 281, 80, 20}, true, false, kEdit,
+         {F::raw, F::rawMean, F::rawSd, F::z, F::t, F::gre, F::wechsler, F::percentile, F::nce}, 9, false},
+    }};
+}();
+
+constexpr const FieldSpec &SpecOf(FieldId field) {
+    for (const FieldSpec &spec : kFieldSpecs)
+        if (spec.field == field) return spec;
+    return kFieldSpecs.front();  // unreachable: every field has a row
+}
+
+}  // namespace morvane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+
+#include "converter/field_table.h"
+
+namespace morvane {
+
+inline constexpr char32_t kBackspaceCode = 8;
+inline constexpr char32_t kDeleteCode = 127;
+
+// What a key pressed in a score field does before the field sees it.
+struct KeyVerdict {
+    std::span<const FieldId> clears;  // fields to empty first, in this order
+    bool hideRangeLabel = false;
+    bool accepted = true;  // false: beep and discard the key
+};
+
+// `code` is the key's character code: printable characters are themselves,
+// Backspace 8, Delete 127, other control and navigation keys below 32.
+KeyVerdict JudgeKey(FieldId field, char32_t code, bool conversionFinished);
+
+}  // namespace morvane

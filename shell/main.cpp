@@ -1,7 +1,8 @@
 #include <QApplication>
-#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+
+#include "converter/control_wnd.h"
 
 int main(int argc, char **argv) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
@@ -14,9 +15,6 @@ int main(int argc, char **argv) {
     }
 #endif
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("Morvane");
-    window.resize(535, 445);
-    window.show();
+    morvane::ControlWnd::instance();
     return app.exec();
 }

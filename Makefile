@@ -27,6 +27,7 @@ test: build
 
 bench: build
 	@$(BUILD_DIR)/bin/engine_bench
+	@tools/bench-startup.sh $(BUILD_DIR)
 
 format:
 	@clang-format -i $(SOURCES)

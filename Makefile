@@ -29,6 +29,12 @@ bench: build
 	@$(BUILD_DIR)/bin/engine_bench
 	@tools/bench-startup.sh $(BUILD_DIR)
 
+package: build
+	@cmake --build --preset $(PRESET) --target package
+
+screenshot: build
+	@xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD_DIR)/bin/morvane_screenshot $(BUILD_DIR)
+
 format:
 	@clang-format -i $(SOURCES)
 

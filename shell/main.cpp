@@ -1,20 +1,39 @@
-#include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
-#include "converter/control_wnd.h"
+#include "converter/pictures.h"
+#include "shell/about_wnd.h"
+#include "shell/handle_about_menu.h"
+
+namespace {
+
+// Without a display Qt prints a screenful of plugin errors and aborts; say
+// what is wrong in one sentence instead.
+bool HasDisplay() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char **argv) {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
+    if (!HasDisplay()) {
         std::fputs(
             "Morvane needs a graphical desktop, but no display was found "
             "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
             stderr);
         return 1;
     }
-#endif
-    QApplication app(argc, argv);
-    morvane::ControlWnd::instance();
+    // Qt 6 always scales for high DPI; pass fractional scale factors through
+    // unrounded so the form keeps its proportions at 125 % and 150 %.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+
+    morvane::HandleAboutMenu app(argc, argv);
+    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("org.morvane.Morvane"), QIcon(morvane::Icon64())));
+    morvane::AboutWnd::instance();
     return app.exec();
 }

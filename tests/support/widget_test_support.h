@@ -78,13 +78,13 @@ inline void Press(QWidget *widget, QChar key) {
     }
 }
 
-// The offscreen platform warns on every window about size hints it cannot
-// pass on; nothing a test checks depends on them.
+// The offscreen platform warns on every window about size hints and raising,
+// which it cannot do; nothing a test checks depends on them.
 inline void QuietOffscreenWarnings() {
     static QtMessageHandler previous = nullptr;
     previous =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
-            if (text.contains(QLatin1String("propagateSizeHints"))) return;
+            if (text.startsWith(QLatin1String("This plugin does not support"))) return;
             previous(type, context, text);
         });
 }

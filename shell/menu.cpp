@@ -1,0 +1,93 @@
+#include "shell/menu.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace morvane {
+namespace {
+
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QAction::MenuRole RoleOf(const MenuItemSpec &spec) {
+    if (spec.itemClass == ItemClass::QuitMenuItem) return QAction::QuitRole;
+    if (spec.name == "AboutQuen") return QAction::AboutRole;
+    // Keep Qt from moving items into the application menu by their text.
+    return QAction::NoRole;
+}
+
+}  // namespace
+
+Menu *Menu::instance() {
+    static Menu *menu = new Menu;
+    return menu;
+}
+
+Menu::Menu() {
+    for (const MenuItemSpec &spec : kMenuItems) {
+        const QString name = ToQString(spec.name);
+        QAction *action = nullptr;
+        if (spec.parent.empty()) {
+            auto *menu = new QMenu(ToQString(spec.text));
+            menu->setObjectName(name);
+            connect(menu, &QMenu::aboutToShow, this, &Menu::aboutToShow);
+            menus_.insert(name, menu);
+            action = menu->menuAction();
+        } else {
+            QMenu *parent = menus_.value(ToQString(spec.parent));
+            Q_ASSERT(parent);
+            action = new QAction(ToQString(spec.text), this);
+            action->setSeparator(spec.text == "-");
+            action->setShortcut(QKeySequence(ToQString(spec.commandKey)));
+            // The windows without a bar need the shortcuts too.
+            action->setShortcutContext(Qt::ApplicationShortcut);
+            action->setMenuRole(RoleOf(spec));
+            connect(action, &QAction::triggered, this, [this, name] { emit chosen(name); });
+            parent->addAction(action);
+        }
+        action->setObjectName(name);
+        action->setVisible(!spec.text.empty());
+        // Menu titles always open; their items are what the enabling pass switches.
+        action->setEnabled(spec.parent.empty() || spec.autoEnable);
+        items_.insert(name, action);
+    }
+}
+
+Menu::~Menu() { qDeleteAll(menus_); }
+
+QAction *Menu::item(const QString &name) const { return items_.value(name); }
+
+const MenuItemSpec *Menu::spec(const QString &name) const {
+    for (const MenuItemSpec &spec : kMenuItems)
+        if (ToQString(spec.name) == name) return &spec;
+    return nullptr;
+}
+
+void Menu::installOn(QMainWindow &window) const {
+    auto *bar = new QMenuBar(&window);
+    for (const MenuItemSpec &spec : kMenuItems)
+        if (spec.parent.empty()) bar->addAction(item(ToQString(spec.name)));
+    window.setMenuBar(bar);
+}
+
+void Menu::installShortcutsOn(QWidget &window) const {
+    for (const MenuItemSpec &spec : kMenuItems)
+        if (!spec.commandKey.empty()) window.addAction(item(ToQString(spec.name)));
+}
+
+void Menu::disableHandlerEnabledItems() {
+    for (const MenuItemSpec &spec : kMenuItems)
+        if (!spec.autoEnable && !spec.parent.empty()) item(ToQString(spec.name))->setEnabled(false);
+}
+
+void Menu::setItemEnabled(const QString &itemName, bool enabled) {
+    if (QAction *action = item(itemName)) action->setEnabled(enabled);
+}
+
+QAction *AboutQuen() { return Menu::instance()->item(QStringLiteral("AboutQuen")); }
+QAction *AboutMenuItem() { return Menu::instance()->item(QStringLiteral("AboutMenuItem")); }
+QAction *DescriptionMenuItem() { return Menu::instance()->item(QStringLiteral("DescriptionMenuItem")); }
+QAction *ControlMenuItem() { return Menu::instance()->item(QStringLiteral("ControlMenuItem")); }
+
+}  // namespace morvane

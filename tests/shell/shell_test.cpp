@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPrinter>
@@ -208,6 +209,34 @@ private slots:
         App()->menuCommand("Print");
         QVERIFY(!DescriptionWnd::existing());
         QVERIFY(alerts->unexpectedDialogs.isEmpty());
+    }
+
+    void editItemsActOnTheFocusedField() {
+        ControlWnd *converter = ControlWnd::instance();
+        activate(converter);
+        auto *t = converter->findChild<QLineEdit *>("tFld");
+        auto *z = converter->findChild<QLineEdit *>("zFld");
+        t->setText("55");
+        t->setFocus();
+        t->deselect();
+        App()->updateMenuItems();
+        QVERIFY(!Menu::instance()->item("EditCopy")->isEnabled());
+
+        t->selectAll();
+        App()->menuCommand("EditCopy");
+        QCOMPARE(QApplication::clipboard()->text(), QString("55"));
+
+        // A paste is no keystroke: it passes no filter and beeps at nothing.
+        QApplication::clipboard()->setText("-1.5x");
+        z->setFocus();
+        App()->updateMenuItems();
+        QVERIFY(Menu::instance()->item("EditPaste")->isEnabled());
+        App()->menuCommand("EditPaste");
+        QCOMPARE(z->text(), QString("-1.5x"));
+        QCOMPARE(alerts->beeps, 0);
+
+        App()->menuCommand("EditUndo");
+        QCOMPARE(z->text(), QString());
     }
 
     void aboutItemsShowOneAboutWindow() {

@@ -1,6 +1,7 @@
 # The two commands a newcomer needs: `make run` and `make test`. Both first
 # install whatever Debian packages are missing, then configure and build.
 # CI builds with warnings as errors.
+MAKEFLAGS += --no-print-directory
 PRESET ?= $(if $(CI),ci,default)
 JOBS ?= $(shell nproc)
 BUILD_DIR = $(if $(filter ci,$(PRESET)),build-ci,$(if $(filter asan,$(PRESET)),build-asan,build))

@@ -33,7 +33,9 @@ int main(int argc, char **argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 
     morvane::HandleAboutMenu app(argc, argv);
-    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("org.morvane.Morvane"), QIcon(morvane::Icon64())));
+    // The picture the about window shows anyway; a theme lookup would search
+    // the icon folders on every start.
+    app.setWindowIcon(QIcon(morvane::Icon64()));
     morvane::AboutWnd::instance();
     return app.exec();
 }

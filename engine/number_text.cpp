@@ -9,6 +9,10 @@ namespace {
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// An exponent past this outweighs the digits of any text that fits in memory,
+// so stopping there keeps the side OutOfRangeMagnitude decides right.
+constexpr long kExponentCap = std::numeric_limits<long>::max() / 100;
+
 // from_chars reports overflow and underflow alike; the decimal position of the
 // first significant digit tells which one it was.
 double OutOfRangeMagnitude(std::string_view integerDigits, std::string_view fractionDigits, long exponent) {
@@ -59,8 +63,7 @@ double TextToNumber(std::string_view text) noexcept {
         }
         if (j < size && IsDigit(text[j])) {
             for (; j < size && IsDigit(text[j]); ++j) {
-                // Any exponent past this is out of range either way.
-                if (exponent < 100000) exponent = exponent * 10 + (text[j] - '0');
+                if (exponent < kExponentCap) exponent = exponent * 10 + (text[j] - '0');
             }
             if (negativeExponent) exponent = -exponent;
             end = j;

@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"1e400", kInf}, ParseCase{"-1e400", -kInf}, ParseCase{"1e-400", 0},
                       ParseCase{"1e99999999999999999999", kInf}, ParseCase{std::string(400, '9'), kInf},
                       ParseCase{"0." + std::string(400, '0') + "1", 0},
+                      ParseCase{"1" + std::string(200000, '0') + "e-1000000000", 0},
+                      ParseCase{"0." + std::string(200000, '0') + "1e1500000", kInf},
                       ParseCase{"000000000000000000000000000000000000000001", 1}));
 
 TEST(TextToNumber, NeverReadsPastTheView) {

@@ -86,7 +86,14 @@ HandleAboutMenu::HandleAboutMenu(int &argc, char **argv) : QApplication(argc, ar
     });
 }
 
-HandleAboutMenu::~HandleAboutMenu() { ControlWnd::setLinks({}); }
+HandleAboutMenu::~HandleAboutMenu() {
+    // ~QApplication still closes the remaining windows, which emits the focus
+    // signals after this part of the object is gone; Qt would drop these
+    // connections only in ~QObject, too late.
+    disconnect(this, &QApplication::focusChanged, this, &HandleAboutMenu::updateMenuItems);
+    disconnect(this, &QGuiApplication::focusWindowChanged, this, &HandleAboutMenu::updateMenuItems);
+    ControlWnd::setLinks({});
+}
 
 void HandleAboutMenu::Event_EnableMenuItems(MenuItemSwitches &items) {
     items.setItemEnabled(QStringLiteral("AboutQuen"), true);

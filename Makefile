@@ -4,10 +4,10 @@
 MAKEFLAGS += --no-print-directory
 PRESET ?= $(if $(CI),ci,default)
 JOBS ?= $(shell nproc)
-BUILD_DIR = $(if $(filter ci,$(PRESET)),build-ci,$(if $(filter asan,$(PRESET)),build-asan,build))
+BUILD_DIR = $(if $(filter default,$(PRESET)),build,build-$(PRESET))
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: all deps configure build run test bench screenshot package format format-check clean
+.PHONY: all deps configure build run test bench screenshot package fuzz sanitize format format-check clean
 
 all: build
 
@@ -36,6 +36,12 @@ package: build
 screenshot: build
 	@xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD_DIR)/bin/morvane_screenshot $(BUILD_DIR)
 
+fuzz: deps
+	@tools/fuzz.sh
+
+sanitize: deps
+	@tools/check-sanitizers.sh
+
 format:
 	@clang-format -i $(SOURCES)
 
@@ -43,4 +49,4 @@ format-check: deps
 	@clang-format --dry-run --Werror $(SOURCES)
 
 clean:
-	@rm -rf build build-ci build-asan
+	@rm -rf build build-ci build-asan build-fuzz

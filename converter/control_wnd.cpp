@@ -59,10 +59,10 @@ QFont CaptionFont() {
         const QFont font = PixelFont(pixels, true);
         const QFontMetrics metrics(font);
         bool fits = true;
-        for (const FieldSpec &spec : kFieldSpecs) {
-            const QString caption = QString::fromUtf8(spec.caption.data(), spec.caption.size());
-            fits = fits && metrics.horizontalAdvance(caption) <= spec.labelRect.width &&
-                   metrics.height() <= spec.labelRect.height;
+        for (const FieldSpec &row : kFieldSpecs) {
+            const QString caption = QString::fromUtf8(row.caption.data(), row.caption.size());
+            fits = fits && metrics.horizontalAdvance(caption) <= row.labelRect.width &&
+                   metrics.height() <= row.labelRect.height;
         }
         if (fits) return font;
     }
@@ -222,20 +222,20 @@ void ControlWnd::createFields(QWidget *form) {
     const QFont captionFont = CaptionFont();
     const QFont fieldFont = PixelFont(kFieldPixels);
     QLineEdit *previous = nullptr;
-    for (const FieldSpec &spec : kFieldSpecs) {
+    for (const FieldSpec &row : kFieldSpecs) {
         auto *edit = new QLineEdit(form);
-        const std::string_view name = FieldName(spec.field);
+        const std::string_view name = FieldName(row.field);
         edit->setObjectName(QString::fromLatin1(name.data(), name.size()));
-        edit->setGeometry(ToQRect(spec.fieldRect));
+        edit->setGeometry(ToQRect(row.fieldRect));
         edit->setFont(fieldFont);
         edit->setAlignment(Qt::AlignCenter);
-        const QString caption = QString::fromUtf8(spec.caption.data(), spec.caption.size());
+        const QString caption = QString::fromUtf8(row.caption.data(), row.caption.size());
         edit->setAccessibleName(caption);
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::returnPressed, this, &ControlWnd::CalculateBtn_Action);
-        fields_[FieldIndex(spec.field)] = edit;
+        fields_[FieldIndex(row.field)] = edit;
 
-        auto *label = MakeLabel(form, spec.labelName.data(), caption, ToQRect(spec.labelRect), captionFont);
+        auto *label = MakeLabel(form, row.labelName.data(), caption, ToQRect(row.labelRect), captionFont);
         label->setBuddy(edit);
 
         if (previous) setTabOrder(previous, edit);
@@ -280,9 +280,9 @@ bool ControlWnd::Field_KeyDown(FieldId id, char32_t code) {
 
 bool ControlWnd::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress) {
-        for (const FieldSpec &spec : kFieldSpecs) {
-            if (watched == field(spec.field))
-                return Field_KeyDown(spec.field, KeyCode(*static_cast<QKeyEvent *>(event)));
+        for (const FieldSpec &row : kFieldSpecs) {
+            if (watched == field(row.field))
+                return Field_KeyDown(row.field, KeyCode(*static_cast<QKeyEvent *>(event)));
         }
     }
     return QMainWindow::eventFilter(watched, event);

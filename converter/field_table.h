@@ -163,8 +163,8 @@ inline constexpr std::array<FieldSpec, kFieldCount> kFieldSpecs = [] {
 }();
 
 constexpr const FieldSpec &SpecOf(FieldId field) {
-    for (const FieldSpec &spec : kFieldSpecs)
-        if (spec.field == field) return spec;
+    for (const FieldSpec &row : kFieldSpecs)
+        if (row.field == field) return row;
     return kFieldSpecs.front();  // unreachable: every field has a row
 }
 

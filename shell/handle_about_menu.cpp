@@ -118,8 +118,8 @@ void HandleAboutMenu::menuCommand(const QString &itemName) {
     const QAction *item = menu->item(itemName);
     if (!item || !item->isEnabled()) return;
 
-    const MenuItemSpec *spec = menu->spec(itemName);
-    if (spec && spec->itemClass == ItemClass::QuitMenuItem) {
+    const MenuItemSpec *row = menu->itemRow(itemName);
+    if (row && row->itemClass == ItemClass::QuitMenuItem) {
         quit();
         return;
     }

@@ -10,9 +10,9 @@ namespace {
 
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-QAction::MenuRole RoleOf(const MenuItemSpec &spec) {
-    if (spec.itemClass == ItemClass::QuitMenuItem) return QAction::QuitRole;
-    if (spec.name == "AboutQuen") return QAction::AboutRole;
+QAction::MenuRole RoleOf(const MenuItemSpec &row) {
+    if (row.itemClass == ItemClass::QuitMenuItem) return QAction::QuitRole;
+    if (row.name == "AboutQuen") return QAction::AboutRole;
     // Keep Qt from moving items into the application menu by their text.
     return QAction::NoRole;
 }
@@ -25,31 +25,31 @@ Menu *Menu::instance() {
 }
 
 Menu::Menu() {
-    for (const MenuItemSpec &spec : kMenuItems) {
-        const QString name = ToQString(spec.name);
+    for (const MenuItemSpec &row : kMenuItems) {
+        const QString name = ToQString(row.name);
         QAction *action = nullptr;
-        if (spec.parent.empty()) {
-            auto *menu = new QMenu(ToQString(spec.text));
+        if (row.parent.empty()) {
+            auto *menu = new QMenu(ToQString(row.text));
             menu->setObjectName(name);
             connect(menu, &QMenu::aboutToShow, this, &Menu::aboutToShow);
             menus_.insert(name, menu);
             action = menu->menuAction();
         } else {
-            QMenu *parent = menus_.value(ToQString(spec.parent));
+            QMenu *parent = menus_.value(ToQString(row.parent));
             Q_ASSERT(parent);
-            action = new QAction(ToQString(spec.text), this);
-            action->setSeparator(spec.text == "-");
-            action->setShortcut(QKeySequence(ToQString(spec.commandKey)));
+            action = new QAction(ToQString(row.text), this);
+            action->setSeparator(row.text == "-");
+            action->setShortcut(QKeySequence(ToQString(row.commandKey)));
             // The windows without a bar need the shortcuts too.
             action->setShortcutContext(Qt::ApplicationShortcut);
-            action->setMenuRole(RoleOf(spec));
+            action->setMenuRole(RoleOf(row));
             connect(action, &QAction::triggered, this, [this, name] { emit chosen(name); });
             parent->addAction(action);
         }
         action->setObjectName(name);
-        action->setVisible(!spec.text.empty());
+        action->setVisible(!row.text.empty());
         // Menu titles always open; their items are what the enabling pass switches.
-        action->setEnabled(spec.parent.empty() || spec.autoEnable);
+        action->setEnabled(row.parent.empty() || row.autoEnable);
         items_.insert(name, action);
     }
 }
@@ -58,27 +58,27 @@ Menu::~Menu() { qDeleteAll(menus_); }
 
 QAction *Menu::item(const QString &name) const { return items_.value(name); }
 
-const MenuItemSpec *Menu::spec(const QString &name) const {
-    for (const MenuItemSpec &spec : kMenuItems)
-        if (ToQString(spec.name) == name) return &spec;
+const MenuItemSpec *Menu::itemRow(const QString &name) const {
+    for (const MenuItemSpec &row : kMenuItems)
+        if (ToQString(row.name) == name) return &row;
     return nullptr;
 }
 
 void Menu::installOn(QMainWindow &window) const {
     auto *bar = new QMenuBar(&window);
-    for (const MenuItemSpec &spec : kMenuItems)
-        if (spec.parent.empty()) bar->addAction(item(ToQString(spec.name)));
+    for (const MenuItemSpec &row : kMenuItems)
+        if (row.parent.empty()) bar->addAction(item(ToQString(row.name)));
     window.setMenuBar(bar);
 }
 
 void Menu::installShortcutsOn(QWidget &window) const {
-    for (const MenuItemSpec &spec : kMenuItems)
-        if (!spec.commandKey.empty()) window.addAction(item(ToQString(spec.name)));
+    for (const MenuItemSpec &row : kMenuItems)
+        if (!row.commandKey.empty()) window.addAction(item(ToQString(row.name)));
 }
 
 void Menu::disableHandlerEnabledItems() {
-    for (const MenuItemSpec &spec : kMenuItems)
-        if (!spec.autoEnable && !spec.parent.empty()) item(ToQString(spec.name))->setEnabled(false);
+    for (const MenuItemSpec &row : kMenuItems)
+        if (!row.autoEnable && !row.parent.empty()) item(ToQString(row.name))->setEnabled(false);
 }
 
 void Menu::setItemEnabled(const QString &itemName, bool enabled) {

@@ -67,7 +67,7 @@ public:
 
     // Any item by name, top-level menus included; null for an unknown name.
     QAction *item(const QString &name) const;
-    const MenuItemSpec *spec(const QString &name) const;
+    const MenuItemSpec *itemRow(const QString &name) const;
 
     // Gives a document window its own bar showing the shared menus.
     void installOn(QMainWindow &window) const;

@@ -172,8 +172,6 @@ ControlWnd::ControlWnd() {
     AddMenuHandlers();
 }
 
-ControlWnd::~ControlWnd() = default;
-
 void ControlWnd::createControls() {
     auto *form = new QWidget(this);
     form->setObjectName(QStringLiteral("form"));
@@ -190,16 +188,16 @@ void ControlWnd::createControls() {
 
     createFields(form);
 
-    clearBtn_ = MakeButton(form, "ClearBtn", QStringLiteral("Clear"), {417, 390, 70, 30});
-    calculateBtn_ = MakeButton(form, "CalculateBtn", QStringLiteral("Calculate"), {45, 390, 80, 30});
-    connect(clearBtn_, &QPushButton::clicked, this, &ControlWnd::ClearBtn_Action);
-    connect(calculateBtn_, &QPushButton::clicked, this, &ControlWnd::CalculateBtn_Action);
+    auto *clear = MakeButton(form, "ClearBtn", QStringLiteral("Clear"), {417, 390, 70, 30});
+    auto *calculate = MakeButton(form, "CalculateBtn", QStringLiteral("Calculate"), {45, 390, 80, 30});
+    connect(clear, &QPushButton::clicked, this, &ControlWnd::ClearBtn_Action);
+    connect(calculate, &QPushButton::clicked, this, &ControlWnd::CalculateBtn_Action);
 
-    canvas1_ = MakeCanvas(form, "Canvas1", Morvanetitle(), {11, 3, 510, 36});
-    canvas2_ = MakeCanvas(form, "Canvas2", Info32(), {250, 388, 32, 32});
-    canvas2_->setAccessibleName(QStringLiteral("Description"));
-    canvas2_->setCursor(Qt::PointingHandCursor);
-    connect(canvas2_, &Canvas::mouseDown, this, &ControlWnd::Canvas2_MouseDown);
+    MakeCanvas(form, "Canvas1", Morvanetitle(), {11, 3, 510, 36});
+    auto *info = MakeCanvas(form, "Canvas2", Info32(), {250, 388, 32, 32});
+    info->setAccessibleName(QStringLiteral("Description"));
+    info->setCursor(Qt::PointingHandCursor);
+    connect(info, &Canvas::mouseDown, this, &ControlWnd::Canvas2_MouseDown);
 
     // Created after the banner so that it lies over the banner's lowest pixels.
     auto *credit =

@@ -9,11 +9,8 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace morvane {
-
-class Canvas;
 
 // How the converter window reaches the rest of the program. The application
 // sets these once at start-up; unset ones do nothing, so the window also works
@@ -36,8 +33,6 @@ public:
     static ControlWnd *existing();
 
     static void setLinks(ConverterLinks links);
-
-    ~ControlWnd() override;
 
     QLineEdit *field(FieldId id) const { return fields_[FieldIndex(id)]; }
 
@@ -71,10 +66,6 @@ private:
 
     std::array<QLineEdit *, kFieldCount> fields_{};
     QLabel *boundtext_ = nullptr;
-    Canvas *canvas1_ = nullptr;
-    Canvas *canvas2_ = nullptr;
-    QPushButton *calculateBtn_ = nullptr;
-    QPushButton *clearBtn_ = nullptr;
 };
 
 }  // namespace morvane

@@ -37,9 +37,9 @@ std::vector<std::string> HelpLines() {
         Row("Army General Class Test", 2, "100", 3, "20", 3, "1 to 199"),
         "",
         std::string(68, '*'),
-        "Morvane, copyright © 2026 the Morvane authors. You may copy this program and pass copies on "
-        "to others, free of charge or for a fee, provided that every copy is complete and unchanged and "
-        "carries this notice.",
+        "Morvane, copyright © 2026 the Morvane authors. Morvane is free software: you may pass on copies "
+        "of it, sell them and change it under the terms of the GNU General Public License, version 3 or "
+        "any later version, as long as every copy carries this notice and that licence.",
         "",
         "To cite this program: the Morvane authors (2026). Morvane: a standard-score converter [Computer "
         "software]. The Morvane authors.",

@@ -83,8 +83,10 @@ DescriptionWnd::DescriptionWnd() {
     content->setFixedSize(kContentSize);
     setCentralWidget(content);
 
-    describeFld_ = MakeArea(content, "DescribeFld", {-1, -1, 535, 400});
-    describeFld_->setReadOnly(true);
+    // Never seen: the help area covers it. It is the window's only tab stop,
+    // so the help area's selection stays hidden until the user clicks in it.
+    auto *describeFld = MakeArea(content, "DescribeFld", {-1, -1, 535, 400});
+    describeFld->setReadOnly(true);
 
     describeFld2_ = MakeArea(content, "DescribeFld2", {-1, -1, 537, 431});
     describeFld2_->setFont(HelpFont());
@@ -95,7 +97,7 @@ DescriptionWnd::DescriptionWnd() {
     describeFld2_->setFocusPolicy(Qt::ClickFocus);
     describeFld2_->setAccessibleName(QStringLiteral("Description"));
 
-    setTabOrder(describeFld_, describeFld2_);
+    setTabOrder(describeFld, describeFld2_);
     Menu::instance()->installOn(*this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     AddMenuHandlers();

@@ -35,7 +35,6 @@ private:
     void AddMenuHandlers();
     void Print_Action();
 
-    QTextEdit *describeFld_ = nullptr;
     QTextEdit *describeFld2_ = nullptr;
 };
 

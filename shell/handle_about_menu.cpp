@@ -23,6 +23,21 @@ struct EditAbilities {
     bool paste = false;
 };
 
+// The Edit items act on the focused text field through the slots both Qt text
+// widgets have; a paste is no keystroke and passes no key filter.
+struct EditCommand {
+    const char *itemName;
+    const char *slot;
+    bool EditAbilities::*ability;
+};
+
+constexpr EditCommand kEditCommands[] = {
+    {"EditUndo", "undo", &EditAbilities::undo},
+    {"EditCut", "cut", &EditAbilities::cut},
+    {"EditCopy", "copy", &EditAbilities::copy},
+    {"EditPaste", "paste", &EditAbilities::paste},
+};
+
 EditAbilities AbilitiesOf(QWidget *focus) {
     const bool clipboardHasText = !QApplication::clipboard()->text().isEmpty();
     if (auto *edit = qobject_cast<QLineEdit *>(focus)) {
@@ -77,6 +92,12 @@ HandleAboutMenu::HandleAboutMenu(int &argc, char **argv) : QApplication(argc, ar
         ShowAboutWindow();
         return false;
     });
+    for (const EditCommand &command : kEditCommands) {
+        AddMenuHandler(QString::fromLatin1(command.itemName), [slot = command.slot] {
+            if (QWidget *focus = focusWidget()) QMetaObject::invokeMethod(focus, slot);
+            return false;
+        });
+    }
 
     ControlWnd::setLinks({
         [menu](QMainWindow &window) { menu->installOn(window); },
@@ -97,6 +118,9 @@ HandleAboutMenu::~HandleAboutMenu() {
 
 void HandleAboutMenu::Event_EnableMenuItems(MenuItemSwitches &items) {
     items.setItemEnabled(QStringLiteral("AboutQuen"), true);
+    const EditAbilities can = AbilitiesOf(focusWidget());
+    for (const EditCommand &command : kEditCommands)
+        items.setItemEnabled(QString::fromLatin1(command.itemName), can.*command.ability);
 }
 
 void HandleAboutMenu::updateMenuItems() {
@@ -104,12 +128,6 @@ void HandleAboutMenu::updateMenuItems() {
     menu->disableHandlerEnabledItems();
     if (auto *front = dynamic_cast<MenuClient *>(activeWindow())) front->Event_EnableMenuItems(*menu);
     Event_EnableMenuItems(*menu);
-
-    const EditAbilities can = AbilitiesOf(focusWidget());
-    menu->setItemEnabled(QStringLiteral("EditUndo"), can.undo);
-    menu->setItemEnabled(QStringLiteral("EditCut"), can.cut);
-    menu->setItemEnabled(QStringLiteral("EditCopy"), can.copy);
-    menu->setItemEnabled(QStringLiteral("EditPaste"), can.paste);
 }
 
 void HandleAboutMenu::menuCommand(const QString &itemName) {
@@ -123,26 +141,9 @@ void HandleAboutMenu::menuCommand(const QString &itemName) {
         quit();
         return;
     }
-    if (itemName.startsWith(QLatin1String("Edit"))) {
-        runEditCommand(itemName);
-        return;
-    }
     if (auto *front = dynamic_cast<MenuClient *>(activeWindow()))
         if (front->runMenuHandler(itemName)) return;
     runMenuHandler(itemName);
-}
-
-void HandleAboutMenu::runEditCommand(const QString &itemName) {
-    static const QHash<QString, const char *> editSlots{
-        {QStringLiteral("EditUndo"), "undo"},
-        {QStringLiteral("EditCut"), "cut"},
-        {QStringLiteral("EditCopy"), "copy"},
-        {QStringLiteral("EditPaste"), "paste"},
-    };
-    // Both text widgets have these editSlots; a paste is not a keystroke and
-    // passes no key filter.
-    if (QWidget *focus = focusWidget(); focus && editSlots.contains(itemName))
-        QMetaObject::invokeMethod(focus, editSlots.value(itemName));
 }
 
 }  // namespace morvane

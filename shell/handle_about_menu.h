@@ -32,7 +32,7 @@ public:
     ~HandleAboutMenu() override;
 
     // Runs the enabling pass: the frontmost window's handler, then the
-    // application's, then the Edit items for the focused text field.
+    // application's, which also enables the Edit items the focused field can serve.
     void updateMenuItems();
 
     // Sends a command to the frontmost window's handler, then to the
@@ -40,9 +40,6 @@ public:
     void menuCommand(const QString &itemName);
 
     void Event_EnableMenuItems(MenuItemSwitches &items) override;
-
-private:
-    void runEditCommand(const QString &itemName);
 };
 
 // The running application object.

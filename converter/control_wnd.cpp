@@ -132,10 +132,10 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text, 
     return button;
 }
 
-Canvas *MakeCanvas(QWidget *parent, const char *name, const QPixmap &picture, const QRect &place) {
+Canvas *MakeCanvas(QWidget *parent, const char *name, Picture picture, const QRect &place) {
     auto *canvas = new Canvas(parent);
     canvas->setObjectName(QString::fromLatin1(name));
-    canvas->setBackdrop(picture);
+    canvas->setPicture(picture);
     canvas->setGeometry(place);
     return canvas;
 }
@@ -193,8 +193,8 @@ void ControlWnd::createControls() {
     connect(clear, &QPushButton::clicked, this, &ControlWnd::ClearBtn_Action);
     connect(calculate, &QPushButton::clicked, this, &ControlWnd::CalculateBtn_Action);
 
-    MakeCanvas(form, "Canvas1", Morvanetitle(), {11, 3, 510, 36});
-    auto *info = MakeCanvas(form, "Canvas2", Info32(), {250, 388, 32, 32});
+    MakeCanvas(form, "Canvas1", Picture::titleBanner, {11, 3, 510, 36});
+    auto *info = MakeCanvas(form, "Canvas2", Picture::information, {250, 388, 32, 32});
     info->setAccessibleName(QStringLiteral("Description"));
     info->setCursor(Qt::PointingHandCursor);
     connect(info, &Canvas::mouseDown, this, &ControlWnd::Canvas2_MouseDown);

@@ -34,7 +34,7 @@ AboutWnd::AboutWnd() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint) {
 
     auto *title = new Canvas(this);
     title->setObjectName(QStringLiteral("Canvas1"));
-    title->setBackdrop(MorvanetitleSm());
+    title->setPicture(Picture::smallTitleBanner);
     title->setGeometry(11, 33, 313, 20);
 
     auto *notice = new QLabel(QStringLiteral("© 2026 the Morvane authors"), this);
@@ -56,7 +56,7 @@ AboutWnd::AboutWnd() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint) {
 
     auto *icon = new Canvas(this);
     icon->setObjectName(QStringLiteral("Canvas2"));
-    icon->setBackdrop(Icon64());
+    icon->setPicture(Picture::programIcon);
     icon->setGeometry(134, 80, 65, 65);
 
     Menu::instance()->installShortcutsOn(*this);

@@ -35,7 +35,8 @@ int main(int argc, char **argv) {
     morvane::HandleAboutMenu app(argc, argv);
     // The picture the about window shows anyway; a theme lookup would search
     // the icon folders on every start.
-    app.setWindowIcon(QIcon(morvane::Icon64()));
+    app.setWindowIcon(
+        QIcon(morvane::PictureRendering(morvane::Picture::programIcon, morvane::Shade::light, 1)));
     morvane::AboutWnd::instance();
     return app.exec();
 }

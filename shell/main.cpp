@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "converter/pictures.h"
+#include "converter/program_icon.h"
 #include "shell/about_wnd.h"
 #include "shell/handle_about_menu.h"
 
@@ -33,10 +33,9 @@ int main(int argc, char **argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 
     morvane::HandleAboutMenu app(argc, argv);
-    // The picture the about window shows anyway; a theme lookup would search
+    // The program's own files rather than a theme lookup, which would search
     // the icon folders on every start.
-    app.setWindowIcon(
-        QIcon(morvane::PictureRendering(morvane::Picture::programIcon, morvane::Shade::light, 1)));
+    app.setWindowIcon(morvane::ProgramIcon());
     morvane::AboutWnd::instance();
     return app.exec();
 }

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <array>
 
 #include "converter/canvas.h"
 #include "converter/control_wnd.h"
 #include "converter/pictures.h"
+#include "converter/program_icon.h"
 #include "tests/support/picture_test_support.h"
 #include "tests/support/widget_test_support.h"
 
@@ -161,6 +164,40 @@ private slots:
         QCOMPARE(RenderAt(info, 2), FileImage(InFolder("Info32-dark@2x.png"), 2));
         SetBackground(form, Qt::white);
         QCOMPARE(RenderAt(info, 2), FileImage(InFolder("Info32@2x.png"), 2));
+    }
+
+    void theWindowIconHasEverySize_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QList<QSize>>("sizes");
+        QStringList hicolor;
+        QList<QSize> hicolorSizes;
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+            hicolor << QStringLiteral("../icons/hicolor/%1x%1/apps/org.morvane.Morvane.png").arg(size);
+            hicolorSizes << QSize(size, size);
+        }
+        QTest::newRow("installed icon set") << hicolor << hicolorSizes;
+        QTest::newRow("only the pictures") << QStringList{"Icon64.png", "Icon64@2x.png", "Icon64@3x.png"}
+                                           << QList<QSize>{{64, 64}, {128, 128}, {192, 192}};
+    }
+    void theWindowIconHasEverySize() {
+        QFETCH(QStringList, files);
+        QFETCH(QList<QSize>, sizes);
+
+        // A copy of what the build made, laid out as an install lays it out.
+        const QDir built(PictureFolder());
+        QTemporaryDir prefix;
+        const QDir pictures(prefix.filePath("share/morvane"));
+        QVERIFY(pictures.mkpath("."));
+        for (const QString &file : files) {
+            QVERIFY(pictures.mkpath(QFileInfo(file).path()));
+            QVERIFY2(QFile::copy(built.filePath(file), pictures.filePath(file)), qPrintable(file));
+        }
+        SetPictureFolderForTesting(pictures.path());
+        const QIcon icon = ProgramIcon();
+        SetPictureFolderForTesting({});
+
+        QCOMPARE(icon.availableSizes(), sizes);
+        for (const QSize &size : sizes) QCOMPARE(icon.pixmap(size).size(), size);
     }
 };
 

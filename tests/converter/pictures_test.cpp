@@ -6,6 +6,7 @@
 #include "converter/canvas.h"
 #include "converter/control_wnd.h"
 #include "converter/pictures.h"
+#include "converter/program_icon.h"
 #include "tests/support/picture_test_support.h"
 #include "tests/support/widget_test_support.h"
 
@@ -40,6 +41,7 @@ private slots:
     void cleanup() { delete ControlWnd::existing(); }
 
     void missingPictureLeavesABlankWorkingWindow() {
+        QVERIFY(ProgramIcon().isNull());
         QVERIFY(PictureRendering(Picture::information, Shade::light, 1).isNull());
         QVERIFY(InkBox(RenderAt(infoIcon(), 1)).isEmpty());
         QVERIFY(InkBox(RenderAt(infoIcon(), 2)).isEmpty());

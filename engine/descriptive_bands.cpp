@@ -14,7 +14,6 @@ constexpr std::array<BandSystemInfo, 3> kBandSystems{{
     {BandSystem::aacn,
      "aacn",
      "AACN",
-     "AACN consensus labels",
      "Guilmette, T. J., et al. (2020). American Academy of Clinical Neuropsychology consensus conference "
      "statement on uniform labeling of performance test scores. The Clinical Neuropsychologist, 34(3), "
      "437\u2013453.",
@@ -28,7 +27,6 @@ constexpr std::array<BandSystemInfo, 3> kBandSystems{{
     {BandSystem::wiscV,
      "wisc5",
      "WISC-V",
-     "WISC-V labels",
      "Wechsler, D. (2014). WISC-V technical and interpretive manual. Pearson.",
      {{{kBelowAll, "extremely low"},
        {70, "very low"},
@@ -40,7 +38,6 @@ constexpr std::array<BandSystemInfo, 3> kBandSystems{{
     {BandSystem::traditionalWechsler,
      "wechsler",
      "traditional Wechsler",
-     "Traditional Wechsler labels",
      "Wechsler, D. (2008). WAIS-IV technical and interpretive manual. Pearson.",
      {{{kBelowAll, "extremely low"},
        {70, "borderline"},

@@ -23,7 +23,6 @@ struct BandSystemInfo {
     BandSystem id;
     std::string_view key;                           // in the settings file: "aacn"
     std::string_view shortName;                     // in brackets after a label: "AACN"
-    std::string_view title;                         // in a list of choices: "AACN consensus labels"
     std::string_view source;                        // the publication the cut-offs come from
     std::array<DescriptiveBand, kBandCount> bands;  // from the lowest up
 };

@@ -98,6 +98,7 @@ std::string PercentileText(double percent) {
 }
 
 std::string RangeBetween(const std::string &lower, const std::string &upper) {
+    if (lower == upper) return lower;
     const auto signed_ = [](const std::string &text) {
         return !text.empty() &&
                (text.front() == '+' || text.front() == '-' || text.front() == '<' || text.front() == '>');

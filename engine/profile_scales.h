@@ -45,7 +45,7 @@ ShownScore ScoreOn(ProfileScale scale, double z, const std::optional<OwnScale> &
 std::string PercentileText(double percent);
 
 // The two ends of a range: "123–137", but "+1.56 to +2.44" and "< 0.1 to 2.3"
-// where a dash would read as a sign.
+// where a dash would read as a sign; one text when both ends show the same.
 std::string RangeBetween(const std::string &lower, const std::string &upper);
 
 }  // namespace morvane

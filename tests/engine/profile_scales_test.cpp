@@ -85,6 +85,7 @@ TEST(RangeBetween, UsesADashOnlyWhereItCannotReadAsASign) {
     EXPECT_EQ(RangeBetween("+1.56", "+2.44"), "+1.56 to +2.44");
     EXPECT_EQ(RangeBetween("-0.44", "0.44"), "-0.44 to 0.44");
     EXPECT_EQ(RangeBetween("< 0.1", "2.3"), "< 0.1 to 2.3");
+    EXPECT_EQ(RangeBetween("9", "9"), "9");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/profile_export.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -114,7 +115,10 @@ void PrintProfile(QPrinter &printer, const ScoreProfile &profile, const ProfileT
     const qreal fit = std::min<qreal>(1, (height - top) / document.size().height());
     painter.translate(0, top);
     painter.scale(fit, fit);
-    document.drawContents(&painter);
+    // Paper is white whatever the screen's scheme: black text, not the palette's.
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    document.documentLayout()->draw(&painter, context);
     painter.end();
 }
 

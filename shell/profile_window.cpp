@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <functional>
 
 #include "converter/converter_window.h"
@@ -67,6 +68,12 @@ ProfileWindow::ProfileWindow() {
     controls_ = new ProfileControls(content);
     side->addWidget(controls_);
     side->addWidget(buildButtons());
+    // The small print sits in the column's free space, where it can wrap
+    // without crowding the table.
+    notes_ = TextLabel(content, "notes", 0.85);
+    notes_->setMaximumWidth(controls_->sizeHint().width());
+    side->addSpacing(8);
+    side->addWidget(notes_);
     side->addStretch();
     columns->addLayout(side);
     setCentralWidget(content);
@@ -77,6 +84,10 @@ ProfileWindow::ProfileWindow() {
     for (QLineEdit *field : controls_->findChildren<QLineEdit *>()) field->installEventFilter(this);
     resize(kStartSize);
     follow(ConverterWindow::existing());
+    // A converter built after this window is followed as soon as it takes
+    // the focus, which it must do before it can convert anything.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this,
+            [this] { follow(ConverterWindow::existing()); });
     refresh();
 }
 
@@ -103,15 +114,10 @@ QWidget *ProfileWindow::buildProfilePage() {
     tableWidget_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     lower->addWidget(tableWidget_, 0, Qt::AlignTop);
 
-    auto *words = new QVBoxLayout;
     sentence_ = TextLabel(page, "reportSentence", 1.0);
     sentence_->setAccessibleName(tr("Report sentence"));
-    notes_ = TextLabel(page, "notes", 0.85);
-    words->addWidget(sentence_);
-    words->addSpacing(8);
-    words->addWidget(notes_);
-    words->addStretch();
-    lower->addLayout(words, 1);
+    sentence_->setMinimumWidth(sentence_->fontMetrics().averageCharWidth() * 24);
+    lower->addWidget(sentence_, 1);
     layout->addLayout(lower);
     return page;
 }
@@ -135,9 +141,10 @@ QWidget *ProfileWindow::buildButtons() {
 }
 
 void ProfileWindow::follow(ConverterWindow *converter) {
-    if (!converter) return;
+    if (!converter || converter == followed_) return;
+    followed_ = converter;
     connect(converter, &ConverterWindow::conversionCompleted, this, &ProfileWindow::showConversion);
-    if (converter->lastConversion()) input_ = converter->lastConversion()->input;
+    if (converter->lastConversion()) showConversion(*converter->lastConversion());
 }
 
 void ProfileWindow::showConversion(const FinishedConversion &conversion) {
@@ -151,6 +158,7 @@ void ProfileWindow::refresh() {
     if (input_) profile_ = MakeProfile(*input_, controls_->settings());
     pages_->setCurrentIndex(profile_ ? 1 : 0);
     for (QPushButton *button : profileButtons_) button->setEnabled(profile_.has_value());
+    notes_->setVisible(profile_.has_value());
     if (!profile_) return;
     table_ = MakeProfileTable(*profile_, controls_->ownScaleName());
     view_->setProfile(*profile_);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <optional>
 
 #include "converter/menu_client.h"
@@ -63,6 +64,7 @@ private:
     // True when the focused field has a selection for Copy to take instead.
     bool textSelected() const;
 
+    QPointer<ConverterWindow> followed_;
     std::optional<ConversionInput> input_;
     std::optional<ScoreProfile> profile_;
     ProfileTable table_;

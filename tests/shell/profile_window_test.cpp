@@ -195,6 +195,15 @@ private slots:
         QCOMPARE(Row(window, "T"), (QStringList{"T", "60"}));
     }
 
+    void followsAConverterBuiltAfterIt() {
+        ProfileWindow *window = ProfileWindow::instance();
+        ConverterWindow *converter = ConverterWindow::instance();
+        activate(converter);
+        Fill(converter, "nceFld=50");
+        converter->onCalculate();
+        QCOMPARE(Row(window, "NCE"), (QStringList{"NCE", "50"}));
+    }
+
     void reliabilityField_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");

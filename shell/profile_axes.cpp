@@ -40,7 +40,7 @@ QList<AxisTick> PercentileTicks() {
 
 }  // namespace
 
-QList<AxisSpec> ProfileAxes() {
+QList<ProfileAxis> ProfileAxes() {
     return {
         {Tr("z"), LinearTicks(0, 1, true)},
         {Tr("T"), LinearTicks(50, 10, false)},

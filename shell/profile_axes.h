@@ -16,12 +16,12 @@ struct AxisTick {
 
 // One of the aligned axes under the curve. Ticks come in the order their
 // labels matter: where two labels would overlap the later one is left out.
-struct AxisSpec {
+struct ProfileAxis {
     QString name;
     QList<AxisTick> ticks;
 };
 
 // z, T, Wechsler IQ and percentile, from the top down.
-QList<AxisSpec> ProfileAxes();
+QList<ProfileAxis> ProfileAxes();
 
 }  // namespace morvane

@@ -95,7 +95,7 @@ void ProfileControls::buildInterval() {
     level_->setObjectName(QStringLiteral("confidenceLevel"));
     for (const ConfidenceLevelInfo &level : kConfidenceLevels)
         level_->addItem(tr("%1 %").arg(level.percent), level.percent);
-    form->addRow(tr("&Level:"), level_);
+    form->addRow(tr("Le&vel:"), level_);
 
     trueScore_ = new QCheckBox(tr("Around the estimated &true score"), group);
     trueScore_->setObjectName(QStringLiteral("aroundTrueScore"));

@@ -39,7 +39,7 @@ ProfileScale NamedScale(const ScoreProfile &profile) {
 
 QString PercentileWords(const ScoreProfile &profile) {
     const std::string &text = profile.percentileText;
-    return FromStd(text) + FromStd(OrdinalSuffix(text)) + Tr(" percentile");
+    return Tr("%1%2 percentile").arg(FromStd(text), FromStd(OrdinalSuffix(text)));
 }
 
 double Density(double z) { return std::exp(-z * z / 2); }
@@ -117,7 +117,8 @@ ProfilePicture::Frame ProfilePicture::frameFor(const QRectF &area) const {
     const QFontMetricsF metrics(font_);
     const QFontMetricsF small(smallFont_);
     double names = 0;
-    for (const AxisSpec &axis : ProfileAxes()) names = std::max(names, metrics.horizontalAdvance(axis.name));
+    for (const ProfileAxis &axis : ProfileAxes())
+        names = std::max(names, metrics.horizontalAdvance(axis.name));
 
     Frame frame;
     frame.area = area;
@@ -271,7 +272,7 @@ void ProfilePicture::paintAxes(QPainter &painter, const Frame &frame) const {
     const QFontMetricsF metrics(font_);
     painter.setFont(font_);
     double rowTop = frame.axesTop;
-    for (const AxisSpec &axis : ProfileAxes()) {
+    for (const ProfileAxis &axis : ProfileAxes()) {
         const double lineY = rowTop + 2;
         painter.setPen(QPen(colours_.faintText, 1));
         painter.drawLine(QPointF(frame.plot.left(), lineY), QPointF(frame.plot.right(), lineY));

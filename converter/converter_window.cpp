@@ -270,6 +270,7 @@ void ConverterWindow::addMenuHandlers() {
 void ConverterWindow::enableMenuItems(MenuItemSwitches &items) {
     items.setItemEnabled(menu_items::kControl, false);
     items.setItemEnabled(menu_items::kDescription, true);
+    items.setItemEnabled(menu_items::kProfile, true);
     items.setItemEnabled(menu_items::kAbout, true);
 }
 

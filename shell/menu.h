@@ -56,6 +56,7 @@ inline constexpr std::array<MenuItemSpec, 22> kMenuItems = [] {
         {"", kWindowMenu, MenuItem, "Window", "", false},
         {kWindowMenu, kControl, MenuItem, "Control", "", false},
         {kWindowMenu, kDescription, MenuItem, "Description", "", false},
+        {kWindowMenu, kProfile, MenuItem, "Score Profile", "Ctrl+R", false},
         {kWindowMenu, kAbout, MenuItem, "About Morvane", "", false},
         {kWindowMenu, kUntitledWindow, MenuItem, "", "", false},
         {kWindowMenu, kAboutApplication, AppleMenuItem, "About Morvane", "", false},

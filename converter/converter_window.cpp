@@ -35,7 +35,6 @@ constexpr int kFieldPixels = 12;
 constexpr int kButtonPixels = 12;
 constexpr int kCreditPixels = 10;
 constexpr int kRangeNotePixels = 10;
-const QColor kGrey(127, 127, 127);
 
 QRect ToQRect(const PixelRect &r) { return {r.left, r.top, r.width, r.height}; }
 
@@ -58,21 +57,22 @@ QFont CaptionFont() {
     return PixelFont(8, true);
 }
 
-// The raw-score group: a white box with a two-pixel bevel.
+// The raw-score group: a box in the form's ground with a two-pixel bevel.
+// It inherits the form's palette, so a palette change repaints it.
 class BevelBox : public QWidget {
 public:
     using QWidget::QWidget;
 
 protected:
     void paintEvent(QPaintEvent *) override {
+        const FormColours colours = FormColours::For(QApplication::palette(this));
         QPainter painter(this);
         const QRect box = rect();
-        painter.fillRect(box, Qt::white);
-        const QColor light(204, 204, 204), dark(102, 102, 102);
-        painter.fillRect(0, 0, box.width(), 2, light);
-        painter.fillRect(0, 0, 2, box.height(), light);
-        painter.fillRect(0, box.height() - 2, box.width(), 2, dark);
-        painter.fillRect(box.width() - 2, 0, 2, box.height(), dark);
+        painter.fillRect(box, colours.ground);
+        painter.fillRect(0, 0, box.width(), 2, colours.bevelLight);
+        painter.fillRect(0, 0, 2, box.height(), colours.bevelLight);
+        painter.fillRect(0, box.height() - 2, box.width(), 2, colours.bevelDark);
+        painter.fillRect(box.width() - 2, 0, 2, box.height(), colours.bevelDark);
     }
 };
 
@@ -152,7 +152,7 @@ void ConverterWindow::createControls() {
     auto *credit =
         MakeLabel(form, "cTxt", QStringLiteral("A standard-score converter by the Morvane authors"),
                   {11, 35, 510, 20}, PixelFont(kCreditPixels));
-    SetTextColour(credit, CreditColour());
+    SetFormInk(credit, FormInk::credit);
 
     rangeNote_ = new QLabel(QStringLiteral("* held at the scale's limit"), form);
     rangeNote_->setObjectName(QStringLiteral("boundtext"));
@@ -161,7 +161,7 @@ void ConverterWindow::createControls() {
     rangeNote_->setWordWrap(true);
     rangeNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rangeNote_->setAccessibleName(rangeNote_->text());
-    SetTextColour(rangeNote_, kGrey);
+    SetFormInk(rangeNote_, FormInk::note);
     rangeNote_->hide();
 }
 

@@ -46,7 +46,7 @@ AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHi
     notice->setGeometry(0, 176, 334, 16);
     notice->setFont(PixelFont(10));
     notice->setAlignment(Qt::AlignCenter);
-    SetTextColour(notice, CreditColour());
+    SetFormInk(notice, FormInk::credit);
 
     splashTimer_ = new QTimer(this);
     splashTimer_->setObjectName(QStringLiteral("Timer1"));

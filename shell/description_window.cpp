@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/description_window.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLayout>
@@ -45,15 +46,19 @@ QTextEdit *MakeArea(QWidget *parent, const char *name, const QRect &place) {
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setTabChangesFocus(true);
     area->setAcceptRichText(false);
-    // The selection stays where it was set but shows only while the area has
-    // the focus.
+    return area;
+}
+
+// The selection stays where it was set but shows only while the area has the
+// focus. Taken from the desktop's palette, so it is redone when that changes.
+void HideInactiveSelection(QTextEdit *area) {
+    const QPalette desktop = QApplication::palette(area);
     QPalette palette = area->palette();
     palette.setColor(QPalette::Inactive, QPalette::Highlight,
-                     palette.color(QPalette::Active, QPalette::Base));
+                     desktop.color(QPalette::Active, QPalette::Base));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.color(QPalette::Active, QPalette::Text));
+                     desktop.color(QPalette::Active, QPalette::Text));
     area->setPalette(palette);
-    return area;
 }
 
 }  // namespace
@@ -81,6 +86,13 @@ DescriptionWindow::DescriptionWindow() {
         QString::fromStdString(HelpText()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     helpArea_->setFocusPolicy(Qt::ClickFocus);
     helpArea_->setAccessibleName(QStringLiteral("Description"));
+
+    const auto hideInactiveSelections = [describeFld, this] {
+        HideInactiveSelection(describeFld);
+        HideInactiveSelection(helpArea_);
+    };
+    hideInactiveSelections();
+    FollowPaletteChanges(this, hideInactiveSelections);
 
     setTabOrder(describeFld, helpArea_);
     Menu::instance()->installOn(*this);

@@ -16,6 +16,7 @@
 #include "converter/key_events.h"
 #include "converter/key_rules.h"
 #include "converter/pictures.h"
+#include "converter/score_field.h"
 #include "converter/user_alerts.h"
 
 namespace morvane {
@@ -170,7 +171,7 @@ void ConverterWindow::createFields(QWidget *form) {
     const QFont fieldFont = PixelFont(kFieldPixels);
     QLineEdit *previous = nullptr;
     for (const FieldSpec &row : kFieldSpecs) {
-        auto *edit = new QLineEdit(form);
+        auto *edit = new ScoreField(form);
         edit->setObjectName(ToQString(FieldName(row.field)));
         edit->setGeometry(ToQRect(row.fieldRect));
         edit->setFont(fieldFont);

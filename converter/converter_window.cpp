@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "converter/canvas.h"
 #include "converter/field_table.h"
@@ -142,6 +143,10 @@ void ConverterWindow::createControls() {
     auto *calculate = MakeButton(form, "CalculateBtn", QStringLiteral("Calculate"), {45, 390, 80, 30});
     connect(clear, &QPushButton::clicked, this, &ConverterWindow::onClear);
     connect(calculate, &QPushButton::clicked, this, &ConverterWindow::onCalculate);
+    // The buttons stay out of the tab order; Return calculates from any field,
+    // and Escape clears the form.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &ConverterWindow::onClear);
 
     MakeCanvas(form, "Canvas1", Morvanetitle(), {11, 3, 510, 36});
     auto *info = MakeCanvas(form, "Canvas2", Info32(), {250, 388, 32, 32});

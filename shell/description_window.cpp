@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/description_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -96,6 +97,15 @@ DescriptionWindow::DescriptionWindow() {
 
     setTabOrder(describeFld, helpArea_);
     Menu::instance()->installOn(*this);
+    // A help window goes away with the desktop's close key or with Escape.
+    auto *closeWindow = new QAction(this);
+    closeWindow->setObjectName(QStringLiteral("closeWindow"));
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence &key : {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)})
+        if (!closeKeys.contains(key)) closeKeys << key;
+    closeWindow->setShortcuts(closeKeys);
+    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
+    addAction(closeWindow);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     addMenuHandlers();
     selectTitle();

@@ -80,6 +80,19 @@ void Menu::installOn(QMainWindow &window) const {
     for (const MenuItemSpec &row : kMenuItems)
         if (row.parent.empty()) bar->addAction(item(row.name));
     window.setMenuBar(bar);
+
+    // F10 opens the first menu, as GNOME and KDE programs do.
+    auto *openBar = new QAction(&window);
+    openBar->setObjectName(QStringLiteral("openMenuBar"));
+    openBar->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(openBar, &QAction::triggered, bar, [bar] {
+        for (QAction *menu : bar->actions()) {
+            if (!menu->isVisible()) continue;
+            bar->setActiveAction(menu);
+            return;
+        }
+    });
+    window.addAction(openBar);
 }
 
 void Menu::installShortcutsOn(QWidget &window) const {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "converter/accessibility.h"
 #include "converter/canvas.h"
 #include "converter/field_table.h"
 #include "converter/form_style.h"
@@ -19,6 +20,7 @@
 #include "converter/pictures.h"
 #include "converter/score_field.h"
 #include "converter/user_alerts.h"
+#include "engine/spoken_result.h"
 
 namespace morvane {
 namespace {
@@ -115,6 +117,7 @@ Canvas *MakeCanvas(QWidget *parent, const char *name, const QPixmap &picture, co
 void ConverterWindow::setLinks(ConverterLinks links) { Links() = std::move(links); }
 
 ConverterWindow::ConverterWindow() {
+    InstallAccessibleRoles();
     setObjectName(QStringLiteral("ControlWnd"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Morvane"));
@@ -148,8 +151,11 @@ void ConverterWindow::createControls() {
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &ConverterWindow::onClear);
 
-    MakeCanvas(form, "Canvas1", Morvanetitle(), {11, 3, 510, 36});
+    auto *banner = MakeCanvas(form, "Canvas1", Morvanetitle(), {11, 3, 510, 36});
+    ExposeAs(banner, QAccessible::Graphic);
+    banner->setAccessibleName(QStringLiteral("Morvane"));
     auto *info = MakeCanvas(form, "Canvas2", Info32(), {250, 388, 32, 32});
+    ExposeAsPressable(info);
     info->setAccessibleName(QStringLiteral("Description"));
     info->setCursor(Qt::PointingHandCursor);
     connect(info, &Canvas::mouseDown, this, &ConverterWindow::onInformationClicked);
@@ -215,10 +221,30 @@ void ConverterWindow::onCalculate() {
     if (!finished) return;
     conversionFinished_ = true;
     lastConversion_ = std::move(finished);
+    announceResult(*lastConversion_);
     emit conversionCompleted(*lastConversion_);
 }
 
+// Qt 6.4 has no announcement event for assistive technology. Screen readers
+// do speak a new description of the focused widget, so the result line
+// becomes the description of the field the user is in, until it loses the
+// focus; tabbing back later then reads no stale result.
+void ConverterWindow::announceResult(const FinishedConversion &conversion) {
+    withdrawAnnouncement();
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *speaker = focus && focus->window() == this ? focus : centralWidget();
+    speaker->setAccessibleDescription(
+        QString::fromStdString(SpokenResult(conversion.input, conversion.result)));
+    announcedIn_ = speaker;
+}
+
+void ConverterWindow::withdrawAnnouncement() {
+    if (announcedIn_) announcedIn_->setAccessibleDescription(QString());
+    announcedIn_ = nullptr;
+}
+
 void ConverterWindow::onClear() {
+    withdrawAnnouncement();
     for (QLineEdit *edit : fields_) edit->clear();
     conversionFinished_ = false;
     rangeNote_->hide();
@@ -238,6 +264,7 @@ bool ConverterWindow::onFieldKey(FieldId id, const QKeyEvent &key) {
 }
 
 bool ConverterWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::FocusOut && watched == announcedIn_) withdrawAnnouncement();
     if (event->type() == QEvent::KeyPress) {
         for (FieldId id : kAllFields)
             if (watched == field(id)) return onFieldKey(id, *static_cast<QKeyEvent *>(event));

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "converter/accessibility.h"
 #include "converter/canvas.h"
 #include "converter/converter_window.h"
 #include "converter/form_style.h"
@@ -30,6 +31,7 @@ QString RightsLine() {
 }  // namespace
 
 AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint) {
+    ExposeAs(this, QAccessible::Dialog);
     setObjectName(QStringLiteral("AboutWnd"));
     setAccessibleName(QStringLiteral("About Morvane"));
     setFixedSize(334, 200);
@@ -40,6 +42,8 @@ AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHi
     title->setObjectName(QStringLiteral("Canvas1"));
     title->setBackdrop(MorvanetitleSm());
     title->setGeometry(11, 33, 313, 20);
+    ExposeAs(title, QAccessible::Graphic);
+    title->setAccessibleName(QStringLiteral("Morvane"));
 
     auto *notice = new QLabel(RightsLine(), this);
     notice->setObjectName(QStringLiteral("StaticText5"));
@@ -58,6 +62,8 @@ AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHi
     icon->setObjectName(QStringLiteral("Canvas2"));
     icon->setBackdrop(Icon64());
     icon->setGeometry(134, 80, 65, 65);
+    ExposeAs(icon, QAccessible::Graphic);
+    icon->setAccessibleName(QStringLiteral("Morvane icon"));
 
     Menu::instance()->installShortcutsOn(*this);
 

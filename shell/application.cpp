@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QWindow>
 
+#include "converter/accessibility.h"
 #include "converter/converter_window.h"
 #include "morvane_version.h"
 #include "shell/about_window.h"
@@ -63,6 +64,7 @@ EditAbilities AbilitiesOf(QWidget *focus) {
 MorvaneApplication *App() { return qobject_cast<MorvaneApplication *>(QCoreApplication::instance()); }
 
 MorvaneApplication::MorvaneApplication(int &argc, char **argv) : QApplication(argc, argv) {
+    InstallAccessibleRoles();
     setApplicationName(ToQString(release::kProgramName));
     setApplicationDisplayName(applicationName());
     setApplicationVersion(ToQString(release::kVersion));

@@ -21,7 +21,7 @@ build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
 run: build
-	@$(BUILD_DIR)/bin/Morvane
+	@$(BUILD_DIR)/bin/morvane
 
 test: build
 	@ctest --preset $(PRESET) -j $(JOBS)

@@ -25,7 +25,7 @@ deb=${debs[0]}
 # --- Contents ------------------------------------------------------------------
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||')
 required=(
-    usr/bin/Morvane
+    usr/bin/morvane
     usr/share/morvane/Morvanetitle.png
     usr/share/morvane/MorvanetitleSm.png
     usr/share/morvane/Info32.png
@@ -64,7 +64,7 @@ fi
 
 export DEBIAN_FRONTEND=noninteractive
 installed_files=(
-    /usr/bin/Morvane
+    /usr/bin/morvane
     /usr/share/applications/org.morvane.Morvane.desktop
     /usr/share/metainfo/org.morvane.Morvane.metainfo.xml
     /usr/share/morvane/Icon64.png
@@ -78,13 +78,13 @@ trap '"${run[@]}" apt-get purge -y -qq morvane >/dev/null 2>&1 || true' EXIT
 for file in "${installed_files[@]}"; do
     [[ -f "$file" ]] || fail "installing the package did not create $file"
 done
-[[ -x /usr/bin/Morvane ]] || fail "/usr/bin/Morvane is not executable"
+[[ -x /usr/bin/morvane ]] || fail "/usr/bin/morvane is not executable"
 
 # The program stays open until closed, so still running after a few seconds
 # (timeout's 124) means it found its libraries and started.
 status=0
-QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/Morvane >/dev/null 2>&1 || status=$?
-((status == 124)) || fail "the installed /usr/bin/Morvane stopped with status $status instead of running"
+QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/morvane >/dev/null 2>&1 || status=$?
+((status == 124)) || fail "the installed /usr/bin/morvane stopped with status $status instead of running"
 
 "${run[@]}" apt-get purge -y -qq morvane >/dev/null || fail "apt-get cannot remove morvane"
 trap - EXIT

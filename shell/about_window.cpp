@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <string_view>
 
 #include "converter/accessibility.h"
 #include "converter/canvas.h"
@@ -22,10 +23,10 @@ namespace {
 
 constexpr int kSplashMilliseconds = 4000;
 
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
 QString RightsLine() {
-    return QStringLiteral("© %1 %2").arg(
-        QString::fromUtf8(release::kCopyrightYear.data(), qsizetype(release::kCopyrightYear.size())),
-        QString::fromUtf8(release::kAuthors.data(), qsizetype(release::kAuthors.size())));
+    return QStringLiteral("© %1 %2").arg(ToQString(release::kCopyrightYear), ToQString(release::kAuthors));
 }
 
 }  // namespace
@@ -51,6 +52,14 @@ AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHi
     notice->setFont(PixelFont(10));
     notice->setAlignment(Qt::AlignCenter);
     SetFormInk(notice, FormInk::credit);
+
+    // In the eight pixels left under the rights line, which keeps its place.
+    auto *version = new QLabel(QStringLiteral("Version %1").arg(ToQString(release::kVersion)), this);
+    version->setObjectName(QStringLiteral("versionText"));
+    version->setGeometry(0, 190, 334, 10);
+    version->setFont(PixelFont(9));
+    version->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    SetFormInk(version, FormInk::credit);
 
     splashTimer_ = new QTimer(this);
     splashTimer_->setObjectName(QStringLiteral("Timer1"));

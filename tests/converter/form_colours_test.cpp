@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "converter/converter_window.h"
@@ -141,6 +142,33 @@ private slots:
         QVERIFY(ink(credit).blue() > ink(credit).red());
         QCOMPARE(ink(note).red(), ink(note).blue());
         QVERIFY(ink(note).lightness() < ink(caption).lightness());
+    }
+
+    // The focused field wears a two-pixel ring in the selection colour all
+    // round; the others keep their plain frame.
+    void focusRingShows_data() {
+        QTest::addColumn<int>("path");
+        for (int path = 0; path < int(std::size(kPaths)); ++path) QTest::newRow(kPaths[path].name) << path;
+    }
+
+    void focusRingShows() {
+        QFETCH(int, path);
+        UseScheme(kPaths[path].startsOn);
+        ConverterWindow *window = ConverterWindow::instance();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->field(FieldId::t)->setFocus();
+        for (Scheme scheme : kPaths[path].switchesTo) UseScheme(scheme);
+        image = window->centralWidget()->grab().toImage();
+        const QColor ring = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+
+        const QRect focused = window->field(FieldId::t)->geometry();
+        for (const QPoint &edge :
+             {QPoint(focused.center().x(), focused.top()), QPoint(focused.center().x(), focused.top() + 1),
+              QPoint(focused.left(), focused.center().y()), QPoint(focused.right() - 1, focused.center().y()),
+              QPoint(focused.center().x(), focused.bottom())})
+            QCOMPARE(pixel(edge.x(), edge.y()), ring);
+        const QRect other = window->field(FieldId::z)->geometry();
+        QVERIFY(pixel(other.center().x(), other.top()) != ring);
     }
 };
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program on a private X server and D-Bus session with the
 # accessibility bus running, and reads it through AT-SPI the way a screen
 # reader does (tools/screen-reader-check.py): prints what is exposed, works

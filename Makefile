@@ -21,7 +21,7 @@ build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
 run: build
-	@$(BUILD_DIR)/bin/Morvane
+	@$(BUILD_DIR)/bin/morvane
 
 test: build
 	@ctest --preset $(PRESET) -j $(JOBS)
@@ -33,8 +33,12 @@ bench: build
 package: build
 	@cmake --build --preset $(PRESET) --target package
 
+# Every window on a light and a dark palette, at scale 1 and 2.
 screenshot: build
-	@xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD_DIR)/bin/morvane_screenshot $(BUILD_DIR)
+	@for scale in 1 2; do for scheme in --light --dark; do \
+		QT_SCALE_FACTOR=$$scale xvfb-run -a -s "-screen 0 1280x1024x24" \
+			$(BUILD_DIR)/bin/morvane_screenshot $(BUILD_DIR) $$scheme || exit 1; \
+	done; done
 
 fuzz: deps
 	@tools/fuzz.sh

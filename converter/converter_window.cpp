@@ -9,14 +9,18 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 
+#include "converter/accessibility.h"
 #include "converter/canvas.h"
 #include "converter/field_table.h"
 #include "converter/form_style.h"
 #include "converter/key_events.h"
 #include "converter/key_rules.h"
 #include "converter/pictures.h"
+#include "converter/score_field.h"
 #include "converter/user_alerts.h"
+#include "engine/spoken_result.h"
 
 namespace morvane {
 namespace {
@@ -35,7 +39,6 @@ constexpr int kFieldPixels = 12;
 constexpr int kButtonPixels = 12;
 constexpr int kCreditPixels = 10;
 constexpr int kRangeNotePixels = 10;
-const QColor kGrey(127, 127, 127);
 
 QRect ToQRect(const PixelRect &r) { return {r.left, r.top, r.width, r.height}; }
 
@@ -58,21 +61,22 @@ QFont CaptionFont() {
     return PixelFont(8, true);
 }
 
-// The raw-score group: a white box with a two-pixel bevel.
+// The raw-score group: a box in the form's ground with a two-pixel bevel.
+// It inherits the form's palette, so a palette change repaints it.
 class BevelBox : public QWidget {
 public:
     using QWidget::QWidget;
 
 protected:
     void paintEvent(QPaintEvent *) override {
+        const FormColours colours = FormColours::For(QApplication::palette(this));
         QPainter painter(this);
         const QRect box = rect();
-        painter.fillRect(box, Qt::white);
-        const QColor light(204, 204, 204), dark(102, 102, 102);
-        painter.fillRect(0, 0, box.width(), 2, light);
-        painter.fillRect(0, 0, 2, box.height(), light);
-        painter.fillRect(0, box.height() - 2, box.width(), 2, dark);
-        painter.fillRect(box.width() - 2, 0, 2, box.height(), dark);
+        painter.fillRect(box, colours.ground);
+        painter.fillRect(0, 0, box.width(), 2, colours.bevelLight);
+        painter.fillRect(0, 0, 2, box.height(), colours.bevelLight);
+        painter.fillRect(0, box.height() - 2, box.width(), 2, colours.bevelDark);
+        painter.fillRect(box.width() - 2, 0, 2, box.height(), colours.bevelDark);
     }
 };
 
@@ -113,6 +117,7 @@ Canvas *MakeCanvas(QWidget *parent, const char *name, Picture picture, const QRe
 void ConverterWindow::setLinks(ConverterLinks links) { Links() = std::move(links); }
 
 ConverterWindow::ConverterWindow() {
+    InstallAccessibleRoles();
     setObjectName(QStringLiteral("ControlWnd"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Morvane"));
@@ -141,9 +146,16 @@ void ConverterWindow::createControls() {
     auto *calculate = MakeButton(form, "CalculateBtn", QStringLiteral("Calculate"), {45, 390, 80, 30});
     connect(clear, &QPushButton::clicked, this, &ConverterWindow::onClear);
     connect(calculate, &QPushButton::clicked, this, &ConverterWindow::onCalculate);
+    // The buttons stay out of the tab order; Return calculates from any field,
+    // and Escape clears the form.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &ConverterWindow::onClear);
 
-    MakeCanvas(form, "Canvas1", Picture::titleBanner, {11, 3, 510, 36});
+    auto *banner = MakeCanvas(form, "Canvas1", Picture::titleBanner, {11, 3, 510, 36});
+    ExposeAs(banner, QAccessible::Graphic);
+    banner->setAccessibleName(QStringLiteral("Morvane"));
     auto *info = MakeCanvas(form, "Canvas2", Picture::information, {250, 388, 32, 32});
+    ExposeAsPressable(info);
     info->setAccessibleName(QStringLiteral("Description"));
     info->setCursor(Qt::PointingHandCursor);
     connect(info, &Canvas::mouseDown, this, &ConverterWindow::onInformationClicked);
@@ -152,7 +164,7 @@ void ConverterWindow::createControls() {
     auto *credit =
         MakeLabel(form, "cTxt", QStringLiteral("A standard-score converter by the Morvane authors"),
                   {11, 35, 510, 20}, PixelFont(kCreditPixels));
-    SetTextColour(credit, CreditColour());
+    SetFormInk(credit, FormInk::credit);
 
     rangeNote_ = new QLabel(QStringLiteral("* held at the scale's limit"), form);
     rangeNote_->setObjectName(QStringLiteral("boundtext"));
@@ -161,7 +173,7 @@ void ConverterWindow::createControls() {
     rangeNote_->setWordWrap(true);
     rangeNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rangeNote_->setAccessibleName(rangeNote_->text());
-    SetTextColour(rangeNote_, kGrey);
+    SetFormInk(rangeNote_, FormInk::note);
     rangeNote_->hide();
 }
 
@@ -170,7 +182,7 @@ void ConverterWindow::createFields(QWidget *form) {
     const QFont fieldFont = PixelFont(kFieldPixels);
     QLineEdit *previous = nullptr;
     for (const FieldSpec &row : kFieldSpecs) {
-        auto *edit = new QLineEdit(form);
+        auto *edit = new ScoreField(form);
         edit->setObjectName(ToQString(FieldName(row.field)));
         edit->setGeometry(ToQRect(row.fieldRect));
         edit->setFont(fieldFont);
@@ -209,10 +221,30 @@ void ConverterWindow::onCalculate() {
     if (!finished) return;
     conversionFinished_ = true;
     lastConversion_ = std::move(finished);
+    announceResult(*lastConversion_);
     emit conversionCompleted(*lastConversion_);
 }
 
+// Qt 6.4 has no announcement event for assistive technology. Screen readers
+// do speak a new description of the focused widget, so the result line
+// becomes the description of the field the user is in, until it loses the
+// focus; tabbing back later then reads no stale result.
+void ConverterWindow::announceResult(const FinishedConversion &conversion) {
+    withdrawAnnouncement();
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *speaker = focus && focus->window() == this ? focus : centralWidget();
+    speaker->setAccessibleDescription(
+        QString::fromStdString(SpokenResult(conversion.input, conversion.result)));
+    announcedIn_ = speaker;
+}
+
+void ConverterWindow::withdrawAnnouncement() {
+    if (announcedIn_) announcedIn_->setAccessibleDescription(QString());
+    announcedIn_ = nullptr;
+}
+
 void ConverterWindow::onClear() {
+    withdrawAnnouncement();
     for (QLineEdit *edit : fields_) edit->clear();
     conversionFinished_ = false;
     rangeNote_->hide();
@@ -232,6 +264,7 @@ bool ConverterWindow::onFieldKey(FieldId id, const QKeyEvent &key) {
 }
 
 bool ConverterWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::FocusOut && watched == announcedIn_) withdrawAnnouncement();
     if (event->type() == QEvent::KeyPress) {
         for (FieldId id : kAllFields)
             if (watched == field(id)) return onFieldKey(id, *static_cast<QKeyEvent *>(event));

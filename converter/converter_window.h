@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <optional>
@@ -77,11 +78,15 @@ private:
     // The keystroke rule shared by the ten fields; true discards the key.
     bool onFieldKey(FieldId id, const QKeyEvent &key);
     void onActivated();
+    // Tells screen readers the result line; see the definition for how.
+    void announceResult(const FinishedConversion &conversion);
+    void withdrawAnnouncement();
 
     std::array<QLineEdit *, kFieldCount> fields_{};
     QLabel *rangeNote_ = nullptr;
     bool conversionFinished_ = false;
     std::optional<FinishedConversion> lastConversion_;
+    QPointer<QWidget> announcedIn_;
 };
 
 }  // namespace morvane

@@ -4,6 +4,9 @@
 #include <QColor>
 #include <QFont>
 #include <Qt>
+#include <functional>
+
+#include "converter/form_colours.h"
 
 class QWidget;
 
@@ -14,11 +17,25 @@ namespace morvane {
 // rest of the form.
 QFont PixelFont(int pixels, bool bold = false);
 
-// The forms have a background of their own, white, rather than the desktop's
-// window colour.
+// The form colours for the desktop's current palette.
+FormColours CurrentFormColours();
+
+// Which of the form colours a label's type is drawn in.
+enum class FormInk { caption, credit, note };
+
+// Gives the form its own ground rather than the desktop's window colour, and
+// keeps the ground and the type of every label given an ink below in step
+// with the desktop's palette, also when it changes while the program runs.
 void UseFormBackground(QWidget *form);
 
-// Dark blue, for the credit and rights lines.
+// Draws the label's type in the ink; the form it lies on keeps it current.
+void SetFormInk(QWidget *label, FormInk ink);
+
+// Calls `react` whenever the palette the widget inherits from the desktop
+// changes: a switch to a dark scheme, a new style, a theme change.
+void FollowPaletteChanges(QWidget *widget, std::function<void()> react);
+
+// Dark blue on a light desktop, a light tint of it on a dark one.
 QColor CreditColour();
 
 void SetTextColour(QWidget *widget, const QColor &colour);

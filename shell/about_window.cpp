@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <string_view>
 
+#include "converter/accessibility.h"
 #include "converter/canvas.h"
 #include "converter/converter_window.h"
 #include "converter/form_style.h"
@@ -21,15 +23,16 @@ namespace {
 
 constexpr int kSplashMilliseconds = 4000;
 
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
 QString RightsLine() {
-    return QStringLiteral("© %1 %2").arg(
-        QString::fromUtf8(release::kCopyrightYear.data(), qsizetype(release::kCopyrightYear.size())),
-        QString::fromUtf8(release::kAuthors.data(), qsizetype(release::kAuthors.size())));
+    return QStringLiteral("© %1 %2").arg(ToQString(release::kCopyrightYear), ToQString(release::kAuthors));
 }
 
 }  // namespace
 
 AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint) {
+    ExposeAs(this, QAccessible::Dialog);
     setObjectName(QStringLiteral("AboutWnd"));
     setAccessibleName(QStringLiteral("About Morvane"));
     setFixedSize(334, 200);
@@ -40,13 +43,23 @@ AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHi
     title->setObjectName(QStringLiteral("Canvas1"));
     title->setPicture(Picture::smallTitleBanner);
     title->setGeometry(11, 33, 313, 20);
+    ExposeAs(title, QAccessible::Graphic);
+    title->setAccessibleName(QStringLiteral("Morvane"));
 
     auto *notice = new QLabel(RightsLine(), this);
     notice->setObjectName(QStringLiteral("StaticText5"));
     notice->setGeometry(0, 176, 334, 16);
     notice->setFont(PixelFont(10));
     notice->setAlignment(Qt::AlignCenter);
-    SetTextColour(notice, CreditColour());
+    SetFormInk(notice, FormInk::credit);
+
+    // In the eight pixels left under the rights line, which keeps its place.
+    auto *version = new QLabel(QStringLiteral("Version %1").arg(ToQString(release::kVersion)), this);
+    version->setObjectName(QStringLiteral("versionText"));
+    version->setGeometry(0, 190, 334, 10);
+    version->setFont(PixelFont(9));
+    version->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    SetFormInk(version, FormInk::credit);
 
     splashTimer_ = new QTimer(this);
     splashTimer_->setObjectName(QStringLiteral("Timer1"));
@@ -58,6 +71,8 @@ AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHi
     icon->setObjectName(QStringLiteral("Canvas2"));
     icon->setPicture(Picture::programIcon);
     icon->setGeometry(134, 80, 65, 65);
+    ExposeAs(icon, QAccessible::Graphic);
+    icon->setAccessibleName(QStringLiteral("Morvane icon"));
 
     Menu::instance()->installShortcutsOn(*this);
 

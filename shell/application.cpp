@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QWindow>
 
+#include "converter/accessibility.h"
 #include "converter/converter_window.h"
 #include "morvane_version.h"
 #include "shell/about_window.h"
@@ -64,6 +65,7 @@ EditAbilities AbilitiesOf(QWidget *focus) {
 MorvaneApplication *App() { return qobject_cast<MorvaneApplication *>(QCoreApplication::instance()); }
 
 MorvaneApplication::MorvaneApplication(int &argc, char **argv) : QApplication(argc, argv) {
+    InstallAccessibleRoles();
     setApplicationName(ToQString(release::kProgramName));
     // Settings are kept under the organisation's name; without one Qt has no place for them.
     setOrganizationName(applicationName());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/description_window.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLayout>
@@ -45,15 +47,19 @@ QTextEdit *MakeArea(QWidget *parent, const char *name, const QRect &place) {
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setTabChangesFocus(true);
     area->setAcceptRichText(false);
-    // The selection stays where it was set but shows only while the area has
-    // the focus.
+    return area;
+}
+
+// The selection stays where it was set but shows only while the area has the
+// focus. Taken from the desktop's palette, so it is redone when that changes.
+void HideInactiveSelection(QTextEdit *area) {
+    const QPalette desktop = QApplication::palette(area);
     QPalette palette = area->palette();
     palette.setColor(QPalette::Inactive, QPalette::Highlight,
-                     palette.color(QPalette::Active, QPalette::Base));
+                     desktop.color(QPalette::Active, QPalette::Base));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.color(QPalette::Active, QPalette::Text));
+                     desktop.color(QPalette::Active, QPalette::Text));
     area->setPalette(palette);
-    return area;
 }
 
 }  // namespace
@@ -82,8 +88,24 @@ DescriptionWindow::DescriptionWindow() {
     helpArea_->setFocusPolicy(Qt::ClickFocus);
     helpArea_->setAccessibleName(QStringLiteral("Description"));
 
+    const auto hideInactiveSelections = [describeFld, this] {
+        HideInactiveSelection(describeFld);
+        HideInactiveSelection(helpArea_);
+    };
+    hideInactiveSelections();
+    FollowPaletteChanges(this, hideInactiveSelections);
+
     setTabOrder(describeFld, helpArea_);
     Menu::instance()->installOn(*this);
+    // A help window goes away with the desktop's close key or with Escape.
+    auto *closeWindow = new QAction(this);
+    closeWindow->setObjectName(QStringLiteral("closeWindow"));
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence &key : {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)})
+        if (!closeKeys.contains(key)) closeKeys << key;
+    closeWindow->setShortcuts(closeKeys);
+    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
+    addAction(closeWindow);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     addMenuHandlers();
     selectTitle();

@@ -2,10 +2,12 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "converter/program_icon.h"
 #include "shell/about_window.h"
 #include "shell/application.h"
+#include "shell/command_line.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char **argv) {
+    if (const std::optional<int> answered = morvane::AnswerInformationRequest(argc, argv)) return *answered;
     if (!HasDisplay()) {
         std::fputs(
             "Morvane needs a graphical desktop, but no display was found "

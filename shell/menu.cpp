@@ -50,7 +50,9 @@ Menu::Menu() {
             action->setShortcutContext(Qt::ApplicationShortcut);
             action->setMenuRole(RoleOf(row));
             connect(action, &QAction::triggered, this, [this, name] { emit chosen(ToQString(name)); });
-            parent->second->addAction(action);
+            // An item without text is only a name: Qt would still show it
+            // to screen readers as a nameless item, though it never draws it.
+            if (!row.text.empty()) parent->second->addAction(action);
         }
         action->setObjectName(ToQString(name));
         action->setVisible(!row.text.empty());
@@ -78,8 +80,21 @@ const MenuItemSpec *Menu::itemRow(std::string_view name) const {
 void Menu::installOn(QMainWindow &window) const {
     auto *bar = new QMenuBar(&window);
     for (const MenuItemSpec &row : kMenuItems)
-        if (row.parent.empty()) bar->addAction(item(row.name));
+        if (row.parent.empty() && !row.text.empty()) bar->addAction(item(row.name));
     window.setMenuBar(bar);
+
+    // F10 opens the first menu, as GNOME and KDE programs do.
+    auto *openBar = new QAction(&window);
+    openBar->setObjectName(QStringLiteral("openMenuBar"));
+    openBar->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(openBar, &QAction::triggered, bar, [bar] {
+        for (QAction *menu : bar->actions()) {
+            if (!menu->isVisible()) continue;
+            bar->setActiveAction(menu);
+            return;
+        }
+    });
+    window.addAction(openBar);
 }
 
 void Menu::installShortcutsOn(QWidget &window) const {

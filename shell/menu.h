@@ -28,7 +28,9 @@ struct MenuItemSpec {
     std::string_view parent;  // empty for a top-level menu
     std::string_view name;
     ItemClass itemClass;
-    std::string_view text;  // "-" is a separator; an empty text is kept but never drawn
+    // "-" is a separator; an empty text is kept but never drawn. "&" marks the
+    // mnemonic letter, which the menu underlines.
+    std::string_view text;
     std::string_view commandKey;
     bool autoEnable;  // on: always enabled; off: only enabling handlers enable it
 };
@@ -42,23 +44,23 @@ inline constexpr auto kMenuItems = [] {
     // Sized by its rows, so that a row added or removed cannot leave a blank one.
     return std::to_array<MenuItemSpec>({
         {"", kUntitledLeading, MenuItem, "", "", false},
-        {"", kFileMenu, MenuItem, "File", "", false},
-        {kFileMenu, kPrint, MenuItem, "Print…", "Ctrl+P", false},
-        {kFileMenu, kQuit, QuitMenuItem, "Quit", "Ctrl+Q", true},
+        {"", kFileMenu, MenuItem, "&File", "", false},
+        {kFileMenu, kPrint, MenuItem, "&Print…", "Ctrl+P", false},
+        {kFileMenu, kQuit, QuitMenuItem, "&Quit", "Ctrl+Q", true},
         {kFileMenu, kUntitledFile, MenuItem, "", "", false},
-        {"", kEditMenu, MenuItem, "Edit", "", false},
-        {kEditMenu, kUndo, MenuItem, "Undo", "Ctrl+Z", false},
+        {"", kEditMenu, MenuItem, "&Edit", "", false},
+        {kEditMenu, kUndo, MenuItem, "&Undo", "Ctrl+Z", false},
         {kEditMenu, kEditSeparator, MenuItem, "-", "", false},
-        {kEditMenu, kCut, MenuItem, "Cut", "Ctrl+X", false},
-        {kEditMenu, kCopy, MenuItem, "Copy", "Ctrl+C", false},
-        {kEditMenu, kPaste, MenuItem, "Paste", "Ctrl+V", false},
+        {kEditMenu, kCut, MenuItem, "Cu&t", "Ctrl+X", false},
+        {kEditMenu, kCopy, MenuItem, "&Copy", "Ctrl+C", false},
+        {kEditMenu, kPaste, MenuItem, "&Paste", "Ctrl+V", false},
         {kEditMenu, kClear, MenuItem, "", "", false},
         {kEditMenu, kUntitledEdit, MenuItem, "", "", false},
-        {"", kWindowMenu, MenuItem, "Window", "", false},
-        {kWindowMenu, kControl, MenuItem, "Control", "", false},
-        {kWindowMenu, kDescription, MenuItem, "Description", "", false},
-        {kWindowMenu, kProfile, MenuItem, "Score Profile", "Ctrl+R", false},
-        {kWindowMenu, kAbout, MenuItem, "About Morvane", "", false},
+        {"", kWindowMenu, MenuItem, "&Window", "", false},
+        {kWindowMenu, kControl, MenuItem, "&Control", "", false},
+        {kWindowMenu, kDescription, MenuItem, "&Description", "F1", false},
+        {kWindowMenu, kProfile, MenuItem, "Score &Profile", "Ctrl+R", false},
+        {kWindowMenu, kAbout, MenuItem, "&About Morvane", "", false},
         {kWindowMenu, kUntitledWindow, MenuItem, "", "", false},
         {kWindowMenu, kAboutApplication, AppleMenuItem, "About Morvane", "", false},
         {kWindowMenu, kUntitledApplication, AppleMenuItem, "", "", false},

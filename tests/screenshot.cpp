@@ -1,12 +1,17 @@
 // Renders every window of the program, as a user sees it after a conversion
-// with a marked scale, to PNG files in the folder given as the argument.
+// with a marked scale, to PNG files in the folder given as the argument:
+// <window>-<scheme>-<scale>x.png. With --dark the program runs on a dark
+// palette, with --light (the default) on the style's own; the scale is
+// whatever QT_SCALE_FACTOR makes the screen's.
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <cstdio>
 
 #include "converter/converter_window.h"
@@ -15,18 +20,26 @@
 #include "shell/description_window.h"
 #include "shell/profile_controls.h"
 #include "shell/profile_window.h"
+#include "tests/support/colour_schemes.h"
 
 using namespace morvane;
 
 namespace {
 
-bool Save(QWidget *window, const QDir &folder, const char *name) {
-    QTest::qWait(200);
-    const QString path = folder.filePath(QString::fromLatin1(name));
-    const bool saved = window->grab().save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-    return saved;
-}
+struct Shot {
+    QDir folder;
+    QString scheme;
+
+    bool save(QWidget *window, const char *name) const {
+        QTest::qWait(200);
+        const QPixmap picture = window->grab();
+        const int scale = int(std::lround(picture.devicePixelRatio()));
+        const QString path = folder.filePath(QStringLiteral("%1-%2-%3x.png").arg(name, scheme).arg(scale));
+        const bool saved = picture.save(path);
+        std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+        return saved;
+    }
+};
 
 }  // namespace
 
@@ -34,27 +47,34 @@ int main(int argc, char **argv) {
     MorvaneApplication app(argc, argv);
     // The profile window remembers its choices; the pictures must not change the user's.
     QStandardPaths::setTestModeEnabled(true);
-    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool dark = arguments.removeAll(QStringLiteral("--dark")) > 0;
+    arguments.removeAll(QStringLiteral("--light"));
+    testing::UseScheme(dark ? testing::Scheme::dark : testing::Scheme::light);
+    const Shot shot{QDir(arguments.value(0, QDir::currentPath())), dark ? "dark" : "light"};
     bool ok = true;
 
     AboutWindow *about = AboutWindow::instance();
     ok &= QTest::qWaitForWindowExposed(about);
-    ok &= Save(about, folder, "about.png");
+    ok &= shot.save(about, "about");
 
     ConverterWindow *converter = ConverterWindow::instance();
     about->hide();
     ok &= QTest::qWaitForWindowExposed(converter);
     converter->findChild<QLineEdit *>("wechslerFld")->setText("145");
     converter->onCalculate();
-    ok &= Save(converter, folder, "converter.png");
+    // The focused field shows its focus frame only in the active window.
+    converter->activateWindow();
+    ok &= QTest::qWaitForWindowActive(converter);
+    ok &= shot.save(converter, "converter");
 
     DescriptionWindow *description = DescriptionWindow::instance();
     ok &= QTest::qWaitForWindowExposed(description);
-    ok &= Save(description, folder, "description.png");
+    ok &= shot.save(description, "description");
 
     ProfileWindow *profile = ProfileWindow::instance();
     profile->controls()->reliabilityField()->setText("0.95");
     ok &= QTest::qWaitForWindowExposed(profile);
-    ok &= Save(profile, folder, "profile.png");
+    ok &= shot.save(profile, "profile");
     return ok ? 0 : 1;
 }

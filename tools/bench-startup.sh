@@ -14,7 +14,7 @@ set -euo pipefail
 build=${1:-$(dirname "$0")/../build}
 runs=${2:-9}
 probe=$build/bin/startup_probe
-app=$build/bin/Morvane
+app=$build/bin/morvane
 baseline=$build/bin/startup_baseline
 
 for program in "$probe" "$app" "$baseline"; do

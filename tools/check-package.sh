@@ -25,7 +25,9 @@ deb=${debs[0]}
 # --- Contents ------------------------------------------------------------------
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||')
 required=(
-    usr/bin/Morvane
+    usr/bin/morvane
+    usr/share/man/man1/morvane.1.gz
+    usr/share/doc/morvane/copyright
     usr/share/applications/org.morvane.Morvane.desktop
     usr/share/metainfo/org.morvane.Morvane.metainfo.xml
 )
@@ -43,6 +45,39 @@ done
 for path in "${required[@]}"; do
     grep -qxF "$path" <<<"$contents" || fail "$(basename "$deb") lacks $path"
 done
+
+# --- Documentation -------------------------------------------------------------
+# Debian ships manual pages gzip-compressed and the copyright file in its
+# machine-readable form; lintian flags either when it is not.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+version=$(dpkg-deb -f "$deb" Version)
+
+manual=$unpacked/usr/share/man/man1/morvane.1.gz
+gzip -t "$manual" 2>/dev/null || fail "$(basename "$manual") is not gzip-compressed"
+zcat "$manual" | grep -q "^\.TH MORVANE 1 .*\"Morvane $version\"" ||
+    fail "the manual page does not name morvane(1) and release $version"
+warnings=$(zcat "$manual" | groff -man -Tutf8 -ww -z 2>&1) ||
+    fail "groff cannot format the manual page"
+[[ -z "$warnings" ]] || fail "groff warns about the manual page: $warnings"
+
+copyright=$unpacked/usr/share/doc/morvane/copyright
+[[ "$(head -n 1 "$copyright")" == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+    fail "the copyright file does not start with the machine-readable Format line"
+grep -qx 'Files: \*' "$copyright" || fail "the copyright file has no Files: * paragraph"
+grep -qE "^Copyright: [0-9]{4} " "$copyright" || fail "the copyright file names no year and holder"
+# Every license a Files paragraph names needs a paragraph of its own text.
+while read -r license; do
+    grep -qxF "License: $license" <(awk 'BEGIN{RS=""} !/^Files:/' "$copyright") ||
+        fail "the copyright file names license $license but does not give its text"
+done < <(awk 'BEGIN{RS=""} /^Files:/' "$copyright" | sed -n 's/^License: //p' | sort -u)
+for documentation in "usr/share/man/man1/morvane.1.gz" "usr/share/doc/morvane/copyright"; do
+    mode=$(dpkg-deb -c "$deb" | awk -v path="./$documentation" '$6 == path {print $1}')
+    [[ "$mode" == "-rw-r--r--" ]] || fail "$documentation has mode $mode instead of -rw-r--r--"
+done
+rm -rf "$unpacked"
+trap - EXIT
 
 # --- Dependencies --------------------------------------------------------------
 # dpkg-shlibdeps fills these in; an empty or Qt-less list means it did not
@@ -68,7 +103,9 @@ fi
 
 export DEBIAN_FRONTEND=noninteractive
 installed_files=(
-    /usr/bin/Morvane
+    /usr/bin/morvane
+    /usr/share/man/man1/morvane.1.gz
+    /usr/share/doc/morvane/copyright
     /usr/share/applications/org.morvane.Morvane.desktop
     /usr/share/metainfo/org.morvane.Morvane.metainfo.xml
     /usr/share/morvane/Icon64.png
@@ -83,13 +120,22 @@ trap '"${run[@]}" apt-get purge -y -qq morvane >/dev/null 2>&1 || true' EXIT
 for file in "${installed_files[@]}"; do
     [[ -f "$file" ]] || fail "installing the package did not create $file"
 done
-[[ -x /usr/bin/Morvane ]] || fail "/usr/bin/Morvane is not executable"
+[[ -x /usr/bin/morvane ]] || fail "/usr/bin/morvane is not executable"
+command -v morvane >/dev/null || fail "morvane is not found on the PATH"
+
+# --version answers from a terminal without any display.
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM morvane --version) ||
+    fail "morvane --version failed without a display"
+[[ "$answer" == "Morvane $version" ]] || fail "morvane --version printed '$answer', not 'Morvane $version'"
+if command -v man >/dev/null; then
+    man -w morvane >/dev/null 2>&1 || fail "man does not find the manual page of morvane"
+fi
 
 # The program stays open until closed, so still running after a few seconds
 # (timeout's 124) means it found its libraries and started.
 status=0
-QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/Morvane >/dev/null 2>&1 || status=$?
-((status == 124)) || fail "the installed /usr/bin/Morvane stopped with status $status instead of running"
+QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/morvane >/dev/null 2>&1 || status=$?
+((status == 124)) || fail "the installed /usr/bin/morvane stopped with status $status instead of running"
 
 "${run[@]}" apt-get purge -y -qq morvane >/dev/null || fail "apt-get cannot remove morvane"
 trap - EXIT
@@ -97,5 +143,6 @@ for file in "${installed_files[@]}"; do
     [[ ! -e "$file" ]] || fail "removing the package left $file behind"
 done
 [[ ! -e /usr/share/morvane ]] || fail "removing the package left /usr/share/morvane behind"
+[[ ! -e /usr/share/doc/morvane ]] || fail "removing the package left /usr/share/doc/morvane behind"
 
-echo "check-package: $(basename "$deb") has its files and dependencies, installs, starts and removes cleanly"
+echo "check-package: $(basename "$deb") has its files, documentation and dependencies, installs, answers --version, starts and removes cleanly"

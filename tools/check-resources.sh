@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Checks the resource files that no compiler of this build reads: the Windows
-# resource script and its icon, and the Linux desktop entry and AppStream
-# metadata. Each goes through the tool that will consume or judge it, so a
-# mistake shows here rather than on a Windows build machine or in a software
-# centre. Exits non-zero, saying what is wrong, at the first failure.
+# resource script and its icon, the Linux desktop entry and AppStream
+# metadata, the manual page and the Debian copyright file. Each goes through
+# the tool that will consume or judge it, so a mistake shows here rather than
+# on a Windows build machine or in a software centre. Exits non-zero, saying
+# what is wrong, at the first failure.
 #
 #   tools/check-resources.sh BUILD_RESOURCES_DIR
 #
-# The version and year in the .rc and the metadata are filled in by CMake, so
-# those two are read from the build's resources folder.
+# The version and year in the .rc, the metadata, the manual page and the
+# copyright file are filled in by CMake, so those are read from the build's
+# resources folder.
 set -euo pipefail
 resources="$(cd "$(dirname "$0")/../resources" && pwd)"
 
@@ -20,7 +22,7 @@ fail() {
 (($# == 1)) || fail "usage: $0 BUILD_RESOURCES_DIR"
 configured=$(cd "$1" && pwd) || fail "no folder $1"
 
-for tool in x86_64-w64-mingw32-windres cpp icotool desktop-file-validate appstreamcli; do
+for tool in x86_64-w64-mingw32-windres cpp icotool desktop-file-validate appstreamcli groff; do
     command -v "$tool" >/dev/null || fail "$tool is missing; run tools/install-deps.sh"
 done
 
@@ -67,4 +69,11 @@ metainfo="$configured/org.morvane.Morvane.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" >"$tmp/appstream.log" 2>&1 ||
     fail "appstreamcli rejects $metainfo: $(cat "$tmp/appstream.log")"
 
-echo "check-resources: Windows resources, icon, desktop entry and metadata are good"
+# --- Manual page and copyright file -------------------------------------------
+manual="$configured/man/morvane.1"
+warnings=$(groff -man -Tutf8 -ww -z "$manual" 2>&1) || fail "groff cannot format $manual"
+[[ -z "$warnings" ]] || fail "groff warns about $manual: $warnings"
+[[ "$(head -n 1 "$configured/copyright")" == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+    fail "$configured/copyright does not start with the machine-readable Format line"
+
+echo "check-resources: Windows resources, icon, desktop entry, metadata, manual page and copyright are good"

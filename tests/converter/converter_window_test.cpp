@@ -231,7 +231,7 @@ private slots:
             QTest::addRow("%s refuses blanks, signs, commas, letters, non-ASCII", qPrintable(name))
                 << name << false << QString::fromUtf8(" +,aé€") << "12" << 6
                 << (name == "rawFld" ? QStringList() : none) << true;
-            QTest::addRow("%s lets navigation keys through", qPrintable(name)) << name << false << "<^>$\x1b"
+            QTest::addRow("%s lets navigation keys through", qPrintable(name)) << name << false << "<^>$"
                                                                                << "12" << 0 << none << true;
         }
         QTest::newRow("backspace before a conversion edits only") << "zFld" << false << "\b"

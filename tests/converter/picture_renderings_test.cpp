@@ -10,6 +10,7 @@
 #include "converter/converter_window.h"
 #include "converter/pictures.h"
 #include "converter/program_icon.h"
+#include "tests/support/colour_schemes.h"
 #include "tests/support/picture_test_support.h"
 #include "tests/support/widget_test_support.h"
 
@@ -147,23 +148,28 @@ private slots:
         QTest::newRow("navy") << QColor(0, 0, 128) << "Morvanetitle-dark.png";
         QTest::newRow("yellow") << QColor(Qt::yellow) << "Morvanetitle.png";
     }
+    // The canvas goes by the ground it is drawn on, whatever set it.
     void theFormsShadeChoosesTheVariant() {
         QFETCH(QColor, background);
         QFETCH(QString, fileName);
 
-        auto *form = ConverterWindow::instance()->centralWidget();
-        SetBackground(form, background);
-        QCOMPARE(RenderAt(form->findChild<Canvas *>("Canvas1"), 1), FileImage(InFolder(fileName), 1));
+        QWidget form;
+        auto *canvas = new Canvas(&form);
+        canvas->setPicture(Picture::titleBanner);
+        canvas->resize(PictureSize(Picture::titleBanner));
+        SetBackground(&form, background);
+        QCOMPARE(RenderAt(canvas, 1), FileImage(InFolder(fileName), 1));
     }
 
+    // The converter's form follows the desktop's scheme, and its pictures with it.
     void aPaletteChangeAtRunTimeShowsTheOtherVariant() {
         auto *form = ConverterWindow::instance()->centralWidget();
         auto *info = form->findChild<Canvas *>("Canvas2");
         QCOMPARE(RenderAt(info, 2), FileImage(InFolder("Info32@2x.png"), 2));
-        SetBackground(form, kDarkForm);
-        QCOMPARE(RenderAt(info, 2), FileImage(InFolder("Info32-dark@2x.png"), 2));
-        SetBackground(form, Qt::white);
-        QCOMPARE(RenderAt(info, 2), FileImage(InFolder("Info32@2x.png"), 2));
+        morvane::testing::UseScheme(morvane::testing::Scheme::dark);
+        QTRY_COMPARE(RenderAt(info, 2), FileImage(InFolder("Info32-dark@2x.png"), 2));
+        morvane::testing::UseScheme(morvane::testing::Scheme::light);
+        QTRY_COMPARE(RenderAt(info, 2), FileImage(InFolder("Info32@2x.png"), 2));
     }
 
     void theWindowIconHasEverySize_data() {

@@ -335,7 +335,7 @@ private slots:
         activate(window);
         App()->updateMenuItems();
         QAction *item = Menu::instance()->item(menu_items::kProfile);
-        QCOMPARE(item->text(), QString("Score Profile"));
+        QCOMPARE(item->text().remove('&'), QString("Score Profile"));
         QVERIFY(item->isEnabled());
         if (byShortcut)
             QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);

@@ -235,7 +235,7 @@ private slots:
                                    << QStringList{"ControlMenuItem", "Print", "EditClear", "UntitledMenu5"};
         QTest::newRow("description") << "description"
                                      << QStringList{"ControlMenuItem", "ProfileMenuItem", "AboutMenuItem",
-                                                    "AboutQuen", "Print", "FileQuit"}
+                                                    "AboutQuen",       "Print",           "FileQuit"}
                                      << QStringList{"DescriptionMenuItem", "UntitledMenu6"};
         QTest::newRow("about") << "about" << QStringList{"AboutQuen", "FileQuit"}
                                << QStringList{"ControlMenuItem", "DescriptionMenuItem", "ProfileMenuItem",
@@ -262,11 +262,13 @@ private slots:
     void menuBarShowsTheNamedItems() {
         ConverterWindow *converter = ConverterWindow::instance();
         QStringList titles;
+        // What shows: the words without the mnemonic marks.
+        const auto shown = [](const QAction *action) { return QString(action->text()).remove('&'); };
         for (QAction *action : converter->menuBar()->actions())
-            if (action->isVisible()) titles << action->text();
+            if (action->isVisible()) titles << shown(action);
         QCOMPARE(titles, (QStringList{"File", "Edit", "Window"}));
-        QCOMPARE(Menu::instance()->item(menu_items::kControl)->text(), QString("Control"));
-        QCOMPARE(Menu::instance()->item(menu_items::kAboutApplication)->text(), QString("About Morvane"));
+        QCOMPARE(shown(Menu::instance()->item(menu_items::kControl)), QString("Control"));
+        QCOMPARE(shown(Menu::instance()->item(menu_items::kAboutApplication)), QString("About Morvane"));
         QCOMPARE(Menu::instance()->item("FileQuit")->shortcut(), QKeySequence("Ctrl+Q"));
         QVERIFY(!Menu::instance()->item("EditClear")->isVisible());
         // A plain line: no text for a style to draw or a screen reader to read.

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+#include <string_view>
+
+#include "morvane_version.h"
+
+namespace morvane {
+namespace {
+
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// A plain look at the words before anything of Qt's starts, so that an
+// ordinary start pays for no parser.
+bool AsksForInformation(int argc, char **argv) {
+    for (int k = 1; k < argc; ++k) {
+        const std::string_view argument(argv[k]);
+        if (argument == "--") break;
+        if (argument == "-h" || argument == "--help" || argument == "--help-all" || argument == "-v" ||
+            argument == "--version")
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<int> AnswerInformationRequest(int &argc, char **argv) {
+    if (!AsksForInformation(argc, argv)) return std::nullopt;
+
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(ToQString(release::kProgramName));
+    QCoreApplication::setApplicationVersion(ToQString(release::kVersion));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Converts a test score into z, T, Wechsler IQ, NCE, CEEB, AGCT and percentile scores.\n"
+        "Type a raw score with the mean and standard deviation of its distribution, or any one\n"
+        "standard score, and press Calculate. Without options it opens the converter window."));
+    const QCommandLineOption help = parser.addHelpOption();
+    parser.addVersionOption();
+    // The desktop may pass options of Qt's own, such as -style; they are no
+    // reason to refuse help.
+    parser.parse(QCoreApplication::arguments());
+
+    // Qt's own options are listed only by the parser's strict reading, which
+    // prints them and ends the program.
+    if (parser.isSet(QStringLiteral("help-all"))) parser.process(QCoreApplication::arguments());
+    if (parser.isSet(help)) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                qPrintable(QCoreApplication::applicationVersion()));
+    return 0;
+}
+
+}  // namespace morvane

@@ -8,9 +8,9 @@
 
 namespace morvane {
 
-// The application object: its name and version, the menu bar, the
-// application's own menu handlers and the routing of every menu command by
-// item name.
+// The application object: the desktop's language, its name and version, the
+// menu bar, the application's own menu handlers and the routing of every menu
+// command by item name.
 class MorvaneApplication : public QApplication, public MenuClient {
     Q_OBJECT
 public:

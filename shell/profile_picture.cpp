@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "converter/desktop_wording.h"
 #include "engine/report_text.h"
 #include "shell/profile_axes.h"
 #include "shell/profile_table.h"
@@ -38,8 +39,9 @@ ProfileScale NamedScale(const ScoreProfile &profile) {
 }
 
 QString PercentileWords(const ScoreProfile &profile) {
-    const std::string &text = profile.percentileText;
-    return Tr("%1%2 percentile").arg(FromStd(text), FromStd(OrdinalSuffix(text)));
+    //: Under the score's name on the curve; %1 is the percentile rank as an ordinal, "97.7th".
+    return Tr("%1 percentile")
+        .arg(FromStd(OrdinalNumber(profile.percentileText, DesktopWording::instance())));
 }
 
 double Density(double z) { return std::exp(-z * z / 2); }
@@ -168,7 +170,7 @@ void ProfilePicture::paintZones(QPainter &painter, const Frame &frame) const {
         const QRectF label = zone.adjusted(2, 4, -2, 0);
         QFont font = smallFont_;
         font.setBold(scoreZone);
-        const QString name = Capitalised(FromStd(bands[k].label));
+        const QString name = Capitalised(Translated(bands[k].label));
         if (!FitLabel(font, name, label.width(), frame.labelStrip)) continue;
         painter.setFont(font);
         painter.setPen(scoreZone ? colours_.text : colours_.faintText);
@@ -312,7 +314,7 @@ void ProfilePicture::paintAxes(QPainter &painter, const Frame &frame) const {
 QString ProfilePicture::Description(const ScoreProfile &profile) {
     const QString z = FromStd(profile[ProfileScale::z].score.text);
     QString description =
-        Tr("Score at z = %1, %2, %3 range").arg(z, PercentileWords(profile), FromStd(profile.band->label));
+        Tr("Score at z = %1, %2, %3 range").arg(z, PercentileWords(profile), Translated(profile.band->label));
     if (profile.interval)
         description += Tr(", %1 % confidence interval z = %2")
                            .arg(LevelOf(profile.settings.interval->level).percent)

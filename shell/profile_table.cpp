@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/profile_table.h"
 
+#include "converter/desktop_wording.h"
 #include "engine/number_text.h"
 
 namespace morvane {
@@ -18,8 +19,8 @@ QString IntervalHeader(const IntervalSettings &interval) {
 
 QString IntervalNote(const ScoreProfile &profile) {
     const IntervalSettings &interval = *profile.settings.interval;
-    const QString r = FromStd(PlainDecimal(interval.reliability));
-    const QString reach = QString::number(LevelOf(interval.level).errors, 'f', 2);
+    const QString r = LocalNumber(PlainDecimal(interval.reliability));
+    const QString reach = LocalNumber(FixedDecimal(LevelOf(interval.level).errors, 2));
     if (interval.aroundTrueScore)
         return Tr("Interval around the estimated true score (r \u00d7 z, r = %1): \u00b1%2 standard errors "
                   "of "
@@ -40,18 +41,14 @@ QString Capitalised(QString text) {
 QString ProfileScaleName(ProfileScale scale) {
     switch (scale) {
         case ProfileScale::z:
-            return Tr("z");
         case ProfileScale::t:
-            return Tr("T");
         case ProfileScale::wechsler:
-            return Tr("Wechsler IQ");
         case ProfileScale::nce:
-            return Tr("NCE");
         case ProfileScale::ceeb:
-            return Tr("CEEB");
         case ProfileScale::agct:
-            return Tr("AGCT");
+            return Translated(ScaleOf(static_cast<ScaleId>(ProfileScaleIndex(scale))).name);
         case ProfileScale::scaled:
+            //: The scale with mean 10 and SD 3 of the Wechsler subtests.
             return Tr("Scaled score");
         case ProfileScale::stanine:
             return Tr("Stanine");
@@ -83,15 +80,15 @@ ProfileTable MakeProfileTable(const ScoreProfile &profile, const QString &ownSca
             const OwnScale &own = *profile.settings.ownScale;
             name = Tr("%1 (mean %2, SD %3)")
                        .arg(ownScaleName.trimmed().isEmpty() ? name : ownScaleName.trimmed(),
-                            FromStd(PlainDecimal(own.mean)), FromStd(PlainDecimal(own.sd)));
+                            LocalNumber(PlainDecimal(own.mean)), LocalNumber(PlainDecimal(own.sd)));
         }
         anyHeld = anyHeld || row.score.held || row.interval.find('*') != std::string::npos;
         addRow(name, FromStd(row.score.text), FromStd(row.interval));
     }
     addRow(Tr("Percentile rank"), FromStd(profile.percentileText), FromStd(profile.percentileInterval));
     const BandSystemInfo &system = BandSystemOf(profile.settings.bandSystem);
-    addRow(Tr("Descriptive range (%1)").arg(FromStd(system.shortName)),
-           Capitalised(FromStd(profile.band->label)), Capitalised(FromStd(profile.bandInterval)));
+    addRow(Tr("Descriptive range (%1)").arg(Translated(system.shortName)),
+           Capitalised(Translated(profile.band->label)), Capitalised(FromStd(profile.bandInterval)));
 
     table.sentence = FromStd(profile.sentence);
     table.notes << Tr(

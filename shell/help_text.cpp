@@ -15,7 +15,10 @@
 namespace morvane {
 namespace {
 
-QString Tr(const char *text) { return QCoreApplication::translate("morvane::HelpText", text); }
+// The translation context of this file's texts.
+struct HelpWords {
+    Q_DECLARE_TR_FUNCTIONS(morvane::HelpText)
+};
 
 // The scale table is laid out with tabs for a monospaced font with a tab stop
 // of four characters. Names, means, SDs and ranges start at these columns, or
@@ -59,7 +62,7 @@ struct TableRow {
 // disagree with what Calculate accepts; the heading first.
 std::vector<std::string> ScaleTable() {
     //: The heading of the description's table of scales.
-    std::vector<TableRow> rows{{Tr("Score"), Tr("Mean"), Tr("SD"), Tr("Possible Range of Scores")}};
+    std::vector<TableRow> rows{{HelpWords::tr("Score"), HelpWords::tr("Mean"), HelpWords::tr("SD"), HelpWords::tr("Possible Range of Scores")}};
     const Wording &wording = DesktopWording::instance();
     for (const ScoreScale &scale : kScoreScales) {
         if (!scale.isLinear()) continue;
@@ -107,17 +110,17 @@ std::vector<std::string> HelpLines() {
     std::vector<std::string> lines{
         "Morvane",
         "",
-        Line(Tr(
+        Line(HelpWords::tr(
             "This program can calculate a variety of standard scores if given an obtained score and its "
             "distribution's mean and standard deviation. Alternatively, a variety of standard scores can be "
             "calculated from any other score. For an introduction to standard scores, see the encyclopedia "
             "article \"Standard score\".")),
         "",
         Line(
-            Tr("The normal-probability and inverse-probability algorithms are formulas 7.1.28 and 26.2.23 of "
+            HelpWords::tr("The normal-probability and inverse-probability algorithms are formulas 7.1.28 and 26.2.23 of "
                "Abramowitz and Stegun's Handbook of Mathematical Functions (1964).")),
         "",
-        Line(Tr("The standard scores and their means and standard deviations are:")),
+        Line(HelpWords::tr("The standard scores and their means and standard deviations are:")),
         std::string(65, '+'),
         table.front(),
         std::string(65, '+'),
@@ -128,20 +131,20 @@ std::vector<std::string> HelpLines() {
         std::string(68, '*'),
         //: %1 is the year, %2 the authors ("the Morvane authors"). A faithful translation of the licence
         //: notice; the licence keeps its name, GNU General Public License.
-        Line(Tr("Morvane, copyright © %1 %2. Morvane is free software: you may pass on copies of it, sell "
+        Line(HelpWords::tr("Morvane, copyright © %1 %2. Morvane is free software: you may pass on copies of it, sell "
                 "them "
                 "and change it under the terms of the GNU General Public License, version 3 or any later "
                 "version, as long as every copy carries this notice and that licence.")
                  .arg(year, authors)),
         "",
         //: %1 is the authors ("the Morvane authors"), %2 the year.
-        Line(Tr("To cite this program: %1 (%2). Morvane: a standard-score converter [Computer software]. The "
+        Line(HelpWords::tr("To cite this program: %1 (%2). Morvane: a standard-score converter [Computer software]. The "
                 "Morvane authors.")
                  .arg(authors, year)),
         "",
         //: A faithful translation of the warranty disclaimer; %1 is the authors ("the Morvane authors").
         Line(
-            Tr("This program is provided as is, without warranty of any kind, express or implied, including "
+            HelpWords::tr("This program is provided as is, without warranty of any kind, express or implied, including "
                "but not limited to the warranties of merchantability, fitness for a particular purpose and "
                "non-infringement. Standard scores are only as sound as the test, the norms and the scores "
                "they come from. The program is meant to be used with professional care and judgment by users "

@@ -43,10 +43,10 @@ inline constexpr auto kMenuItems = [] {
     using namespace menu_items;
     using enum ItemClass;
     // Sized by its rows, so that a row added or removed cannot leave a blank one.
-    //: The menus and their items. "&" marks the letter that opens an item with Alt (on a title) or
-    //: by itself (in an open menu): within one menu, and among the menu titles, no two may share a letter.
     return std::to_array<MenuItemSpec>({
         {"", kUntitledLeading, MenuItem, "", "", false},
+        //: The menus and their items. "&" marks the letter that opens an item with Alt (on a title) or
+        //: by itself (in an open menu): within one menu, and among the menu titles, no two may share one.
         {"", kFileMenu, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&File"), "", false},
         {kFileMenu, kPrint, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Print…"), "Ctrl+P", false},
         {kFileMenu, kQuit, QuitMenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Quit"), "Ctrl+Q", true},

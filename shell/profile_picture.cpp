@@ -17,7 +17,10 @@
 namespace morvane {
 namespace {
 
-QString Tr(const char *text) { return QCoreApplication::translate("morvane::ProfilePicture", text); }
+// The translation context of this file's texts.
+struct PictureWords {
+    Q_DECLARE_TR_FUNCTIONS(morvane::ProfilePicture)
+};
 QString FromStd(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QColor WithAlpha(QColor colour, int alpha) {
@@ -40,7 +43,7 @@ ProfileScale NamedScale(const ScoreProfile &profile) {
 
 QString PercentileWords(const ScoreProfile &profile) {
     //: Under the score's name on the curve; %1 is the percentile rank as an ordinal, "97.7th".
-    return Tr("%1 percentile")
+    return PictureWords::tr("%1 percentile")
         .arg(FromStd(OrdinalNumber(profile.percentileText, DesktopWording::instance())));
 }
 
@@ -259,7 +262,7 @@ void ProfilePicture::paintInterval(QPainter &painter, const Frame &frame) const 
     painter.drawEllipse(QPointF(frame.xOf(interval.centre), y), 2.5, 2.5);
 
     const ProfileScale scale = NamedScale(profile_);
-    const QString text = Tr("%1 % CI %2")
+    const QString text = PictureWords::tr("%1 % CI %2")
                              .arg(LevelOf(profile_.settings.interval->level).percent)
                              .arg(FromStd(profile_[scale].interval));
     painter.setFont(smallFont_);
@@ -314,9 +317,9 @@ void ProfilePicture::paintAxes(QPainter &painter, const Frame &frame) const {
 QString ProfilePicture::Description(const ScoreProfile &profile) {
     const QString z = FromStd(profile[ProfileScale::z].score.text);
     QString description =
-        Tr("Score at z = %1, %2, %3 range").arg(z, PercentileWords(profile), Translated(profile.band->label));
+        PictureWords::tr("Score at z = %1, %2, %3 range").arg(z, PercentileWords(profile), Translated(profile.band->label));
     if (profile.interval)
-        description += Tr(", %1 % confidence interval z = %2")
+        description += PictureWords::tr(", %1 % confidence interval z = %2")
                            .arg(LevelOf(profile.settings.interval->level).percent)
                            .arg(FromStd(profile[ProfileScale::z].interval));
     return description;

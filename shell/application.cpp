@@ -67,7 +67,7 @@ MorvaneApplication *App() { return qobject_cast<MorvaneApplication *>(QCoreAppli
 
 MorvaneApplication::MorvaneApplication(int &argc, char **argv) : QApplication(argc, argv) {
     // Before the menu bar and the windows write their first words.
-    InstallTranslations(*this);
+    language_ = InstallTranslations(*this);
     InstallAccessibleRoles();
     setApplicationName(ToQString(release::kProgramName));
     // Settings are kept under the organisation's name; without one Qt has no place for them.

@@ -62,7 +62,8 @@ struct TableRow {
 // disagree with what Calculate accepts; the heading first.
 std::vector<std::string> ScaleTable() {
     //: The heading of the description's table of scales.
-    std::vector<TableRow> rows{{HelpWords::tr("Score"), HelpWords::tr("Mean"), HelpWords::tr("SD"), HelpWords::tr("Possible Range of Scores")}};
+    std::vector<TableRow> rows{{HelpWords::tr("Score"), HelpWords::tr("Mean"), HelpWords::tr("SD"),
+                                HelpWords::tr("Possible Range of Scores")}};
     const Wording &wording = DesktopWording::instance();
     for (const ScoreScale &scale : kScoreScales) {
         if (!scale.isLinear()) continue;
@@ -116,9 +117,9 @@ std::vector<std::string> HelpLines() {
             "calculated from any other score. For an introduction to standard scores, see the encyclopedia "
             "article \"Standard score\".")),
         "",
-        Line(
-            HelpWords::tr("The normal-probability and inverse-probability algorithms are formulas 7.1.28 and 26.2.23 of "
-               "Abramowitz and Stegun's Handbook of Mathematical Functions (1964).")),
+        Line(HelpWords::tr(
+            "The normal-probability and inverse-probability algorithms are formulas 7.1.28 and 26.2.23 of "
+            "Abramowitz and Stegun's Handbook of Mathematical Functions (1964).")),
         "",
         Line(HelpWords::tr("The standard scores and their means and standard deviations are:")),
         std::string(65, '+'),
@@ -131,28 +132,35 @@ std::vector<std::string> HelpLines() {
         std::string(68, '*'),
         //: %1 is the year, %2 the authors ("the Morvane authors"). A faithful translation of the licence
         //: notice; the licence keeps its name, GNU General Public License.
-        Line(HelpWords::tr("Morvane, copyright © %1 %2. Morvane is free software: you may pass on copies of it, sell "
-                "them "
-                "and change it under the terms of the GNU General Public License, version 3 or any later "
-                "version, as long as every copy carries this notice and that licence.")
+        Line(HelpWords::tr(
+                 "Morvane, copyright © %1 %2. Morvane is free software: you may pass on copies of it, sell "
+                 "them "
+                 "and change it under the terms of the GNU General Public License, version 3 or any later "
+                 "version, as long as every copy carries this notice and that licence.")
                  .arg(year, authors)),
         "",
         //: %1 is the authors ("the Morvane authors"), %2 the year.
-        Line(HelpWords::tr("To cite this program: %1 (%2). Morvane: a standard-score converter [Computer software]. The "
+        Line(
+            HelpWords::tr(
+                "To cite this program: %1 (%2). Morvane: a standard-score converter [Computer software]. The "
                 "Morvane authors.")
-                 .arg(authors, year)),
+                .arg(authors, year)),
         "",
         //: A faithful translation of the warranty disclaimer; %1 is the authors ("the Morvane authors").
         Line(
-            HelpWords::tr("This program is provided as is, without warranty of any kind, express or implied, including "
-               "but not limited to the warranties of merchantability, fitness for a particular purpose and "
-               "non-infringement. Standard scores are only as sound as the test, the norms and the scores "
-               "they come from. The program is meant to be used with professional care and judgment by users "
-               "qualified to interpret test scores, who check its results before they rely on them. The user "
-               "alone is responsible for any decision, report or recommendation based in whole or in part on "
-               "the results of this program. In no event shall %1 be liable for any claim, damages or other "
-               "liability, whether in an action of contract, tort or otherwise, arising from, out of or in "
-               "connection with the program or its use.")
+            HelpWords::tr(
+                "This program is provided as is, without warranty of any kind, express or implied, including "
+                "but not limited to the warranties of merchantability, fitness for a particular purpose and "
+                "non-infringement. Standard scores are only as sound as the test, the norms and the scores "
+                "they come from. The program is meant to be used with professional care and judgment by "
+                "users "
+                "qualified to interpret test scores, who check its results before they rely on them. The "
+                "user "
+                "alone is responsible for any decision, report or recommendation based in whole or in part "
+                "on "
+                "the results of this program. In no event shall %1 be liable for any claim, damages or other "
+                "liability, whether in an action of contract, tort or otherwise, arising from, out of or in "
+                "connection with the program or its use.")
                 .arg(authors)),
     };
     lines.insert(lines.end(), notes.begin(), notes.end());

@@ -84,10 +84,13 @@ QString SaveProfilePicture(const ScoreProfile &profile, const QString &path) {
         return RenderProfilePicture(profile, kPngScale).save(path, "PNG")
                    ? QString()
                    : ExportWords::tr("The file could not be written.");
-    return ExportWords::tr("Pictures can be saved as PNG, SVG or PDF; end the file name with .png, .svg or .pdf.");
+    return ExportWords::tr(
+        "Pictures can be saved as PNG, SVG or PDF; end the file name with .png, .svg or .pdf.");
 }
 
-QString PictureFileFilters() { return ExportWords::tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"); }
+QString PictureFileFilters() {
+    return ExportWords::tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)");
+}
 
 QMimeData *ProfileMimeData(const ProfileTable &table) {
     auto *data = new QMimeData;

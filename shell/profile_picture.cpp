@@ -316,8 +316,8 @@ void ProfilePicture::paintAxes(QPainter &painter, const Frame &frame) const {
 
 QString ProfilePicture::Description(const ScoreProfile &profile) {
     const QString z = FromStd(profile[ProfileScale::z].score.text);
-    QString description =
-        PictureWords::tr("Score at z = %1, %2, %3 range").arg(z, PercentileWords(profile), Translated(profile.band->label));
+    QString description = PictureWords::tr("Score at z = %1, %2, %3 range")
+                              .arg(z, PercentileWords(profile), Translated(profile.band->label));
     if (profile.interval)
         description += PictureWords::tr(", %1 % confidence interval z = %2")
                            .arg(LevelOf(profile.settings.interval->level).percent)

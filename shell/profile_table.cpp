@@ -17,7 +17,8 @@ QString FromStd(std::string_view text) { return QString::fromUtf8(text.data(), q
 
 QString IntervalHeader(const IntervalSettings &interval) {
     const QString level = QString::number(LevelOf(interval.level).percent);
-    return interval.aroundTrueScore ? TableWords::tr("%1 % CI (true score)").arg(level) : TableWords::tr("%1 % CI").arg(level);
+    return interval.aroundTrueScore ? TableWords::tr("%1 % CI (true score)").arg(level)
+                                    : TableWords::tr("%1 % CI").arg(level);
 }
 
 QString IntervalNote(const ScoreProfile &profile) {
@@ -25,12 +26,14 @@ QString IntervalNote(const ScoreProfile &profile) {
     const QString r = LocalNumber(PlainDecimal(interval.reliability));
     const QString reach = LocalNumber(FixedDecimal(LevelOf(interval.level).errors, 2));
     if (interval.aroundTrueScore)
-        return TableWords::tr("Interval around the estimated true score (r \u00d7 z, r = %1): \u00b1%2 standard errors "
-                  "of "
-                  "estimation, SD \u00d7 \u221a(r(1 \u2212 r)).")
+        return TableWords::tr(
+                   "Interval around the estimated true score (r \u00d7 z, r = %1): \u00b1%2 standard errors "
+                   "of "
+                   "estimation, SD \u00d7 \u221a(r(1 \u2212 r)).")
             .arg(r, reach);
-    return TableWords::tr("Interval around the obtained score (r = %1): \u00b1%2 SEM, SEM = SD \u00d7 \u221a(1 \u2212 "
-              "r).")
+    return TableWords::tr(
+               "Interval around the obtained score (r = %1): \u00b1%2 SEM, SEM = SD \u00d7 \u221a(1 \u2212 "
+               "r).")
         .arg(r, reach);
 }
 
@@ -88,7 +91,8 @@ ProfileTable MakeProfileTable(const ScoreProfile &profile, const QString &ownSca
         anyHeld = anyHeld || row.score.held || row.interval.find('*') != std::string::npos;
         addRow(name, FromStd(row.score.text), FromStd(row.interval));
     }
-    addRow(TableWords::tr("Percentile rank"), FromStd(profile.percentileText), FromStd(profile.percentileInterval));
+    addRow(TableWords::tr("Percentile rank"), FromStd(profile.percentileText),
+           FromStd(profile.percentileInterval));
     const BandSystemInfo &system = BandSystemOf(profile.settings.bandSystem);
     addRow(TableWords::tr("Descriptive range (%1)").arg(Translated(system.shortName)),
            Capitalised(Translated(profile.band->label)), Capitalised(FromStd(profile.bandInterval)));

@@ -61,4 +61,15 @@ std::optional<int> AnswerInformationRequest(int &argc, char **argv) {
     return 0;
 }
 
+int RefuseWithoutDisplay(int &argc, char **argv) {
+    QCoreApplication application(argc, argv);
+    InstallTranslations(application);
+    const QString message = QCoreApplication::translate(
+        "morvane::CommandLine",
+        "Morvane needs a graphical desktop, but no display was found (neither DISPLAY nor WAYLAND_DISPLAY is "
+        "set).");
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    return 1;
+}
+
 }  // namespace morvane

@@ -81,6 +81,10 @@ Prozentrang um. Geben Sie einen Rohwert mit Mittelwert und Standardabweichung
 seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
 „Berechnen“. Ohne Optionen öffnet das Programm das Umrechnungsfenster.</translation>
     </message>
+    <message>
+        <source>Morvane needs a graphical desktop, but no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Morvane braucht eine grafische Arbeitsumgebung, aber es wurde keine Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ConverterWindow</name>

@@ -81,6 +81,10 @@ NCE, CEEB, AGCT y percentil. Escriba una puntuación directa con la media y la
 desviación típica de su distribución, o una sola puntuación estándar, y pulse
 «Calcular». Sin opciones, el programa abre la ventana del conversor.</translation>
     </message>
+    <message>
+        <source>Morvane needs a graphical desktop, but no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Morvane necesita un escritorio gráfico, pero no se ha encontrado ninguna pantalla (no está definida ni DISPLAY ni WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ConverterWindow</name>

@@ -81,6 +81,10 @@ et rang percentile. Saisissez une note brute avec la moyenne et l&apos;écart ty
 sa distribution, ou une seule note standardisée, puis cliquez sur «&#xa0;Calculer&#xa0;».
 Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
+    <message>
+        <source>Morvane needs a graphical desktop, but no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Morvane a besoin d&apos;un environnement graphique, mais aucun affichage n&apos;a été trouvé (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini).</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ConverterWindow</name>

@@ -55,6 +55,9 @@ constexpr Seen kSeen[] = {
      "Ein Wechsler-IQ von 130 liegt bei Prozentrang 97,7, im Bereich „außergewöhnlich hoch“ (AACN)."},
     {"de", "Qt's own Cancel button", "Abbrechen"},
     {"de", "morvane --help", "Rechnet einen Testwert in z-Wert, T-Wert, Wechsler-IQ, NCE, CEEB, AGCT und"},
+    {"de", "morvane without a display",
+     "Morvane braucht eine grafische Arbeitsumgebung, aber es wurde keine Anzeige gefunden (weder DISPLAY "
+     "noch WAYLAND_DISPLAY ist gesetzt)."},
 
     {"fr", "menu titles", "&Fichier|É&dition|Fe&nêtre"},
     {"fr", "window menu",
@@ -75,6 +78,9 @@ constexpr Seen kSeen[] = {
      "(AACN)."},
     {"fr", "Qt's own Cancel button", "Annuler"},
     {"fr", "morvane --help", "Convertit une note de test en note z, note T, QI de Wechsler, NCE, CEEB, AGCT"},
+    {"fr", "morvane without a display",
+     "Morvane a besoin d'un environnement graphique, mais aucun affichage n'a été trouvé (ni DISPLAY ni "
+     "WAYLAND_DISPLAY n'est défini)."},
 
     {"es", "menu titles", "&Archivo|&Editar|&Ventana"},
     {"es", "window menu",
@@ -94,6 +100,9 @@ constexpr Seen kSeen[] = {
     {"es", "Qt's own Cancel button", "Cancelar"},
     {"es", "morvane --help",
      "Convierte una puntuación de test en puntuación z, puntuación T, CI de Wechsler,"},
+    {"es", "morvane without a display",
+     "Morvane necesita un escritorio gráfico, pero no se ha encontrado ninguna pantalla (no está definida ni "
+     "DISPLAY ni WAYLAND_DISPLAY)."},
 
     {"it", "menu titles", "&File|&Edit|&Window"},
     {"it", "raw score mean caption", "raw score mean"},
@@ -135,12 +144,18 @@ ConverterWindow *Calculate(const QString &typed) {
     return window;
 }
 
-// The first line under the usage line of the program's --help.
-QString HelpDescription() {
+// What the program writes when run from a terminal, on standard output and
+// then standard error, line by line; as a user runs it, in the test's
+// language, and with no display when asked.
+QStringList ProgramLines(const QStringList &arguments, bool withDisplay) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!withDisplay)
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
     QProcess program;
-    program.start(QStringLiteral(MORVANE_EXECUTABLE), {QStringLiteral("--help")});
-    if (!program.waitForFinished(10000)) return QStringLiteral("(no answer)");
-    return QString::fromUtf8(program.readAllStandardOutput()).split('\n').value(1);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(MORVANE_EXECUTABLE), arguments);
+    if (!program.waitForFinished(10000)) return {QStringLiteral("(no answer)")};
+    return QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError()).split('\n');
 }
 
 // The mnemonic letter of a text, lower case; none when it has no "&".
@@ -197,7 +212,9 @@ private:
         }
         if (what == "Qt's own Cancel button")
             return QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text();
-        if (what == "morvane --help") return HelpDescription();
+        // The first line under the usage line.
+        if (what == "morvane --help") return ProgramLines({QStringLiteral("--help")}, true).value(1);
+        if (what == "morvane without a display") return ProgramLines({}, false).value(0);
         return QStringLiteral("(nothing called %1)").arg(what);
     }
 

@@ -22,8 +22,7 @@ const DesktopWording &DesktopWording::instance() {
 }
 
 QChar DesktopWording::decimalSeparator() {
-    // Read on every call: the locale is the desktop's until a test or the
-    // user's settings make another the default.
+    // Asked each time rather than kept, so that it follows QLocale::setDefault.
     return QLocale().decimalPoint() == QLatin1String(",") ? QLatin1Char(',') : QLatin1Char('.');
 }
 

@@ -17,6 +17,9 @@ struct MarkedText {
     friend constexpr bool operator==(const MarkedText &marked, std::string_view text) {
         return std::string_view(marked) == text;
     }
+    friend constexpr bool operator==(const MarkedText &a, const MarkedText &b) {
+        return std::string_view(a.context) == b.context && std::string_view(a) == b;
+    }
 };
 
 // The marker lupdate collects the texts by: it reads MarkText("context",

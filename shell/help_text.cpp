@@ -21,13 +21,11 @@ struct HelpWords {
 };
 
 // The scale table is laid out with tabs for a monospaced font with a tab stop
-// of four characters. Names, means, SDs and ranges start at these columns, or
-// further right where a translation's words are wider.
+// of four characters. Means start at column 28, SDs at 40 and ranges at 52,
+// or further right where a translation's words are wider.
 constexpr int kTabStop = 4;
 constexpr int kMeanColumn = 28;
-constexpr int kSdColumn = 40;
-constexpr int kRangeColumn = 52;
-constexpr int kColumnGap = kSdColumn - kMeanColumn;
+constexpr int kColumnGap = 12;
 
 // The first tab stop after a cell that starts at `column` and is `width`
 // characters wide, so that cells never run together.

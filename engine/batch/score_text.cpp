@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/batch/score_text.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "engine/number_text.h"
+
+namespace morvane::batch {
+namespace {
+
+// Below this magnitude a double's unit in the last place, times 100, is far
+// smaller than kHalfMargin, so binary rounding of value * 100 decides the same
+// way as FormatScore's decimal rounding of the shortest text wherever the
+// product is not within kHalfMargin of a half.
+constexpr double kFastLimit = 1e6;
+constexpr double kHalfMargin = 1e-6;
+
+char *AppendWhole(char *out, std::uint64_t number) {
+    char digits[20];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + number % 10);
+        number /= 10;
+    } while (number != 0);
+    while (count > 0) *out++ = digits[--count];
+    return out;
+}
+
+char *AppendSlow(char *out, double value, OutputPattern pattern, char decimalSeparator) {
+    const std::string text = FormatScore(value, pattern);
+    for (const char c : text) *out++ = (c == '.') ? decimalSeparator : c;
+    return out;
+}
+
+// Hundredths of |value| rounded half away from zero, or -1 when |value| * 100
+// is too near a half for binary arithmetic to settle which way it goes.
+std::int64_t RoundedHundredths(double magnitude) {
+    const double scaled = magnitude * 100;
+    const double floor = std::floor(scaled);
+    const double fraction = scaled - floor;
+    if (std::fabs(fraction - 0.5) <= kHalfMargin) return -1;
+    return static_cast<std::int64_t>(floor) + (fraction > 0.5 ? 1 : 0);
+}
+
+}  // namespace
+
+char *AppendScoreText(char *out, double value, OutputPattern pattern, bool held, char decimalSeparator) {
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < kFastLimit)) {
+        out = AppendSlow(out, value, pattern, decimalSeparator);
+    } else if (pattern != OutputPattern::signedTwoDecimals) {
+        // A whole number's half is exact in binary, and no shortest text of a
+        // double below it starts "N.5", so std::round agrees with FormatScore.
+        const auto rounded = static_cast<std::uint64_t>(std::round(magnitude));
+        if (value < 0 && rounded != 0) *out++ = '-';
+        out = AppendWhole(out, rounded);
+    } else if (const std::int64_t hundredths = RoundedHundredths(magnitude); hundredths < 0) {
+        out = AppendSlow(out, value, pattern, decimalSeparator);
+    } else if (hundredths == 0) {
+        *out++ = '+';
+        *out++ = '0';
+        *out++ = decimalSeparator;
+        *out++ = '0';
+    } else {
+        *out++ = value < 0 ? '-' : '+';
+        out = AppendWhole(out, static_cast<std::uint64_t>(hundredths / 100));
+        *out++ = decimalSeparator;
+        const int decimals = static_cast<int>(hundredths % 100);
+        *out++ = static_cast<char>('0' + decimals / 10);
+        if (decimals % 10 != 0) *out++ = static_cast<char>('0' + decimals % 10);
+    }
+    if (held) *out++ = '*';
+    return out;
+}
+
+}  // namespace morvane::batch

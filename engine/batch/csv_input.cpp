@@ -12,6 +12,16 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// Whether a line break outside quotes ends the first line of `bytes`.
+bool HoldsLineEnd(std::string_view bytes) {
+    bool quoted = false;
+    for (const char c : bytes) {
+        if (c == '"') quoted = !quoted;
+        if (c == '\n' && !quoted) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 CsvInput::CsvInput(ByteSource &source, CsvLimits limits) : source_(source), limits_(limits) {}
@@ -40,10 +50,17 @@ CsvInput::Step CsvInput::readHeader(std::optional<char> delimiter, CsvHeader &he
         bytesHandedOut_ += kByteOrderMark.size();
     }
 
+    // The guess looks at the header line alone, so it waits for all of it:
+    // a guess from part of it could differ from one from the whole.
+    while (!HoldsLineEnd(pending_) && pending_.size() <= limits_.recordLimit && fill(limits_.blockSize)) {
+    }
+    if (failed_) return Step::failed;
+    const std::string_view headerStart = std::string_view(pending_).substr(0, limits_.recordLimit);
+    const CsvParser parser(delimiter.value_or(GuessDelimiter(headerStart)), limits_.recordLimit);
+
     CsvRecord record;
     while (true) {
         if (pending_.empty() && inputEnded_) return Step::end;
-        const CsvParser parser(delimiter.value_or(GuessDelimiter(pending_)), limits_.recordLimit);
         const auto step = pending_.empty() ? CsvParser::Step::needMore
                                            : parser.parse(pending_, inputEnded_, 1, record, error);
         if (step == CsvParser::Step::error) return Step::error;

@@ -1,8 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QHash>
-#include <QString>
+#include <QtGlobal>
 #include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "converter/menu_items.h"
 
 namespace morvane {
 
@@ -10,7 +15,7 @@ namespace morvane {
 class MenuItemSwitches {
 public:
     virtual ~MenuItemSwitches() = default;
-    virtual void setItemEnabled(const QString &itemName, bool enabled) = 0;
+    virtual void setItemEnabled(std::string_view itemName, bool enabled) = 0;
 };
 
 // A window that serves menu commands. Commands travel by item name: the
@@ -22,24 +27,23 @@ public:
 
     virtual ~MenuClient() = default;
 
-    void AddMenuHandler(const QString &itemName, Handler handler) {
-        handlers_.insert(itemName, std::move(handler));
+    void addMenuHandler(std::string_view itemName, Handler handler) {
+        Q_ASSERT_X(menu_items::IsKnown(itemName), "addMenuHandler", "no menu item has this name");
+        handlers_.insert_or_assign(std::string(itemName), std::move(handler));
     }
 
     // True when a handler is registered under the name and consumed the command.
-    bool runMenuHandler(const QString &itemName) const {
-        const auto found = handlers_.constFind(itemName);
-        return found != handlers_.cend() && (*found)();
+    bool runMenuHandler(std::string_view itemName) const {
+        const auto found = handlers_.find(itemName);
+        return found != handlers_.end() && found->second();
     }
-
-    bool hasMenuHandler(const QString &itemName) const { return handlers_.contains(itemName); }
 
     // Called before a menu shows or a shortcut is matched while this window is
     // in front; every item whose enabling is left to the program starts disabled.
-    virtual void Event_EnableMenuItems(MenuItemSwitches &) {}
+    virtual void enableMenuItems(MenuItemSwitches &) {}
 
 private:
-    QHash<QString, Handler> handlers_;
+    std::map<std::string, Handler, std::less<>> handlers_;
 };
 
 }  // namespace morvane

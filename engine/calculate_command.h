@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
-#include <string_view>
 
+#include "engine/conversion.h"
 #include "engine/score_fields.h"
 
 namespace morvane {
@@ -20,15 +22,16 @@ public:
     virtual void showMessage(const std::string &message) = 0;
 };
 
-inline constexpr std::string_view kMissingInputMessage =
-    "Enter all 3 raw scores to calculate standard scores. Or, enter 1 standard score to convert to "
-    "other standard scores.";
-inline constexpr std::string_view kRawSdNotPositiveMessage = "The raw score sd must be greater than 0.";
-inline constexpr std::string_view kRawTooLargeMessage = "Raw scores are too large to convert.";
+// A conversion the form now shows: what was read and what was written.
+struct FinishedConversion {
+    ConversionInput input;
+    ConversionResult result;
+};
 
 // Reads the ten fields, converts the chosen input to every scale and writes the
-// seven standard-score fields, or refuses the input with one message and leaves
-// the form as it was.
-void CalculateCommand(ScoreForm &form);
+// seven standard-score fields; or refuses the input with one message, moves
+// the focus to the refused field and leaves every text as it was (and returns
+// nothing).
+std::optional<FinishedConversion> CalculateCommand(ScoreForm &form);
 
 }  // namespace morvane

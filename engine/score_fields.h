@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
@@ -9,20 +10,21 @@ namespace morvane {
 
 // The ten entry fields of the converter form, in the order the Calculate
 // command walks them: the raw-score distribution, then one field per scale in
-// ordinal order.
-enum class FieldId : std::uint8_t { raw, rawMean, rawSd, z, t, wechsler, nce, gre, agct, percentile };
+// the scale table's order.
+enum class FieldId : std::uint8_t { raw, rawMean, rawSd, z, t, wechsler, nce, ceeb, agct, percentile };
 
 inline constexpr std::size_t kFieldCount = 10;
 
 inline constexpr std::array<FieldId, kFieldCount> kAllFields{
     FieldId::raw,      FieldId::rawMean, FieldId::rawSd, FieldId::z,    FieldId::t,
-    FieldId::wechsler, FieldId::nce,     FieldId::gre,   FieldId::agct, FieldId::percentile};
+    FieldId::wechsler, FieldId::nce,     FieldId::ceeb,  FieldId::agct, FieldId::percentile};
 
 inline constexpr std::array<FieldId, 3> kRawFields{FieldId::raw, FieldId::rawMean, FieldId::rawSd};
 
 constexpr std::size_t FieldIndex(FieldId field) { return static_cast<std::size_t>(field); }
 
-// The control names the form and its tests use ("rawFld", "zFld", ...).
+// The object names the form and its tests address ("rawFld", "zFld", ...). The
+// CEEB field keeps its historical name, "greFld".
 constexpr std::string_view FieldName(FieldId field) {
     constexpr std::array<std::string_view, kFieldCount> names{"rawFld",  "rawmeanFld",   "rawsdFld", "zFld",
                                                               "tFld",    "wechslerFld",  "nceFld",   "greFld",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/score_scales.h"
 
 #include "engine/number_text.h"
@@ -16,14 +17,14 @@ std::string_view PatternText(OutputPattern pattern) {
     return {};
 }
 
-std::string RangeMessage(const ScoreScale &scale) {
-    std::string message(scale.name);
-    message += " scores must range from ";
-    message += PlainDecimal(scale.lower);
-    message += scale.rangeJoiner;
-    message += PlainDecimal(scale.upper);
-    message += '.';
-    return message;
+const ScoreScale *ScaleByKey(std::string_view key) {
+    for (const ScoreScale &scale : kScoreScales)
+        if (scale.key == key) return &scale;
+    return nullptr;
+}
+
+std::string RangeText(const ScoreScale &scale) {
+    return PlainDecimal(scale.lower) + std::string(scale.rangeJoiner) + PlainDecimal(scale.upper);
 }
 
 }  // namespace morvane

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Calculate command on a form filled with arbitrary texts.
 //
 // The input is read as lines: the first ten are the field texts in FieldId
 // order (raw, raw mean, raw sd, z, T, Wechsler IQ, NCE, CEEB, AGCT,
 // percentile); missing lines are empty fields. Whatever follows the tenth line
-// sets the form's state before the run: a 'v' in it shows the range label, a
-// 'y' says a conversion had finished. A run must either complete or be refused,
+// sets the form's state before the run: a 'v' in it shows the range label
+// (older inputs may also carry a 'y', which no longer means anything). A run
+// must either complete or be refused,
 // and each outcome has its own promises about what the form shows afterwards;
 // a completed run's seven results must also describe one and the same score.
 
@@ -17,7 +19,7 @@
 #include <string_view>
 
 #include "engine/calculate_command.h"
-#include "engine/calculated_flag.h"
+#include "engine/conversion_text.h"
 #include "engine/number_text.h"
 #include "engine/score_scales.h"
 #include "fuzz/fuzz_check.h"
@@ -30,7 +32,6 @@ using testing::SimulatedForm;
 
 struct Before {
     SimulatedForm form;
-    std::string calculatedFlag;
 };
 
 Before FormFrom(std::string_view input) {
@@ -42,11 +43,10 @@ Before FormFrom(std::string_view input) {
         input = newline == std::string_view::npos ? std::string_view{} : input.substr(newline + 1);
     }
     before.form.rangeLabelVisible = input.find('v') != std::string_view::npos;
-    before.calculatedFlag = input.find('y') != std::string_view::npos ? "yes" : "no";
     return before;
 }
 
-std::string Describe(const Before &before, const SimulatedForm &after) {
+std::string Describe(const Before &before, const SimulatedForm &after, bool finished) {
     std::string text = "\n  field: typed -> shown\n";
     for (FieldId field : kAllFields) {
         text += "  ";
@@ -55,7 +55,7 @@ std::string Describe(const Before &before, const SimulatedForm &after) {
     }
     text += "  range label: " + std::string(before.form.rangeLabelVisible ? "shown" : "hidden") + " -> " +
             (after.rangeLabelVisible ? "shown" : "hidden") + "\n";
-    text += "  CalculatedFlag: \"" + before.calculatedFlag + "\" -> \"" + CalculatedFlag + "\"\n";
+    text += std::string("  reported finished: ") + (finished ? "yes" : "no") + "\n";
     for (const std::string &message : after.messages) text += "  message: " + message + "\n";
     return text;
 }
@@ -63,7 +63,7 @@ std::string Describe(const Before &before, const SimulatedForm &after) {
 // A finished conversion: every scale holds either a value inside its range,
 // written in its pattern, or the limit it was held at with the "*" mark.
 // Returns what is wrong, or nothing.
-std::string CompletedRunProblem(const Before &before, const SimulatedForm &after) {
+std::string CompletedRunProblem(const Before &before, const SimulatedForm &after, bool finished) {
     for (FieldId field : kRawFields)
         if (after[field] != before.form[field]) return "a completed run changed a raw field";
 
@@ -83,7 +83,7 @@ std::string CompletedRunProblem(const Before &before, const SimulatedForm &after
         if (!(scale.lower <= value && value <= scale.upper)) return name + " is outside its range";
     }
     if (after.rangeLabelVisible != anyMarked) return "the range label does not match the marked fields";
-    if (CalculatedFlag != "yes") return "a completed run did not record the conversion";
+    if (!finished) return "a completed run did not report the conversion";
     if (after.focused.has_value()) return "a completed run moved the focus";
     return {};
 }
@@ -123,7 +123,7 @@ std::string DisagreementProblem(const SimulatedForm &after) {
     // the curve is off by 1.5e-5 points, the inverse by 4.5e-4 in z, which
     // moves the percentile by less than 0.02.
     constexpr double kApproximation = 0.05;
-    const ScoreScale &percentile = ScaleByOrdinal(ScoreScale::kPercentileOrdinal);
+    const ScoreScale &percentile = ScaleOf(ScaleId::percentile);
     const std::string &text = after[percentile.field];
     const double value = TextToNumber(text);
     bool fits = false;
@@ -139,12 +139,12 @@ std::string DisagreementProblem(const SimulatedForm &after) {
 }
 
 // A refused input: one message, and the form exactly as it was.
-std::string RefusedRunProblem(const Before &before, const SimulatedForm &after) {
+std::string RefusedRunProblem(const Before &before, const SimulatedForm &after, bool finished) {
     if (after.messages.size() != 1) return "a refused run did not show exactly one message";
     if (after.texts != before.form.texts) return "a refused run changed a field";
     if (after.rangeLabelVisible != before.form.rangeLabelVisible)
         return "a refused run changed the range label";
-    if (CalculatedFlag != before.calculatedFlag) return "a refused run changed CalculatedFlag";
+    if (finished) return "a refused run reported a conversion";
     return {};
 }
 
@@ -155,15 +155,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     using namespace morvane::fuzz;
     const Before before = FormFrom(std::string_view(reinterpret_cast<const char *>(data), size));
     SimulatedForm form = before.form;
-    morvane::CalculatedFlag = before.calculatedFlag;
 
-    morvane::CalculateCommand(form);
+    const bool finished = morvane::CalculateCommand(form).has_value();
 
     std::string problem;
     if (!form.messages.empty())
-        problem = RefusedRunProblem(before, form);
-    else if (problem = CompletedRunProblem(before, form); problem.empty())
+        problem = RefusedRunProblem(before, form, finished);
+    else if (problem = CompletedRunProblem(before, form, finished); problem.empty())
         problem = DisagreementProblem(form);
-    if (!problem.empty()) Fail(problem + Describe(before, form));
+    if (!problem.empty()) Fail(problem + Describe(before, form, finished));
     return 0;
 }

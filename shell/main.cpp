@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
 #include "converter/pictures.h"
-#include "shell/about_wnd.h"
-#include "shell/handle_about_menu.h"
+#include "shell/about_window.h"
+#include "shell/application.h"
 
 namespace {
 
@@ -32,10 +33,10 @@ int main(int argc, char **argv) {
     // unrounded so the form keeps its proportions at 125 % and 150 %.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 
-    morvane::HandleAboutMenu app(argc, argv);
+    morvane::MorvaneApplication app(argc, argv);
     // The picture the about window shows anyway; a theme lookup would search
     // the icon folders on every start.
     app.setWindowIcon(QIcon(morvane::Icon64()));
-    morvane::AboutWnd::instance();
+    morvane::AboutWindow::instance();
     return app.exec();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/menu.h"
 
 #include <QAction>
@@ -12,7 +13,7 @@ QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(),
 
 QAction::MenuRole RoleOf(const MenuItemSpec &row) {
     if (row.itemClass == ItemClass::QuitMenuItem) return QAction::QuitRole;
-    if (row.name == "AboutQuen") return QAction::AboutRole;
+    if (row.name == menu_items::kAboutApplication) return QAction::AboutRole;
     // Keep Qt from moving items into the application menu by their text.
     return QAction::NoRole;
 }
@@ -26,68 +27,75 @@ Menu *Menu::instance() {
 
 Menu::Menu() {
     for (const MenuItemSpec &row : kMenuItems) {
-        const QString name = ToQString(row.name);
+        const std::string name(row.name);
         QAction *action = nullptr;
         if (row.parent.empty()) {
             auto *menu = new QMenu(ToQString(row.text));
-            menu->setObjectName(name);
+            menu->setObjectName(ToQString(name));
             connect(menu, &QMenu::aboutToShow, this, &Menu::aboutToShow);
-            menus_.insert(name, menu);
+            menus_.emplace(name, menu);
             action = menu->menuAction();
         } else {
-            QMenu *parent = menus_.value(ToQString(row.parent));
-            Q_ASSERT(parent);
-            action = new QAction(ToQString(row.text), this);
-            action->setSeparator(row.text == "-");
+            const auto parent = menus_.find(row.parent);
+            Q_ASSERT(parent != menus_.end());
+            action = new QAction(this);
+            // A separator is a line, not an item: it gets no text that a style
+            // could draw beside it or a screen reader announce.
+            if (row.text == "-")
+                action->setSeparator(true);
+            else
+                action->setText(ToQString(row.text));
             action->setShortcut(QKeySequence(ToQString(row.commandKey)));
             // The windows without a bar need the shortcuts too.
             action->setShortcutContext(Qt::ApplicationShortcut);
             action->setMenuRole(RoleOf(row));
-            connect(action, &QAction::triggered, this, [this, name] { emit chosen(name); });
-            parent->addAction(action);
+            connect(action, &QAction::triggered, this, [this, name] { emit chosen(ToQString(name)); });
+            parent->second->addAction(action);
         }
-        action->setObjectName(name);
+        action->setObjectName(ToQString(name));
         action->setVisible(!row.text.empty());
         // Menu titles always open; their items are what the enabling pass switches.
         action->setEnabled(row.parent.empty() || row.autoEnable);
-        items_.insert(name, action);
+        items_.emplace(name, action);
     }
 }
 
-Menu::~Menu() { qDeleteAll(menus_); }
+Menu::~Menu() {
+    for (auto &[name, menu] : menus_) delete menu;
+}
 
-QAction *Menu::item(const QString &name) const { return items_.value(name); }
+QAction *Menu::item(std::string_view name) const {
+    const auto found = items_.find(name);
+    return found == items_.end() ? nullptr : found->second;
+}
 
-const MenuItemSpec *Menu::itemRow(const QString &name) const {
+const MenuItemSpec *Menu::itemRow(std::string_view name) const {
     for (const MenuItemSpec &row : kMenuItems)
-        if (ToQString(row.name) == name) return &row;
+        if (row.name == name) return &row;
     return nullptr;
 }
 
 void Menu::installOn(QMainWindow &window) const {
     auto *bar = new QMenuBar(&window);
     for (const MenuItemSpec &row : kMenuItems)
-        if (row.parent.empty()) bar->addAction(item(ToQString(row.name)));
+        if (row.parent.empty()) bar->addAction(item(row.name));
     window.setMenuBar(bar);
 }
 
 void Menu::installShortcutsOn(QWidget &window) const {
     for (const MenuItemSpec &row : kMenuItems)
-        if (!row.commandKey.empty()) window.addAction(item(ToQString(row.name)));
+        if (!row.commandKey.empty()) window.addAction(item(row.name));
 }
 
 void Menu::disableHandlerEnabledItems() {
     for (const MenuItemSpec &row : kMenuItems)
-        if (!row.autoEnable && !row.parent.empty()) item(ToQString(row.name))->setEnabled(false);
+        if (!row.autoEnable && !row.parent.empty()) item(row.name)->setEnabled(false);
 }
 
-void Menu::setItemEnabled(const QString &itemName, bool enabled) {
-    if (QAction *action = item(itemName)) action->setEnabled(enabled);
+void Menu::setItemEnabled(std::string_view itemName, bool enabled) {
+    QAction *action = item(itemName);
+    Q_ASSERT_X(action, "setItemEnabled", "no menu item has this name");
+    if (action) action->setEnabled(enabled);
 }
-
-QAction *AboutQuen() { return Menu::instance()->item(QStringLiteral("AboutQuen")); }
-QAction *AboutMenuItem() { return Menu::instance()->item(QStringLiteral("AboutMenuItem")); }
-QAction *DescriptionMenuItem() { return Menu::instance()->item(QStringLiteral("DescriptionMenuItem")); }
-QAction *ControlMenuItem() { return Menu::instance()->item(QStringLiteral("ControlMenuItem")); }
 
 }  // namespace morvane

@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <array>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "converter/menu_client.h"
+#include "converter/menu_items.h"
 
 class QAction;
 class QMainWindow;
@@ -33,29 +36,33 @@ struct MenuItemSpec {
 // The menu bar as a model: every item is known by name. Each document window
 // shows it in a bar of its own; the items are shared, so enabling one shows in
 // every window.
-inline constexpr std::array<MenuItemSpec, 22> kMenuItems{{
-    {"", "UntitledMenu3", ItemClass::MenuItem, "", "", false},
-    {"", "UntitledMenu2", ItemClass::MenuItem, "File", "", false},
-    {"UntitledMenu2", "Print", ItemClass::MenuItem, "Print…", "Ctrl+P", false},
-    {"UntitledMenu2", "FileQuit", ItemClass::QuitMenuItem, "Quit", "Ctrl+Q", true},
-    {"UntitledMenu2", "UntitledMenu8", ItemClass::MenuItem, "", "", false},
-    {"", "UntitledMenu0", ItemClass::MenuItem, "Edit", "", false},
-    {"UntitledMenu0", "EditUndo", ItemClass::MenuItem, "Undo", "Ctrl+Z", false},
-    {"UntitledMenu0", "UntitledMenu1", ItemClass::MenuItem, "-", "", false},
-    {"UntitledMenu0", "EditCut", ItemClass::MenuItem, "Cut", "Ctrl+X", false},
-    {"UntitledMenu0", "EditCopy", ItemClass::MenuItem, "Copy", "Ctrl+C", false},
-    {"UntitledMenu0", "EditPaste", ItemClass::MenuItem, "Paste", "Ctrl+V", false},
-    {"UntitledMenu0", "EditClear", ItemClass::MenuItem, "", "", false},
-    {"UntitledMenu0", "UntitledMenu7", ItemClass::MenuItem, "", "", false},
-    {"", "WindowMenu", ItemClass::MenuItem, "Window", "", false},
-    {"WindowMenu", "ControlMenuItem", ItemClass::MenuItem, "Control", "", false},
-    {"WindowMenu", "DescriptionMenuItem", ItemClass::MenuItem, "Description", "", false},
-    {"WindowMenu", "AboutMenuItem", ItemClass::MenuItem, "About Morvane", "", false},
-    {"WindowMenu", "UntitledMenu6", ItemClass::MenuItem, "", "", false},
-    {"WindowMenu", "AboutQuen", ItemClass::AppleMenuItem, "About Morvane", "", false},
-    {"WindowMenu", "UntitledMenu5", ItemClass::AppleMenuItem, "", "", false},
-    {"", "UntitledMenu4", ItemClass::MenuItem, "", "", false},
-}};
+inline constexpr std::array<MenuItemSpec, 22> kMenuItems = [] {
+    using namespace menu_items;
+    using enum ItemClass;
+    return std::array<MenuItemSpec, 22>{{
+        {"", kUntitledLeading, MenuItem, "", "", false},
+        {"", kFileMenu, MenuItem, "File", "", false},
+        {kFileMenu, kPrint, MenuItem, "Print…", "Ctrl+P", false},
+        {kFileMenu, kQuit, QuitMenuItem, "Quit", "Ctrl+Q", true},
+        {kFileMenu, kUntitledFile, MenuItem, "", "", false},
+        {"", kEditMenu, MenuItem, "Edit", "", false},
+        {kEditMenu, kUndo, MenuItem, "Undo", "Ctrl+Z", false},
+        {kEditMenu, kEditSeparator, MenuItem, "-", "", false},
+        {kEditMenu, kCut, MenuItem, "Cut", "Ctrl+X", false},
+        {kEditMenu, kCopy, MenuItem, "Copy", "Ctrl+C", false},
+        {kEditMenu, kPaste, MenuItem, "Paste", "Ctrl+V", false},
+        {kEditMenu, kClear, MenuItem, "", "", false},
+        {kEditMenu, kUntitledEdit, MenuItem, "", "", false},
+        {"", kWindowMenu, MenuItem, "Window", "", false},
+        {kWindowMenu, kControl, MenuItem, "Control", "", false},
+        {kWindowMenu, kDescription, MenuItem, "Description", "", false},
+        {kWindowMenu, kAbout, MenuItem, "About Morvane", "", false},
+        {kWindowMenu, kUntitledWindow, MenuItem, "", "", false},
+        {kWindowMenu, kAboutApplication, AppleMenuItem, "About Morvane", "", false},
+        {kWindowMenu, kUntitledApplication, AppleMenuItem, "", "", false},
+        {"", kUntitledTrailing, MenuItem, "", "", false},
+    }};
+}();
 
 class Menu : public QObject, public MenuItemSwitches {
     Q_OBJECT
@@ -66,8 +73,8 @@ public:
     ~Menu() override;
 
     // Any item by name, top-level menus included; null for an unknown name.
-    QAction *item(const QString &name) const;
-    const MenuItemSpec *itemRow(const QString &name) const;
+    QAction *item(std::string_view name) const;
+    const MenuItemSpec *itemRow(std::string_view name) const;
 
     // Gives a document window its own bar showing the shared menus.
     void installOn(QMainWindow &window) const;
@@ -76,7 +83,7 @@ public:
 
     // Every item that only enabling handlers enable starts disabled.
     void disableHandlerEnabledItems();
-    void setItemEnabled(const QString &itemName, bool enabled) override;
+    void setItemEnabled(std::string_view itemName, bool enabled) override;
 
 signals:
     // An item was chosen, by mouse or by its shortcut.
@@ -87,14 +94,8 @@ signals:
 private:
     Menu();
 
-    QHash<QString, QAction *> items_;
-    QHash<QString, QMenu *> menus_;
+    std::map<std::string, QAction *, std::less<>> items_;
+    std::map<std::string, QMenu *, std::less<>> menus_;
 };
-
-// The items that the enabling handlers look up.
-QAction *AboutQuen();
-QAction *AboutMenuItem();
-QAction *DescriptionMenuItem();
-QAction *ControlMenuItem();
 
 }  // namespace morvane

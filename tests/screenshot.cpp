@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "converter/control_wnd.h"
-#include "shell/about_wnd.h"
-#include "shell/description_wnd.h"
-#include "shell/handle_about_menu.h"
+#include "converter/converter_window.h"
+#include "shell/about_window.h"
+#include "shell/application.h"
+#include "shell/description_window.h"
 
 using namespace morvane;
 
@@ -28,22 +28,22 @@ bool Save(QWidget *window, const QDir &folder, const char *name) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    HandleAboutMenu app(argc, argv);
+    MorvaneApplication app(argc, argv);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     bool ok = true;
 
-    AboutWnd *about = AboutWnd::instance();
+    AboutWindow *about = AboutWindow::instance();
     ok &= QTest::qWaitForWindowExposed(about);
     ok &= Save(about, folder, "about.png");
 
-    ControlWnd *converter = ControlWnd::instance();
+    ConverterWindow *converter = ConverterWindow::instance();
     about->hide();
     ok &= QTest::qWaitForWindowExposed(converter);
     converter->findChild<QLineEdit *>("wechslerFld")->setText("145");
-    converter->CalculateBtn_Action();
+    converter->onCalculate();
     ok &= Save(converter, folder, "converter.png");
 
-    DescriptionWnd *description = DescriptionWnd::instance();
+    DescriptionWindow *description = DescriptionWindow::instance();
     ok &= QTest::qWaitForWindowExposed(description);
     ok &= Save(description, folder, "description.png");
     return ok ? 0 : 1;

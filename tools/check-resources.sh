@@ -4,6 +4,11 @@
 # metadata. Each goes through the tool that will consume or judge it, so a
 # mistake shows here rather than on a Windows build machine or in a software
 # centre. Exits non-zero, saying what is wrong, at the first failure.
+#
+#   tools/check-resources.sh BUILD_RESOURCES_DIR
+#
+# The version and year in the .rc and the metadata are filled in by CMake, so
+# those two are read from the build's resources folder.
 set -euo pipefail
 resources="$(cd "$(dirname "$0")/../resources" && pwd)"
 
@@ -11,6 +16,9 @@ fail() {
     echo "check-resources: $*" >&2
     exit 1
 }
+
+(($# == 1)) || fail "usage: $0 BUILD_RESOURCES_DIR"
+configured=$(cd "$1" && pwd) || fail "no folder $1"
 
 for tool in x86_64-w64-mingw32-windres cpp icotool desktop-file-validate appstreamcli; do
     command -v "$tool" >/dev/null || fail "$tool is missing; run tools/install-deps.sh"
@@ -22,14 +30,14 @@ trap 'rm -rf "$tmp"' EXIT
 # --- Windows resource script -------------------------------------------------
 # The host preprocessor stands in for the MinGW compiler driver, which this
 # machine does not have; the script needs no Windows headers.
-rc="$resources/windows/morvane.rc"
+rc="$configured/morvane.rc"
 x86_64-w64-mingw32-windres --preprocessor=cpp --preprocessor-arg=-DRC_INVOKED \
     --input-format=rc --output-format=res "$rc" "$tmp/morvane.res" 2>"$tmp/windres.log" ||
     fail "windres cannot compile $rc: $(cat "$tmp/windres.log")"
 # Without the UTF-8 code page windres reads the copyright sign as two
-# Windows-1252 characters, "Â©", and does not complain. Look for ", © 2026"
-# in the output, where strings are UTF-16LE.
-LC_ALL=C grep -qaP ',\x00 \x00\xa9\x00 \x002\x000\x002\x006\x00' "$tmp/morvane.res" ||
+# Windows-1252 characters, "Â©", and does not complain. Look for ", © " and a
+# digit of the year in the output, where strings are UTF-16LE.
+LC_ALL=C grep -qaP ',\x00 \x00\xa9\x00 \x00[0-9]\x00' "$tmp/morvane.res" ||
     fail "the copyright sign in $rc does not come out as U+00A9"
 
 # --- Windows icon ------------------------------------------------------------
@@ -55,7 +63,7 @@ done
 desktop="$resources/linux/org.morvane.Morvane.desktop"
 desktop-file-validate "$desktop" >"$tmp/desktop.log" 2>&1 ||
     fail "desktop-file-validate rejects $desktop: $(cat "$tmp/desktop.log")"
-metainfo="$resources/linux/org.morvane.Morvane.metainfo.xml"
+metainfo="$configured/org.morvane.Morvane.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" >"$tmp/appstream.log" 2>&1 ||
     fail "appstreamcli rejects $metainfo: $(cat "$tmp/appstream.log")"
 

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "converter/canvas.h"
-#include "converter/control_wnd.h"
+#include "converter/converter_window.h"
 #include "converter/pictures.h"
 #include "tests/support/widget_test_support.h"
 
@@ -21,17 +21,17 @@ private:
     morvane::testing::AlertRecorder alerts;
 
     QString pictureInFolder() const { return folder.filePath("Info32.png"); }
-    Canvas *infoIcon() const { return ControlWnd::instance()->findChild<Canvas *>("Canvas2"); }
+    Canvas *infoIcon() const { return ConverterWindow::instance()->findChild<Canvas *>("Canvas2"); }
 
 private slots:
     void initTestCase() {
         morvane::testing::QuietOffscreenWarnings();
         QVERIFY(folder.isValid());
         SetPictureFolderForTesting(folder.path());
-        ControlWnd::setLinks({{}, [this] { ++descriptionRequests; }, {}, {}});
+        ConverterWindow::setLinks({{}, [this] { ++descriptionRequests; }, {}, {}});
     }
 
-    void cleanup() { delete ControlWnd::existing(); }
+    void cleanup() { delete ConverterWindow::existing(); }
 
     void missingPictureLeavesABlankWorkingWindow() {
         QVERIFY(Info32().isNull());
@@ -40,10 +40,10 @@ private slots:
         QTest::mouseClick(infoIcon(), Qt::LeftButton);
         QCOMPARE(descriptionRequests, 1);
 
-        auto *z = ControlWnd::instance()->findChild<QLineEdit *>("zFld");
+        auto *z = ConverterWindow::instance()->findChild<QLineEdit *>("zFld");
         z->setText("1");
-        ControlWnd::instance()->CalculateBtn_Action();
-        QCOMPARE(ControlWnd::instance()->findChild<QLineEdit *>("tFld")->text(), QString("60"));
+        ConverterWindow::instance()->onCalculate();
+        QCOMPARE(ConverterWindow::instance()->findChild<QLineEdit *>("tFld")->text(), QString("60"));
     }
 
     void aPictureThatAppearsLaterIsLoaded() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <array>
@@ -6,7 +7,7 @@
 #include <string>
 
 #include "engine/calculate_command.h"
-#include "engine/calculated_flag.h"
+#include "engine/conversion_text.h"
 #include "tests/support/simulated_form.h"
 
 namespace morvane {
@@ -48,21 +49,20 @@ TEST_P(CalculateCommandTest, WritesEveryScaleOrRefusesTheInput) {
     SimulatedForm form;
     form.texts = c.typed;
     form.rangeLabelVisible = true;  // so that a refusal that touches it shows
-    CalculatedFlag = "no";
 
-    CalculateCommand(form);
+    const bool finished = CalculateCommand(form).has_value();
 
     for (FieldId field : kAllFields) EXPECT_EQ(form[field], c.shown[FieldIndex(field)]) << FieldName(field);
     EXPECT_EQ(form.focused, c.focus);
     if (c.message.empty()) {
         EXPECT_TRUE(form.messages.empty()) << form.messages.front();
         EXPECT_EQ(form.rangeLabelVisible, c.rangeLabel);
-        EXPECT_EQ(CalculatedFlag, "yes");
+        EXPECT_TRUE(finished);
     } else {
         ASSERT_EQ(form.messages.size(), 1u);
         EXPECT_EQ(form.messages.front(), c.message);
         EXPECT_TRUE(form.rangeLabelVisible);
-        EXPECT_EQ(CalculatedFlag, "no");
+        EXPECT_FALSE(finished);
     }
 }
 
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refuses("NceTooHigh", {"", "", "", "", "", "", "100"}, "NCE scores must range from 1 to 99.",
                 FieldId::nce),
         Refuses("CeebJustBelowRange", {"", "", "", "", "", "", "", "199"},
-                "CEEB scores must range from 200 to 800.", FieldId::gre),
+                "CEEB scores must range from 200 to 800.", FieldId::ceeb),
         Refuses("AgctTooHigh", {"", "", "", "", "", "", "", "", "200"},
                 "AGCT scores must range from 1 to 199.", FieldId::agct),
         Refuses("OverflowingZ", {"", "", "", "1e400"}, "z scores must range from -6.99 to +6.99.",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,20 +9,6 @@
 
 namespace morvane {
 namespace {
-
-double ExactProportionBelow(double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); }
-
-// Newton's method on the exact distribution, started from the approximation.
-double ExactZFromProportion(double p) {
-    double z = ZFromProportion(p);
-    for (int step = 0; step < 50; ++step) {
-        const double density = std::exp(-0.5 * z * z) / std::sqrt(2 * M_PI);
-        const double next = z - (ExactProportionBelow(z) - p) / density;
-        if (next == z) break;
-        z = next;
-    }
-    return z;
-}
 
 TEST(ProportionBelow, StaysWithinThePublishedErrorOverTheZRange) {
     for (double z = -9.0; z <= 9.0; z += 0.001)
@@ -83,6 +70,57 @@ INSTANTIATE_TEST_SUITE_P(Values, ZFromProportionReference,
                                            Reference{0.16, -0.994422}, Reference{0.975, 1.960395}));
 
 TEST(ZFromProportion, GivesZeroAtTheMedian) { EXPECT_EQ(ZFromProportion(0.5), 0.0); }
+
+// References to 20 digits from a 60-digit evaluation, each at the double the
+// literal rounds to. The lower tail is where a careless formula loses
+// everything: 1 + erf(z) cancels long before erfc(-z) does.
+class ExactProportionBelowReference : public ::testing::TestWithParam<Reference> {};
+
+TEST_P(ExactProportionBelowReference, AgreesToTheLastDigits) {
+    const Reference &r = GetParam();
+    EXPECT_NEAR(ExactProportionBelow(r.in), r.out, 1e-14 * r.out) << "z = " << r.in;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tails, ExactProportionBelowReference,
+    ::testing::Values(Reference{-37.5, 4.6053530095819548438e-308}, Reference{-20, 2.7536241186062336951e-89},
+                      Reference{-8, 6.2209605742717841235e-16}, Reference{-3, 0.0013498980316300945267},
+                      Reference{-1, 0.15865525393145705141}, Reference{0.5, 0.69146246127401310364},
+                      Reference{1.96, 0.97500210485177956379}, Reference{3, 0.99865010196836990547},
+                      Reference{6.99, 0.99999999999862556878}, Reference{8.2, 0.99999999999999987981}));
+
+class ExactZFromProportionReference : public ::testing::TestWithParam<Reference> {};
+
+TEST_P(ExactZFromProportionReference, IsWithin1e14InZ) {
+    const Reference &r = GetParam();
+    EXPECT_NEAR(ExactZFromProportion(r.in), r.out, 1e-14) << "p = " << r.in;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tails, ExactZFromProportionReference,
+    ::testing::Values(Reference{1e-300, -37.047096299361199237}, Reference{1e-100, -21.273453560965324294},
+                      Reference{1e-20, -9.2623400897984075796}, Reference{1e-10, -6.3613409024040561991},
+                      Reference{0.001, -3.0902323061678135354}, Reference{0.025, -1.9599639845400542118},
+                      Reference{0.3, -0.52440051270804081597}, Reference{0.5, 0},
+                      Reference{0.84, 0.99445788320975303998}, Reference{0.975, 1.9599639845400538556},
+                      Reference{0.999, 3.0902323061678132778},
+                      Reference{0.9999999999, 6.3613408896974218642}));
+
+TEST(ExactNormalCurve, InverseUndoesTheCurve) {
+    // Above z = 5 the upper tail is too thin for a double near 1 to hold.
+    for (double z = -8; z <= 5; z += 0.01)
+        ASSERT_NEAR(ExactZFromProportion(ExactProportionBelow(z)), z, 1e-9) << "z = " << z;
+}
+
+TEST(ExactNormalCurve, HasItsEnds) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(ExactZFromProportion(0), -inf);
+    EXPECT_EQ(ExactZFromProportion(1), inf);
+    EXPECT_TRUE(std::isnan(ExactZFromProportion(-0.1)));
+    EXPECT_TRUE(std::isnan(ExactZFromProportion(std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_EQ(ExactProportionBelow(-inf), 0.0);
+    EXPECT_EQ(ExactProportionBelow(inf), 1.0);
+}
 
 }  // namespace
 }  // namespace morvane

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QClipboard>
 #include <QLineEdit>
@@ -14,11 +15,10 @@
 #include <memory>
 
 #include "converter/canvas.h"
-#include "converter/control_wnd.h"
-#include "engine/calculated_flag.h"
-#include "shell/about_wnd.h"
-#include "shell/description_wnd.h"
-#include "shell/handle_about_menu.h"
+#include "converter/converter_window.h"
+#include "shell/about_window.h"
+#include "shell/application.h"
+#include "shell/description_window.h"
 #include "shell/help_text.h"
 #include "shell/menu.h"
 #include "tests/support/widget_test_support.h"
@@ -43,7 +43,7 @@ class RecordingWindow : public QWidget, public MenuClient {
 public:
     QStringList received;
     explicit RecordingWindow(bool consume) {
-        AddMenuHandler(QStringLiteral("AboutQuen"), [this, consume] {
+        addMenuHandler(menu_items::kAboutApplication, [this, consume] {
             received << QStringLiteral("AboutQuen");
             return consume;
         });
@@ -59,7 +59,7 @@ private:
     std::unique_ptr<AlertRecorder> alerts;
 
     static void activate(QWidget *window) {
-        BringToFront(window);
+        ShowInFront(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
 
@@ -67,27 +67,24 @@ private slots:
     void initTestCase() {
         morvane::testing::QuietOffscreenWarnings();
         // Start-up: the about window is the first and only window.
-        AboutWnd *about = AboutWnd::instance();
+        AboutWindow *about = AboutWindow::instance();
         QVERIFY(about->isVisible());
-        QVERIFY(!ControlWnd::existing());
+        QVERIFY(!ConverterWindow::existing());
         QCOMPARE(about->size(), QSize(334, 200));
-        QVERIFY(about->Timer1()->isActive());
-        QVERIFY(about->Timer1()->isSingleShot());
-        QCOMPARE(about->Timer1()->interval(), 4000);
+        QVERIFY(about->splashTimer()->isActive());
+        QVERIFY(about->splashTimer()->isSingleShot());
+        QCOMPARE(about->splashTimer()->interval(), 4000);
         // Tests hand over by themselves; four seconds from now it must not.
-        about->Timer1()->stop();
+        about->splashTimer()->stop();
     }
 
-    void init() {
-        alerts = std::make_unique<AlertRecorder>();
-        CalculatedFlag = "no";
-    }
+    void init() { alerts = std::make_unique<AlertRecorder>(); }
 
     void cleanup() {
         QVERIFY2(alerts->unexpectedDialogs.isEmpty(), qPrintable(alerts->unexpectedDialogs.join(", ")));
-        delete DescriptionWnd::existing();
-        delete ControlWnd::existing();
-        AboutWnd::instance()->hide();
+        delete DescriptionWindow::existing();
+        delete ConverterWindow::existing();
+        AboutWindow::instance()->hide();
         alerts.reset();
     }
 
@@ -101,39 +98,128 @@ private slots:
 
     void aboutWindowGivesWay() {
         QFETCH(QString, how);
-        AboutWnd *about = AboutWnd::instance();
+        AboutWindow *about = AboutWindow::instance();
         activate(about);
-        QVERIFY(!Shown(ControlWnd::existing()));
+        QVERIFY(!Shown(ConverterWindow::existing()));
 
-        if (how == "timer") about->Timer1()->start(10);
+        if (how == "timer") about->splashTimer()->start(10);
         if (how == "key") QTest::keyClick(about, Qt::Key_Space);
         if (how == "click") QTest::mouseClick(about, Qt::LeftButton, {}, {5, 5});
         if (how == "icon") QTest::mouseClick(about->findChild<Canvas *>("Canvas2"), Qt::LeftButton);
 
-        QTRY_VERIFY(Shown(ControlWnd::existing()));
+        QTRY_VERIFY(Shown(ConverterWindow::existing()));
         QVERIFY(!about->isVisible());
-        QCOMPARE(AboutWnd::instance(), about);
+        QCOMPARE(AboutWindow::instance(), about);
+    }
+
+    void aModifierAloneLeavesTheAboutWindow_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Shift") << int(Qt::Key_Shift);
+        QTest::newRow("Ctrl") << int(Qt::Key_Control);
+        QTest::newRow("Alt") << int(Qt::Key_Alt);
+        QTest::newRow("Meta") << int(Qt::Key_Meta);
+        QTest::newRow("AltGr") << int(Qt::Key_AltGr);
+    }
+
+    void aModifierAloneLeavesTheAboutWindow() {
+        QFETCH(int, key);
+        AboutWindow *about = AboutWindow::instance();
+        activate(about);
+        morvane::testing::PressModifierAlone(about, Qt::Key(key));
+        QTest::qWait(20);
+        QVERIFY(about->isVisible());
+        QVERIFY(!ConverterWindow::existing());
+    }
+
+    // Whatever brings a window forward also brings it back from the task bar.
+    void showingRestoresAMinimisedWindow_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Window > Control") << "control item"
+                                          << "converter";
+        QTest::newRow("a key in the about window") << "about key"
+                                                   << "converter";
+        QTest::newRow("the about window's timer") << "about timer"
+                                                  << "converter";
+        QTest::newRow("the information icon") << "information icon"
+                                              << "description";
+        QTest::newRow("Window > Description") << "description item"
+                                              << "description";
+    }
+
+    void showingRestoresAMinimisedWindow() {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        ConverterWindow *converter = ConverterWindow::instance();
+        DescriptionWindow *description = DescriptionWindow::instance();
+        QWidget *target = expected == "converter" ? static_cast<QWidget *>(converter) : description;
+        QWidget *other = target == converter ? static_cast<QWidget *>(description) : converter;
+        activate(other);
+        target->showMinimized();
+        QTRY_VERIFY(target->isMinimized());
+
+        if (path == "control item") App()->menuCommand(menu_items::kControl);
+        if (path == "description item" || path == "information icon") activate(converter);
+        if (path == "description item") App()->menuCommand(menu_items::kDescription);
+        if (path == "information icon")
+            QTest::mouseClick(converter->findChild<Canvas *>("Canvas2"), Qt::LeftButton);
+        if (path.startsWith("about")) activate(AboutWindow::instance());
+        if (path == "about key") QTest::keyClick(AboutWindow::instance(), Qt::Key_Space);
+        if (path == "about timer") AboutWindow::instance()->splashTimer()->start(10);
+
+        QTRY_VERIFY(!target->isMinimized());
+        QTRY_COMPARE(QApplication::activeWindow(), target);
     }
 
     void aboutWindowHasNoTitleOrButtons() {
-        const Qt::WindowFlags flags = AboutWnd::instance()->windowFlags();
+        const Qt::WindowFlags flags = AboutWindow::instance()->windowFlags();
         QVERIFY(flags & Qt::CustomizeWindowHint);
         for (Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowCloseButtonHint,
                                     Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
             QVERIFY(!(flags & hint));
-        QVERIFY(AboutWnd::instance()->windowTitle().isEmpty());
+        QVERIFY(AboutWindow::instance()->windowTitle().isEmpty());
     }
 
     void ctrlQQuitsWhileTheAboutWindowIsAlone() {
-        activate(AboutWnd::instance());
+        activate(AboutWindow::instance());
         const int code =
-            ExecUntilQuit([] { QTest::keyClick(AboutWnd::instance(), Qt::Key_Q, Qt::ControlModifier); });
+            ExecUntilQuit([] { QTest::keyClick(AboutWindow::instance(), Qt::Key_Q, Qt::ControlModifier); });
+        QCOMPARE(code, 0);
+    }
+
+    // The about window refuses to close (it hides instead); a quit must not
+    // depend on the order in which the windows are asked.
+    void quitAlwaysQuits_data() {
+        QTest::addColumn<QString>("front");
+        QTest::addColumn<QString>("how");
+        for (const char *front : {"description", "about"}) {
+            QTest::addRow("%s in front, File > Quit", front) << front << "menu";
+            QTest::addRow("%s in front, Ctrl+Q", front) << front << "shortcut";
+        }
+    }
+
+    void quitAlwaysQuits() {
+        QFETCH(QString, front);
+        QFETCH(QString, how);
+        activate(ConverterWindow::instance());
+        AboutWindow *about = AboutWindow::instance();
+        QWidget *window = front == "about" ? static_cast<QWidget *>(about) : DescriptionWindow::instance();
+        activate(DescriptionWindow::instance());
+        about->show();
+        activate(window);
+        QVERIFY(about->isVisible());
+        const int code = ExecUntilQuit([window, how] {
+            if (how == "menu")
+                Menu::instance()->item(menu_items::kQuit)->trigger();
+            else
+                QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        });
         QCOMPARE(code, 0);
     }
 
     void closingTheConverterQuitsWithOtherWindowsOpen() {
-        ControlWnd *converter = ControlWnd::instance();
-        DescriptionWnd::instance();
+        ConverterWindow *converter = ConverterWindow::instance();
+        DescriptionWindow::instance();
         activate(converter);
         QCOMPARE(ExecUntilQuit([converter] { converter->close(); }), 0);
     }
@@ -161,29 +247,33 @@ private slots:
         QFETCH(QStringList, enabled);
         QFETCH(QStringList, disabled);
 
-        ControlWnd::instance();
-        if (front == "converter") activate(ControlWnd::instance());
-        if (front == "description") activate(DescriptionWnd::instance());
-        if (front == "about") activate(AboutWnd::instance());
+        ConverterWindow::instance();
+        if (front == "converter") activate(ConverterWindow::instance());
+        if (front == "description") activate(DescriptionWindow::instance());
+        if (front == "about") activate(AboutWindow::instance());
         App()->updateMenuItems();
 
         for (const QString &name : enabled)
-            QVERIFY2(Menu::instance()->item(name)->isEnabled(), qPrintable(name));
+            QVERIFY2(Menu::instance()->item(name.toStdString())->isEnabled(), qPrintable(name));
         for (const QString &name : disabled)
-            QVERIFY2(!Menu::instance()->item(name)->isEnabled(), qPrintable(name));
+            QVERIFY2(!Menu::instance()->item(name.toStdString())->isEnabled(), qPrintable(name));
     }
 
     void menuBarShowsTheNamedItems() {
-        ControlWnd *converter = ControlWnd::instance();
+        ConverterWindow *converter = ConverterWindow::instance();
         QStringList titles;
         for (QAction *action : converter->menuBar()->actions())
             if (action->isVisible()) titles << action->text();
         QCOMPARE(titles, (QStringList{"File", "Edit", "Window"}));
-        QCOMPARE(ControlMenuItem()->text(), QString("Control"));
-        QCOMPARE(AboutQuen()->text(), QString("About Morvane"));
+        QCOMPARE(Menu::instance()->item(menu_items::kControl)->text(), QString("Control"));
+        QCOMPARE(Menu::instance()->item(menu_items::kAboutApplication)->text(), QString("About Morvane"));
         QCOMPARE(Menu::instance()->item("FileQuit")->shortcut(), QKeySequence("Ctrl+Q"));
         QVERIFY(!Menu::instance()->item("EditClear")->isVisible());
-        QVERIFY(Menu::instance()->item("UntitledMenu1")->isSeparator());
+        // A plain line: no text for a style to draw or a screen reader to read.
+        QAction *separator = Menu::instance()->item("UntitledMenu1");
+        QVERIFY(separator->isSeparator());
+        QVERIFY(separator->text().isEmpty());
+        QVERIFY(separator->isVisible());
     }
 
     void commandsGoToTheFrontWindowThenTheApplication_data() {
@@ -200,19 +290,19 @@ private slots:
         QCOMPARE(window.received, QStringList{"AboutQuen"});
         // The application's handler shows the about window only when the
         // window passed the command on.
-        QCOMPARE(AboutWnd::instance()->isVisible(), !windowConsumes);
+        QCOMPARE(AboutWindow::instance()->isVisible(), !windowConsumes);
     }
 
     void disabledCommandsDoNothing() {
-        activate(ControlWnd::instance());
+        activate(ConverterWindow::instance());
         App()->menuCommand("ControlMenuItem");
         App()->menuCommand("Print");
-        QVERIFY(!DescriptionWnd::existing());
+        QVERIFY(!DescriptionWindow::existing());
         QVERIFY(alerts->unexpectedDialogs.isEmpty());
     }
 
     void editItemsActOnTheFocusedField() {
-        ControlWnd *converter = ControlWnd::instance();
+        ConverterWindow *converter = ConverterWindow::instance();
         activate(converter);
         auto *t = converter->findChild<QLineEdit *>("tFld");
         auto *z = converter->findChild<QLineEdit *>("zFld");
@@ -240,54 +330,54 @@ private slots:
     }
 
     void aboutItemsShowOneAboutWindow() {
-        activate(ControlWnd::instance());
-        AboutWnd *about = AboutWnd::instance();
+        activate(ConverterWindow::instance());
+        AboutWindow *about = AboutWindow::instance();
         App()->menuCommand("AboutQuen");
         QVERIFY(about->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), about);
         App()->menuCommand("AboutMenuItem");
-        QCOMPARE(AboutWnd::instance(), about);
+        QCOMPARE(AboutWindow::instance(), about);
         int aboutWindows = 0;
         for (QWidget *widget : QApplication::topLevelWidgets())
-            aboutWindows += qobject_cast<AboutWnd *>(widget) != nullptr;
+            aboutWindows += qobject_cast<AboutWindow *>(widget) != nullptr;
         QCOMPARE(aboutWindows, 1);
 
         // Clicking back into the converter hides it again.
-        activate(ControlWnd::instance());
+        activate(ConverterWindow::instance());
         QVERIFY(!about->isVisible());
     }
 
     void descriptionAndControlItemsBringTheirWindows() {
-        activate(ControlWnd::instance());
+        activate(ConverterWindow::instance());
         App()->menuCommand("DescriptionMenuItem");
-        DescriptionWnd *description = DescriptionWnd::existing();
+        DescriptionWindow *description = DescriptionWindow::existing();
         QVERIFY(Shown(description));
         QTRY_COMPARE(QApplication::activeWindow(), description);
 
         App()->menuCommand("ControlMenuItem");
-        QTRY_COMPARE(QApplication::activeWindow(), ControlWnd::existing());
+        QTRY_COMPARE(QApplication::activeWindow(), ConverterWindow::existing());
         App()->menuCommand("DescriptionMenuItem");
-        QCOMPARE(DescriptionWnd::existing(), description);
+        QCOMPARE(DescriptionWindow::existing(), description);
     }
 
     void informationIconOpensTheDescriptionBannerDoesNot() {
-        ControlWnd *converter = ControlWnd::instance();
+        ConverterWindow *converter = ConverterWindow::instance();
         activate(converter);
         QTest::mouseClick(converter->findChild<Canvas *>("Canvas1"), Qt::LeftButton);
-        QVERIFY(!DescriptionWnd::existing());
+        QVERIFY(!DescriptionWindow::existing());
         QTest::mouseClick(converter->findChild<Canvas *>("Canvas2"), Qt::LeftButton);
-        QVERIFY(Shown(DescriptionWnd::existing()));
+        QVERIFY(Shown(DescriptionWindow::existing()));
     }
 
     void activationEndsAFinishedConversion() {
-        ControlWnd *converter = ControlWnd::instance();
+        ConverterWindow *converter = ConverterWindow::instance();
         activate(converter);
         auto *t = converter->findChild<QLineEdit *>("tFld");
         t->setText("60");
-        converter->CalculateBtn_Action();
-        QCOMPARE(CalculatedFlag, std::string("yes"));
+        converter->onCalculate();
+        QVERIFY(converter->conversionFinished());
 
-        activate(DescriptionWnd::instance());
+        activate(DescriptionWindow::instance());
         activate(converter);
 
         // The results stay, but a backspace no longer clears the others.
@@ -318,6 +408,14 @@ private slots:
         QVERIFY(text.find("\r\n\r\nThe standard scores") != std::string::npos);
         QVERIFY(text.substr(text.size() - 2) != "\r\n");
         QVERIFY(text.find('\n') == text.find("\r\n") + 1);
+    }
+
+    // The help is written from the scale table and the release data; it must
+    // come out as the text users have always read.
+    void helpTextIsUnchanged() {
+        QFile released(QStringLiteral(MORVANE_SHELL_TEST_DATA "/help_text.txt"));
+        QVERIFY(released.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromStdString(HelpText()), QString::fromUtf8(released.readAll()));
     }
 
     void scaleTableHasItsTabs_data() {
@@ -351,7 +449,7 @@ private slots:
     }
 
     void descriptionWindowShowsTheHelpText() {
-        DescriptionWnd *window = DescriptionWnd::instance();
+        DescriptionWindow *window = DescriptionWindow::instance();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(window->windowTitle(), QString("Description"));
         QCOMPARE(window->centralWidget()->size(), QSize(535, 450));
@@ -377,8 +475,8 @@ private slots:
     }
 
     void scaleTableNeverWraps() {
-        QTextEdit *area = DescriptionWnd::instance()->helpArea();
-        QVERIFY(QTest::qWaitForWindowExposed(DescriptionWnd::existing()));
+        QTextEdit *area = DescriptionWindow::instance()->helpArea();
+        QVERIFY(QTest::qWaitForWindowExposed(DescriptionWindow::existing()));
         for (int line = 8; line <= 16; ++line) {
             const QTextBlock block = area->document()->findBlockByNumber(line - 1);
             QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
@@ -396,14 +494,14 @@ private slots:
     }
 
     void descriptionWindowIsOneInstanceUntilClosed() {
-        DescriptionWnd *window = DescriptionWnd::instance();
+        DescriptionWindow *window = DescriptionWindow::instance();
         window->helpArea()->setPlainText("edited");
-        QCOMPARE(DescriptionWnd::instance(), window);
+        QCOMPARE(DescriptionWindow::instance(), window);
         QCOMPARE(window->helpArea()->toPlainText(), QString("edited"));
 
         window->close();
-        QTRY_VERIFY(!DescriptionWnd::existing());
-        DescriptionWnd *fresh = DescriptionWnd::instance();
+        QTRY_VERIFY(!DescriptionWindow::existing());
+        DescriptionWindow *fresh = DescriptionWindow::instance();
         QVERIFY(fresh->helpArea()->toPlainText().startsWith("Morvane\n"));
         QVERIFY(fresh->helpArea()->document()->begin().begin().fragment().charFormat().fontWeight() >=
                 QFont::Bold);
@@ -419,7 +517,7 @@ private slots:
     // as many pages as it takes.
     void printing() {
         QFETCH(int, extraLines);
-        DescriptionWnd *window = DescriptionWnd::instance();
+        DescriptionWindow *window = DescriptionWindow::instance();
         QStringList lines = QString::fromStdString(HelpText()).split("\r\n");
         for (int k = 1; k <= extraLines; ++k) {
             lines << QStringLiteral("Added line %1").arg(k);
@@ -457,7 +555,7 @@ private slots:
 };
 
 int main(int argc, char **argv) {
-    HandleAboutMenu app(argc, argv);
+    MorvaneApplication app(argc, argv);
     ShellTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -43,11 +43,33 @@ private:
     QTimer guard_;
 };
 
+// A modifier key pressed and released on its own, as a keyboard sends it; QTest
+// has no way to type AltGr.
+inline void PressModifierAlone(QWidget *widget, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
 // Presses one key in a widget. Besides printable characters: '\b' Backspace,
 // '\x7f' Delete, '\t' Tab, '\r' Return, '\x1b' Escape, and '<' '>' '^' '$'
-// for Left, Right, Home and End.
+// for Left, Right, Home and End; a modifier alone: '⇧' Shift, '⌃' Ctrl,
+// '⌥' Alt, '⌘' Meta, '⇮' AltGr; and '©' for the shortcut Ctrl+C.
 inline void Press(QWidget *widget, QChar key) {
     switch (key.unicode()) {
+        case u'⇧':
+            return QTest::keyClick(widget, Qt::Key_Shift);
+        case u'⌃':
+            return QTest::keyClick(widget, Qt::Key_Control);
+        case u'⌥':
+            return QTest::keyClick(widget, Qt::Key_Alt);
+        case u'⌘':
+            return QTest::keyClick(widget, Qt::Key_Meta);
+        case u'⇮':
+            return PressModifierAlone(widget, Qt::Key_AltGr);
+        case u'©':
+            return QTest::keyClick(widget, Qt::Key_C, Qt::ControlModifier);
         case '\b':
             return QTest::keyClick(widget, Qt::Key_Backspace);
         case 0x7f:

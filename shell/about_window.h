@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QWidget>
+
+#include "converter/single_instance.h"
 
 class QTimer;
 
@@ -9,13 +12,11 @@ namespace morvane {
 // The about window, which is also the start-up screen: it stands alone for
 // four seconds, or until a key or a click, then gives way to the converter.
 // It is only ever hidden, never closed.
-class AboutWnd : public QWidget {
+class AboutWindow : public QWidget, public SingleInstance<AboutWindow> {
     Q_OBJECT
 public:
-    // The about window, built and shown on the first call.
-    static AboutWnd *instance();
-
-    QTimer *Timer1() const { return timer1_; }
+    // The start-up timer; it fires once, four seconds after the window is built.
+    QTimer *splashTimer() const { return splashTimer_; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -23,13 +24,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    AboutWnd();
+    friend class SingleInstance<AboutWindow>;
+    AboutWindow();
 
-    void Timer1_Action();
+    void onSplashTimeout();
     // What the timer, a key and a click all do.
-    static void dismiss();
+    static void giveWayToConverter();
 
-    QTimer *timer1_ = nullptr;
+    QTimer *splashTimer_ = nullptr;
 };
 
 }  // namespace morvane

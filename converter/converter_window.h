@@ -1,12 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "converter/menu_client.h"
+#include "converter/single_instance.h"
 #include "engine/calculate_command.h"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 
@@ -23,18 +27,23 @@ struct ConverterLinks {
 };
 
 // The converter: ten score fields, Calculate and Clear. A single instance,
-// built on first request.
-class ControlWnd : public QMainWindow, public ScoreForm, public MenuClient {
+// built on first request; closing it ends the program.
+class ConverterWindow : public QMainWindow,
+                        public SingleInstance<ConverterWindow>,
+                        public ScoreForm,
+                        public MenuClient {
     Q_OBJECT
 public:
-    // The open converter window, or a new one, shown, when none is open.
-    static ControlWnd *instance();
-    // The open converter window, or null.
-    static ControlWnd *existing();
-
     static void setLinks(ConverterLinks links);
 
     QLineEdit *field(FieldId id) const { return fields_[FieldIndex(id)]; }
+
+    // True while the standard-score fields hold the results of a finished
+    // conversion: from Calculate until Clear or the window's next activation.
+    // Editing a field then first empties the stale results.
+    bool conversionFinished() const { return conversionFinished_; }
+    // The last conversion the fields were written with, if any.
+    const std::optional<FinishedConversion> &lastConversion() const { return lastConversion_; }
 
     std::string fieldText(FieldId id) const override;
     void setFieldText(FieldId id, const std::string &text) override;
@@ -42,12 +51,16 @@ public:
     void focusField(FieldId id) override;
     void showMessage(const std::string &message) override;
 
-    void Event_EnableMenuItems(MenuItemSwitches &items) override;
+    void enableMenuItems(MenuItemSwitches &items) override;
 
 public slots:
-    void CalculateBtn_Action();
-    void ClearBtn_Action();
-    void Canvas2_MouseDown();
+    void onCalculate();
+    void onClear();
+    void onInformationClicked();
+
+signals:
+    // A Calculate that wrote every field.
+    void conversionCompleted(const morvane::FinishedConversion &conversion);
 
 protected:
     bool event(QEvent *event) override;
@@ -55,17 +68,20 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    ControlWnd();
+    friend class SingleInstance<ConverterWindow>;
+    ConverterWindow();
 
     void createControls();
     void createFields(QWidget *form);
-    void AddMenuHandlers();
+    void addMenuHandlers();
     // The keystroke rule shared by the ten fields; true discards the key.
-    bool Field_KeyDown(FieldId id, char32_t code);
-    void Event_Activate();
+    bool onFieldKey(FieldId id, const QKeyEvent &key);
+    void onActivated();
 
     std::array<QLineEdit *, kFieldCount> fields_{};
-    QLabel *boundtext_ = nullptr;
+    QLabel *rangeNote_ = nullptr;
+    bool conversionFinished_ = false;
+    std::optional<FinishedConversion> lastConversion_;
 };
 
 }  // namespace morvane

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
@@ -8,8 +9,7 @@
 #include <memory>
 
 #include "converter/canvas.h"
-#include "converter/control_wnd.h"
-#include "engine/calculated_flag.h"
+#include "converter/converter_window.h"
 #include "tests/support/widget_test_support.h"
 
 using namespace morvane;
@@ -30,7 +30,7 @@ class ControlWndTest : public QObject {
     Q_OBJECT
 
 private:
-    ControlWnd *window = nullptr;
+    ConverterWindow *window = nullptr;
     std::unique_ptr<AlertRecorder> alerts;
 
     QWidget *form() const { return window->centralWidget(); }
@@ -49,19 +49,26 @@ private:
 
     void clickCalculate() { QTest::mouseClick(control<QPushButton>("CalculateBtn"), Qt::LeftButton); }
 
+    // Leaves the window as a user does after pressing Calculate: its fields
+    // hold a finished conversion.
+    void finishAConversion() {
+        field("wechslerFld")->setText("100");
+        clickCalculate();
+        QVERIFY(window->conversionFinished());
+    }
+
 private slots:
     void initTestCase() { morvane::testing::QuietOffscreenWarnings(); }
 
     void init() {
         alerts = std::make_unique<AlertRecorder>();
-        window = ControlWnd::instance();
+        window = ConverterWindow::instance();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        CalculatedFlag = "no";
     }
 
     void cleanup() {
         QVERIFY2(alerts->unexpectedDialogs.isEmpty(), qPrintable(alerts->unexpectedDialogs.join(", ")));
-        delete ControlWnd::existing();
+        delete ConverterWindow::existing();
         alerts.reset();
     }
 
@@ -252,6 +259,10 @@ private slots:
         QTest::newRow("any key in rawFld after a conversion clears the scales")
             << "rawFld" << true << "7"
             << "127" << 0 << kStandardNames << true;
+        QTest::newRow("Shift, Ctrl, Alt, Meta and AltGr alone in rawFld after a conversion")
+            << "rawFld" << true << QString::fromUtf8("⇧⌃⌥⌘⇮") << "12" << 0 << none << true;
+        QTest::newRow("Ctrl+C in rawFld after a conversion is still a key")
+            << "rawFld" << true << QString::fromUtf8("©") << "12" << 0 << kStandardNames << true;
         QTest::newRow("even a refused key in rawFld after a conversion")
             << "rawFld" << true << "x"
             << "12" << 1 << kStandardNames << true;
@@ -266,12 +277,12 @@ private slots:
         QFETCH(QStringList, cleared);
         QFETCH(bool, rangeLabel);
 
+        if (finished) finishAConversion();
         fillEveryField("1");
         QLineEdit *edit = field(name);
         edit->setText("12");
         edit->setFocus();
         control("boundtext")->show();
-        CalculatedFlag = finished ? "yes" : "no";
 
         Type(edit, keys);
 
@@ -282,12 +293,12 @@ private slots:
             QCOMPARE(field(other)->text(), cleared.contains(other) ? QString() : QString("1"));
         }
         QCOMPARE(rangeLabelShown(), rangeLabel);
-        QCOMPARE(CalculatedFlag, std::string(finished ? "yes" : "no"));
+        QCOMPARE(window->conversionFinished(), finished);
     }
 
     void keypadDeleteCountsAsDelete() {
+        finishAConversion();
         fillEveryField("1");
-        CalculatedFlag = "yes";
         QTest::keyClick(field("nceFld"), Qt::Key_Delete, Qt::KeypadModifier);
         QCOMPARE(field("zFld")->text(), QString());
         QCOMPARE(alerts->beeps, 0);
@@ -363,7 +374,7 @@ private slots:
         QCOMPARE(rangeLabelShown(), rangeLabel);
         QCOMPARE(alerts->messages, message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
-        QCOMPARE(CalculatedFlag, std::string(message.isEmpty() ? "yes" : "no"));
+        QCOMPARE(window->conversionFinished(), message.isEmpty());
     }
 
     void clearEmptiesTheForm() {
@@ -377,7 +388,7 @@ private slots:
         for (const QString &name : kFieldNames) QVERIFY2(field(name)->text().isEmpty(), qPrintable(name));
         QVERIFY(!rangeLabelShown());
         QCOMPARE(QApplication::focusWidget(), field("rawFld"));
-        QCOMPARE(CalculatedFlag, std::string("no"));
+        QVERIFY(!window->conversionFinished());
 
         // The finished conversion no longer counts for the key rules.
         field("tFld")->setText("5");
@@ -393,14 +404,15 @@ private slots:
     }
 
     void clearOnAnEmptyFormStillResets() {
-        CalculatedFlag = "yes";
+        finishAConversion();
+        fillEveryField("");
         control("boundtext")->show();
         QTest::mouseClick(control<QPushButton>("ClearBtn"), Qt::LeftButton);
-        QCOMPARE(CalculatedFlag, std::string("no"));
+        QVERIFY(!window->conversionFinished());
         QVERIFY(!rangeLabelShown());
         QCOMPARE(QApplication::focusWidget(), field("rawFld"));
     }
 };
 
 QTEST_MAIN(ControlWndTest)
-#include "control_wnd_test.moc"
+#include "converter_window_test.moc"

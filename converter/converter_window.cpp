@@ -1,4 +1,5 @@
-#include "converter/control_wnd.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "converter/converter_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -7,23 +8,18 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 
 #include "converter/canvas.h"
 #include "converter/field_table.h"
+#include "converter/form_style.h"
+#include "converter/key_events.h"
 #include "converter/key_rules.h"
 #include "converter/pictures.h"
 #include "converter/user_alerts.h"
-#include "engine/calculated_flag.h"
 
 namespace morvane {
 namespace {
-
-QPointer<ControlWnd> &Instance() {
-    static QPointer<ControlWnd> window;
-    return window;
-}
 
 ConverterLinks &Links() {
     static ConverterLinks links;
@@ -39,17 +35,11 @@ constexpr int kFieldPixels = 12;
 constexpr int kButtonPixels = 12;
 constexpr int kCreditPixels = 10;
 constexpr int kRangeNotePixels = 10;
-const QColor kDarkBlue(0, 0, 128);
 const QColor kGrey(127, 127, 127);
 
 QRect ToQRect(const PixelRect &r) { return {r.left, r.top, r.width, r.height}; }
 
-QFont PixelFont(int pixels, bool bold = false) {
-    QFont font = QApplication::font();
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The captions were drawn for 12-pixel bold type in narrow boxes. Wider
 // desktop fonts would clip "raw score mean", so take the largest size up to
@@ -60,34 +50,12 @@ QFont CaptionFont() {
         const QFontMetrics metrics(font);
         bool fits = true;
         for (const FieldSpec &row : kFieldSpecs) {
-            const QString caption = QString::fromUtf8(row.caption.data(), row.caption.size());
-            fits = fits && metrics.horizontalAdvance(caption) <= row.labelRect.width &&
+            fits = fits && metrics.horizontalAdvance(ToQString(row.caption)) <= row.labelRect.width &&
                    metrics.height() <= row.labelRect.height;
         }
         if (fits) return font;
     }
     return PixelFont(8, true);
-}
-
-// The key as a character code: Backspace 8, Delete 127, control and navigation
-// keys below 32, printable characters themselves.
-char32_t KeyCode(const QKeyEvent &key) {
-    switch (key.key()) {
-        case Qt::Key_Backspace:
-            return kBackspaceCode;
-        case Qt::Key_Delete:
-            return kDeleteCode;
-        default:
-            break;
-    }
-    // Ctrl and Meta combinations are shortcuts (copy, paste, undo); Ctrl with
-    // Alt is AltGr on Windows and types a character.
-    const auto modifiers = key.modifiers();
-    const bool shortcut =
-        (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !(modifiers & Qt::AltModifier);
-    const QString text = key.text();
-    if (shortcut || text.isEmpty()) return 0;
-    return text.toUcs4().value(0, 0);
 }
 
 // The raw-score group: a white box with a two-pixel bevel.
@@ -108,10 +76,10 @@ protected:
     }
 };
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const QRect &place,
+QLabel *MakeLabel(QWidget *parent, std::string_view name, const QString &text, const QRect &place,
                   const QFont &font) {
     auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
+    label->setObjectName(ToQString(name));
     label->setGeometry(place);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
@@ -140,46 +108,27 @@ Canvas *MakeCanvas(QWidget *parent, const char *name, const QPixmap &picture, co
     return canvas;
 }
 
-void SetTextColour(QWidget *widget, const QColor &colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 }  // namespace
 
-ControlWnd *ControlWnd::instance() {
-    if (!Instance()) {
-        Instance() = new ControlWnd;
-        Instance()->show();
-    }
-    return Instance();
-}
+void ConverterWindow::setLinks(ConverterLinks links) { Links() = std::move(links); }
 
-ControlWnd *ControlWnd::existing() { return Instance(); }
-
-void ControlWnd::setLinks(ConverterLinks links) { Links() = std::move(links); }
-
-ControlWnd::ControlWnd() {
+ConverterWindow::ConverterWindow() {
+    setObjectName(QStringLiteral("ControlWnd"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Morvane"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(FixedDocumentWindowFlags());
     createControls();
     if (Links().installMenuBar) Links().installMenuBar(*this);
     // The content area keeps its size under the menu bar; the window cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    AddMenuHandlers();
+    addMenuHandlers();
 }
 
-void ControlWnd::createControls() {
+void ConverterWindow::createControls() {
     auto *form = new QWidget(this);
     form->setObjectName(QStringLiteral("form"));
     form->setFixedSize(kContentSize);
-    form->setAutoFillBackground(true);
-    QPalette white = form->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    form->setPalette(white);
+    UseFormBackground(form);
     setCentralWidget(form);
 
     auto *group = new BevelBox(form);
@@ -190,50 +139,49 @@ void ControlWnd::createControls() {
 
     auto *clear = MakeButton(form, "ClearBtn", QStringLiteral("Clear"), {417, 390, 70, 30});
     auto *calculate = MakeButton(form, "CalculateBtn", QStringLiteral("Calculate"), {45, 390, 80, 30});
-    connect(clear, &QPushButton::clicked, this, &ControlWnd::ClearBtn_Action);
-    connect(calculate, &QPushButton::clicked, this, &ControlWnd::CalculateBtn_Action);
+    connect(clear, &QPushButton::clicked, this, &ConverterWindow::onClear);
+    connect(calculate, &QPushButton::clicked, this, &ConverterWindow::onCalculate);
 
     MakeCanvas(form, "Canvas1", Morvanetitle(), {11, 3, 510, 36});
     auto *info = MakeCanvas(form, "Canvas2", Info32(), {250, 388, 32, 32});
     info->setAccessibleName(QStringLiteral("Description"));
     info->setCursor(Qt::PointingHandCursor);
-    connect(info, &Canvas::mouseDown, this, &ControlWnd::Canvas2_MouseDown);
+    connect(info, &Canvas::mouseDown, this, &ConverterWindow::onInformationClicked);
 
     // Created after the banner so that it lies over the banner's lowest pixels.
     auto *credit =
         MakeLabel(form, "cTxt", QStringLiteral("A standard-score converter by the Morvane authors"),
                   {11, 35, 510, 20}, PixelFont(kCreditPixels));
-    SetTextColour(credit, kDarkBlue);
+    SetTextColour(credit, CreditColour());
 
-    boundtext_ = new QLabel(QStringLiteral("* held at the scale's limit"), form);
-    boundtext_->setObjectName(QStringLiteral("boundtext"));
-    boundtext_->setGeometry(380, 320, 100, 28);
-    boundtext_->setFont(PixelFont(kRangeNotePixels));
-    boundtext_->setWordWrap(true);
-    boundtext_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    boundtext_->setAccessibleName(boundtext_->text());
-    SetTextColour(boundtext_, kGrey);
-    boundtext_->hide();
+    rangeNote_ = new QLabel(QStringLiteral("* held at the scale's limit"), form);
+    rangeNote_->setObjectName(QStringLiteral("boundtext"));
+    rangeNote_->setGeometry(380, 320, 100, 28);
+    rangeNote_->setFont(PixelFont(kRangeNotePixels));
+    rangeNote_->setWordWrap(true);
+    rangeNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rangeNote_->setAccessibleName(rangeNote_->text());
+    SetTextColour(rangeNote_, kGrey);
+    rangeNote_->hide();
 }
 
-void ControlWnd::createFields(QWidget *form) {
+void ConverterWindow::createFields(QWidget *form) {
     const QFont captionFont = CaptionFont();
     const QFont fieldFont = PixelFont(kFieldPixels);
     QLineEdit *previous = nullptr;
     for (const FieldSpec &row : kFieldSpecs) {
         auto *edit = new QLineEdit(form);
-        const std::string_view name = FieldName(row.field);
-        edit->setObjectName(QString::fromLatin1(name.data(), name.size()));
+        edit->setObjectName(ToQString(FieldName(row.field)));
         edit->setGeometry(ToQRect(row.fieldRect));
         edit->setFont(fieldFont);
         edit->setAlignment(Qt::AlignCenter);
-        const QString caption = QString::fromUtf8(row.caption.data(), row.caption.size());
+        const QString caption = ToQString(row.caption);
         edit->setAccessibleName(caption);
         edit->installEventFilter(this);
-        connect(edit, &QLineEdit::returnPressed, this, &ControlWnd::CalculateBtn_Action);
+        connect(edit, &QLineEdit::returnPressed, this, &ConverterWindow::onCalculate);
         fields_[FieldIndex(row.field)] = edit;
 
-        auto *label = MakeLabel(form, row.labelName.data(), caption, ToQRect(row.labelRect), captionFont);
+        auto *label = MakeLabel(form, row.labelName, caption, ToQRect(row.labelRect), captionFont);
         label->setBuddy(edit);
 
         if (previous) setTabOrder(previous, edit);
@@ -242,82 +190,87 @@ void ControlWnd::createFields(QWidget *form) {
     field(FieldId::raw)->setFocus();
 }
 
-std::string ControlWnd::fieldText(FieldId id) const { return field(id)->text().toStdString(); }
+std::string ConverterWindow::fieldText(FieldId id) const { return field(id)->text().toStdString(); }
 
-void ControlWnd::setFieldText(FieldId id, const std::string &text) {
+void ConverterWindow::setFieldText(FieldId id, const std::string &text) {
     field(id)->setText(QString::fromStdString(text));
 }
 
-void ControlWnd::setRangeLabelVisible(bool visible) { boundtext_->setVisible(visible); }
+void ConverterWindow::setRangeLabelVisible(bool visible) { rangeNote_->setVisible(visible); }
 
-void ControlWnd::focusField(FieldId id) { field(id)->setFocus(Qt::OtherFocusReason); }
+void ConverterWindow::focusField(FieldId id) { field(id)->setFocus(Qt::OtherFocusReason); }
 
-void ControlWnd::showMessage(const std::string &message) {
+void ConverterWindow::showMessage(const std::string &message) {
     ShowMessage(this, QString::fromStdString(message));
 }
 
-void ControlWnd::CalculateBtn_Action() { CalculateCommand(*this); }
+void ConverterWindow::onCalculate() {
+    std::optional<FinishedConversion> finished = CalculateCommand(*this);
+    if (!finished) return;
+    conversionFinished_ = true;
+    lastConversion_ = std::move(finished);
+    emit conversionCompleted(*lastConversion_);
+}
 
-void ControlWnd::ClearBtn_Action() {
+void ConverterWindow::onClear() {
     for (QLineEdit *edit : fields_) edit->clear();
-    CalculatedFlag = "no";
-    boundtext_->hide();
+    conversionFinished_ = false;
+    rangeNote_->hide();
     field(FieldId::raw)->setFocus(Qt::OtherFocusReason);
 }
 
-void ControlWnd::Canvas2_MouseDown() { Call(Links().showDescription); }
+void ConverterWindow::onInformationClicked() { Call(Links().showDescription); }
 
-bool ControlWnd::Field_KeyDown(FieldId id, char32_t code) {
-    const KeyVerdict verdict = JudgeKey(id, code, ConversionFinished());
+bool ConverterWindow::onFieldKey(FieldId id, const QKeyEvent &key) {
+    if (IsModifierAlone(key)) return false;
+    const KeyVerdict verdict = JudgeKey(id, KeyCode(key), conversionFinished_);
     for (FieldId cleared : verdict.clears) field(cleared)->clear();
-    if (verdict.hideRangeLabel) boundtext_->hide();
+    if (verdict.hideRangeLabel) rangeNote_->hide();
     if (verdict.accepted) return false;
     Beep();
     return true;
 }
 
-bool ControlWnd::eventFilter(QObject *watched, QEvent *event) {
+bool ConverterWindow::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress) {
-        for (const FieldSpec &row : kFieldSpecs) {
-            if (watched == field(row.field))
-                return Field_KeyDown(row.field, KeyCode(*static_cast<QKeyEvent *>(event)));
-        }
+        for (FieldId id : kAllFields)
+            if (watched == field(id)) return onFieldKey(id, *static_cast<QKeyEvent *>(event));
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool ControlWnd::event(QEvent *event) {
-    if (event->type() == QEvent::WindowActivate) Event_Activate();
+bool ConverterWindow::event(QEvent *event) {
+    if (event->type() == QEvent::WindowActivate) onActivated();
     return QMainWindow::event(event);
 }
 
-void ControlWnd::Event_Activate() {
+void ConverterWindow::onActivated() {
     Call(Links().hideAbout);
-    CalculatedFlag = "no";
+    conversionFinished_ = false;
 }
 
-void ControlWnd::closeEvent(QCloseEvent *event) {
+void ConverterWindow::closeEvent(QCloseEvent *event) {
     event->accept();
     // The converter is the main window: closing it ends the program, whatever
     // other windows are open.
     QCoreApplication::exit(0);
 }
 
-void ControlWnd::AddMenuHandlers() {
-    AddMenuHandler(QStringLiteral("DescriptionMenuItem"), [] {
+void ConverterWindow::addMenuHandlers() {
+    addMenuHandler(menu_items::kDescription, [] {
         Call(Links().showDescription);
         return false;
     });
-    AddMenuHandler(QStringLiteral("AboutQuen"), [] {
+    addMenuHandler(menu_items::kAboutApplication, [] {
         Call(Links().showAbout);
         return false;
     });
 }
 
-void ControlWnd::Event_EnableMenuItems(MenuItemSwitches &items) {
-    items.setItemEnabled(QStringLiteral("ControlMenuItem"), false);
-    items.setItemEnabled(QStringLiteral("DescriptionMenuItem"), true);
-    items.setItemEnabled(QStringLiteral("AboutMenuItem"), true);
+void ConverterWindow::enableMenuItems(MenuItemSwitches &items) {
+    items.setItemEnabled(menu_items::kControl, false);
+    items.setItemEnabled(menu_items::kDescription, true);
+    items.setItemEnabled(menu_items::kAbout, true);
 }
 
 }  // namespace morvane

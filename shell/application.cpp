@@ -1,4 +1,5 @@
-#include "shell/handle_about_menu.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/application.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -6,15 +7,18 @@
 #include <QTextEdit>
 #include <QWindow>
 
-#include "converter/control_wnd.h"
-#include "shell/about_wnd.h"
-#include "shell/description_wnd.h"
+#include "converter/converter_window.h"
+#include "morvane_version.h"
+#include "shell/about_window.h"
+#include "shell/description_window.h"
 #include "shell/menu.h"
 
 namespace morvane {
 namespace {
 
-void ShowAboutWindow() { BringToFront(AboutWnd::instance()); }
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+void ShowAboutWindow() { ShowInFront(AboutWindow::instance()); }
 
 struct EditAbilities {
     bool undo = false;
@@ -26,16 +30,16 @@ struct EditAbilities {
 // The Edit items act on the focused text field through the slots both Qt text
 // widgets have; a paste is no keystroke and passes no key filter.
 struct EditCommand {
-    const char *itemName;
+    std::string_view itemName;
     const char *slot;
     bool EditAbilities::*ability;
 };
 
 constexpr EditCommand kEditCommands[] = {
-    {"EditUndo", "undo", &EditAbilities::undo},
-    {"EditCut", "cut", &EditAbilities::cut},
-    {"EditCopy", "copy", &EditAbilities::copy},
-    {"EditPaste", "paste", &EditAbilities::paste},
+    {menu_items::kUndo, "undo", &EditAbilities::undo},
+    {menu_items::kCut, "cut", &EditAbilities::cut},
+    {menu_items::kCopy, "copy", &EditAbilities::copy},
+    {menu_items::kPaste, "paste", &EditAbilities::paste},
 };
 
 EditAbilities AbilitiesOf(QWidget *focus) {
@@ -56,81 +60,75 @@ EditAbilities AbilitiesOf(QWidget *focus) {
 
 }  // namespace
 
-HandleAboutMenu *App() { return qobject_cast<HandleAboutMenu *>(QCoreApplication::instance()); }
+MorvaneApplication *App() { return qobject_cast<MorvaneApplication *>(QCoreApplication::instance()); }
 
-void BringToFront(QWidget *window) {
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-HandleAboutMenu::HandleAboutMenu(int &argc, char **argv) : QApplication(argc, argv) {
-    setApplicationName(QString::fromUtf8(kVersion.shortVersion.data(), kVersion.shortVersion.size()));
+MorvaneApplication::MorvaneApplication(int &argc, char **argv) : QApplication(argc, argv) {
+    setApplicationName(ToQString(release::kProgramName));
     setApplicationDisplayName(applicationName());
-    setApplicationVersion(QStringLiteral("%1.%2.%3")
-                              .arg(kVersion.majorVersion)
-                              .arg(kVersion.minorVersion)
-                              .arg(kVersion.bugVersion));
+    setApplicationVersion(ToQString(release::kVersion));
     setDesktopFileName(QStringLiteral("org.morvane.Morvane"));
     // The converter window is the main window and quits on close; closing
     // the description window last must not end the program on its own.
     setQuitOnLastWindowClosed(false);
 
     Menu *menu = Menu::instance();
-    connect(menu, &Menu::chosen, this, &HandleAboutMenu::menuCommand);
-    connect(menu, &Menu::aboutToShow, this, &HandleAboutMenu::updateMenuItems);
+    connect(menu, &Menu::chosen, this, [this](const QString &name) { menuCommand(name.toStdString()); });
+    connect(menu, &Menu::aboutToShow, this, &MorvaneApplication::updateMenuItems);
     // Shortcuts are matched without a menu showing, so keep the items right
     // whenever the window or the field in front changes.
-    connect(this, &QApplication::focusChanged, this, &HandleAboutMenu::updateMenuItems);
-    connect(this, &QGuiApplication::focusWindowChanged, this, &HandleAboutMenu::updateMenuItems);
+    connect(this, &QApplication::focusChanged, this, &MorvaneApplication::updateMenuItems);
+    connect(this, &QGuiApplication::focusWindowChanged, this, &MorvaneApplication::updateMenuItems);
 
-    AddMenuHandler(QStringLiteral("AboutQuen"), [] {
+    addMenuHandler(menu_items::kAboutApplication, [] {
         ShowAboutWindow();
         return false;
     });
-    AddMenuHandler(QStringLiteral("AboutMenuItem"), [] {
+    addMenuHandler(menu_items::kAbout, [] {
         ShowAboutWindow();
         return false;
     });
     for (const EditCommand &command : kEditCommands) {
-        AddMenuHandler(QString::fromLatin1(command.itemName), [slot = command.slot] {
+        addMenuHandler(command.itemName, [slot = command.slot] {
             if (QWidget *focus = focusWidget()) QMetaObject::invokeMethod(focus, slot);
             return false;
         });
     }
 
-    ControlWnd::setLinks({
+    ConverterWindow::setLinks({
         [menu](QMainWindow &window) { menu->installOn(window); },
-        [] { BringToFront(DescriptionWnd::instance()); },
+        [] { ShowInFront(DescriptionWindow::instance()); },
         ShowAboutWindow,
-        [] { AboutWnd::instance()->hide(); },
+        [] { AboutWindow::instance()->hide(); },
     });
 }
 
-HandleAboutMenu::~HandleAboutMenu() {
+MorvaneApplication::~MorvaneApplication() {
     // ~QApplication still closes the remaining windows, which emits the focus
     // signals after this part of the object is gone; Qt would drop these
     // connections only in ~QObject, too late.
-    disconnect(this, &QApplication::focusChanged, this, &HandleAboutMenu::updateMenuItems);
-    disconnect(this, &QGuiApplication::focusWindowChanged, this, &HandleAboutMenu::updateMenuItems);
-    ControlWnd::setLinks({});
+    disconnect(this, &QApplication::focusChanged, this, &MorvaneApplication::updateMenuItems);
+    disconnect(this, &QGuiApplication::focusWindowChanged, this, &MorvaneApplication::updateMenuItems);
+    ConverterWindow::setLinks({});
 }
 
-void HandleAboutMenu::Event_EnableMenuItems(MenuItemSwitches &items) {
-    items.setItemEnabled(QStringLiteral("AboutQuen"), true);
+void MorvaneApplication::quitProgram() { QCoreApplication::exit(0); }
+
+void MorvaneApplication::enableMenuItems(MenuItemSwitches &items) {
+    items.setItemEnabled(menu_items::kAboutApplication, true);
     const EditAbilities can = AbilitiesOf(focusWidget());
     for (const EditCommand &command : kEditCommands)
-        items.setItemEnabled(QString::fromLatin1(command.itemName), can.*command.ability);
+        items.setItemEnabled(command.itemName, can.*command.ability);
 }
 
-void HandleAboutMenu::updateMenuItems() {
+void MorvaneApplication::updateMenuItems() {
     Menu *menu = Menu::instance();
     menu->disableHandlerEnabledItems();
-    if (auto *front = dynamic_cast<MenuClient *>(activeWindow())) front->Event_EnableMenuItems(*menu);
-    Event_EnableMenuItems(*menu);
+    if (auto *front = dynamic_cast<MenuClient *>(activeWindow())) front->enableMenuItems(*menu);
+    enableMenuItems(*menu);
 }
 
-void HandleAboutMenu::menuCommand(const QString &itemName) {
+void MorvaneApplication::menuCommand(std::string_view itemName) {
+    Q_ASSERT_X(menu_items::IsKnown(itemName), "menuCommand", "no menu item has this name");
     updateMenuItems();
     Menu *menu = Menu::instance();
     const QAction *item = menu->item(itemName);
@@ -138,7 +136,7 @@ void HandleAboutMenu::menuCommand(const QString &itemName) {
 
     const MenuItemSpec *row = menu->itemRow(itemName);
     if (row && row->itemClass == ItemClass::QuitMenuItem) {
-        quit();
+        quitProgram();
         return;
     }
     if (auto *front = dynamic_cast<MenuClient *>(activeWindow()))

@@ -1,9 +1,9 @@
-#include "shell/description_wnd.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/description_window.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLayout>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextCursor>
@@ -11,19 +11,14 @@
 #include <QTextEdit>
 #include <memory>
 
-#include "converter/control_wnd.h"
-#include "shell/about_wnd.h"
-#include "shell/handle_about_menu.h"
+#include "converter/converter_window.h"
+#include "converter/form_style.h"
+#include "shell/about_window.h"
 #include "shell/help_text.h"
 #include "shell/menu.h"
 
 namespace morvane {
 namespace {
-
-QPointer<DescriptionWnd> &Instance() {
-    static QPointer<DescriptionWnd> window;
-    return window;
-}
 
 constexpr QSize kContentSize(535, 450);
 constexpr int kHelpPixels = 11;
@@ -63,21 +58,11 @@ QTextEdit *MakeArea(QWidget *parent, const char *name, const QRect &place) {
 
 }  // namespace
 
-DescriptionWnd *DescriptionWnd::instance() {
-    if (!Instance()) {
-        Instance() = new DescriptionWnd;
-        Instance()->show();
-    }
-    return Instance();
-}
-
-DescriptionWnd *DescriptionWnd::existing() { return Instance(); }
-
-DescriptionWnd::DescriptionWnd() {
+DescriptionWindow::DescriptionWindow() {
+    setObjectName(QStringLiteral("DescriptionWnd"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Description"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(FixedDocumentWindowFlags());
 
     auto *content = new QWidget(this);
     content->setFixedSize(kContentSize);
@@ -88,71 +73,69 @@ DescriptionWnd::DescriptionWnd() {
     auto *describeFld = MakeArea(content, "DescribeFld", {-1, -1, 535, 400});
     describeFld->setReadOnly(true);
 
-    describeFld2_ = MakeArea(content, "DescribeFld2", {-1, -1, 537, 431});
-    describeFld2_->setFont(HelpFont());
-    describeFld2_->setTabStopDistance(
-        kTabStopCharacters * QFontMetricsF(describeFld2_->font()).horizontalAdvance(QLatin1Char(' ')));
-    describeFld2_->setPlainText(
+    helpArea_ = MakeArea(content, "DescribeFld2", {-1, -1, 537, 431});
+    helpArea_->setFont(HelpFont());
+    helpArea_->setTabStopDistance(kTabStopCharacters *
+                                  QFontMetricsF(helpArea_->font()).horizontalAdvance(QLatin1Char(' ')));
+    helpArea_->setPlainText(
         QString::fromStdString(HelpText()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    describeFld2_->setFocusPolicy(Qt::ClickFocus);
-    describeFld2_->setAccessibleName(QStringLiteral("Description"));
+    helpArea_->setFocusPolicy(Qt::ClickFocus);
+    helpArea_->setAccessibleName(QStringLiteral("Description"));
 
-    setTabOrder(describeFld, describeFld2_);
+    setTabOrder(describeFld, helpArea_);
     Menu::instance()->installOn(*this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    AddMenuHandlers();
-    Event_Open();
+    addMenuHandlers();
+    selectTitle();
 }
 
-DescriptionWnd::~DescriptionWnd() = default;
-
-void DescriptionWnd::Event_Open() {
+void DescriptionWindow::selectTitle() {
     const QString title = QString::fromStdString(HelpLines().front());
-    QTextCursor selection(describeFld2_->document());
+    QTextCursor selection(helpArea_->document());
     selection.setPosition(0);
     selection.setPosition(int(title.size()), QTextCursor::KeepAnchor);
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     selection.mergeCharFormat(bold);
-    describeFld2_->setTextCursor(selection);
-    describeFld2_->document()->setModified(false);
-    describeFld2_->document()->clearUndoRedoStacks();
+    helpArea_->setTextCursor(selection);
+    helpArea_->document()->setModified(false);
+    helpArea_->document()->clearUndoRedoStacks();
 }
 
-void DescriptionWnd::AddMenuHandlers() {
-    AddMenuHandler(QStringLiteral("ControlMenuItem"), [] {
-        BringToFront(ControlWnd::instance());
+void DescriptionWindow::addMenuHandlers() {
+    addMenuHandler(menu_items::kControl, [] {
+        ShowInFront(ConverterWindow::instance());
         return false;
     });
-    AddMenuHandler(QStringLiteral("AboutMenuItem"), [] {
-        BringToFront(AboutWnd::instance());
+    addMenuHandler(menu_items::kAbout, [] {
+        ShowInFront(AboutWindow::instance());
         return false;
     });
-    AddMenuHandler(QStringLiteral("Print"), [this] {
-        Print_Action();
+    addMenuHandler(menu_items::kPrint, [this] {
+        onPrint();
         return false;
     });
 }
 
-void DescriptionWnd::Event_EnableMenuItems(MenuItemSwitches &items) {
-    items.setItemEnabled(QStringLiteral("ControlMenuItem"), true);
-    items.setItemEnabled(QStringLiteral("AboutMenuItem"), true);
-    items.setItemEnabled(QStringLiteral("Print"), true);
+void DescriptionWindow::enableMenuItems(MenuItemSwitches &items) {
+    items.setItemEnabled(menu_items::kControl, true);
+    items.setItemEnabled(menu_items::kAbout, true);
+    items.setItemEnabled(menu_items::kPrint, true);
 }
 
-void DescriptionWnd::Print_Action() {
+void DescriptionWindow::onPrint() {
     QPrinter printer;
     QPrintDialog dialog(&printer);
     if (dialog.exec() != QDialog::Accepted) return;
     printHelp(printer);
 }
 
-void DescriptionWnd::printHelp(QPrinter &printer) const {
+void DescriptionWindow::printHelp(QPrinter &printer) const {
     // On screen the type is sized in pixels, which on a 1200 dpi printer
     // would be specks; paper gets the same face in points. Printing scales
     // the layout from screen units, so the tab stops are measured on screen.
-    const std::unique_ptr<QTextDocument> paper(describeFld2_->document()->clone());
-    QFont font = describeFld2_->font();
+    const std::unique_ptr<QTextDocument> paper(helpArea_->document()->clone());
+    QFont font = helpArea_->font();
     font.setPointSize(kPrintPoints);
     paper->setDefaultFont(font);
     QTextOption option = paper->defaultTextOption();

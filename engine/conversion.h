@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <optional>
+#include <variant>
+
+#include "engine/normal_curve.h"
+#include "engine/score_fields.h"
+#include "engine/score_scales.h"
+
+namespace morvane {
+
+// An obtained score with the mean and SD of its distribution.
+struct RawScoreInput {
+    double score;
+    double mean;
+    double sd;
+};
+
+// One score on one of the seven scales.
+struct StandardScoreInput {
+    ScaleId scale;
+    double value;
+};
+
+using ConversionInput = std::variant<RawScoreInput, StandardScoreInput>;
+
+// A result on one scale; a result beyond the scale's limits is held at the
+// limit and marked.
+struct ScaleValue {
+    double value = 0;
+    bool heldAtLimit = false;
+};
+
+enum class RefusalReason {
+    noInput,           // neither all three raw scores nor a standard score
+    outOfRange,        // a standard score outside its scale's range
+    rawSdNotPositive,  // a raw SD of 0 or below
+    rawNotFinite,      // a raw score, mean or SD too large to be a number
+};
+
+// Why an input was not converted, and which input it was: a raw field, or the
+// entry field of the refused scale.
+struct Refusal {
+    RefusalReason reason;
+    FieldId field;
+
+    friend bool operator==(const Refusal &, const Refusal &) = default;
+};
+
+struct ConversionResult {
+    std::array<ScaleValue, kScaleCount> scales{};
+    std::optional<Refusal> refusal;  // set: nothing was converted
+
+    bool converted() const { return !refusal; }
+    const ScaleValue &operator[](ScaleId scale) const { return scales[ScaleIndex(scale)]; }
+    // True when some scale was held at its limit.
+    bool anyHeld() const;
+};
+
+// Every scale from one input. Pure: no text, no state, no allocation.
+ConversionResult Convert(const ConversionInput &input,
+                         NormalCurveMethod method = NormalCurveMethod::classic) noexcept;
+
+}  // namespace morvane

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/about_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+#include "converter/canvas.h"
+#include "converter/converter_window.h"
+#include "converter/form_style.h"
+#include "converter/key_events.h"
+#include "converter/pictures.h"
+#include "morvane_version.h"
+#include "shell/menu.h"
+
+namespace morvane {
+namespace {
+
+constexpr int kSplashMilliseconds = 4000;
+
+QString RightsLine() {
+    return QStringLiteral("© %1 %2").arg(
+        QString::fromUtf8(release::kCopyrightYear.data(), qsizetype(release::kCopyrightYear.size())),
+        QString::fromUtf8(release::kAuthors.data(), qsizetype(release::kAuthors.size())));
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint) {
+    setObjectName(QStringLiteral("AboutWnd"));
+    setAccessibleName(QStringLiteral("About Morvane"));
+    setFixedSize(334, 200);
+    UseFormBackground(this);
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto *title = new Canvas(this);
+    title->setObjectName(QStringLiteral("Canvas1"));
+    title->setBackdrop(MorvanetitleSm());
+    title->setGeometry(11, 33, 313, 20);
+
+    auto *notice = new QLabel(RightsLine(), this);
+    notice->setObjectName(QStringLiteral("StaticText5"));
+    notice->setGeometry(0, 176, 334, 16);
+    notice->setFont(PixelFont(10));
+    notice->setAlignment(Qt::AlignCenter);
+    SetTextColour(notice, CreditColour());
+
+    splashTimer_ = new QTimer(this);
+    splashTimer_->setObjectName(QStringLiteral("Timer1"));
+    splashTimer_->setSingleShot(true);
+    connect(splashTimer_, &QTimer::timeout, this, &AboutWindow::onSplashTimeout);
+    splashTimer_->start(kSplashMilliseconds);
+
+    auto *icon = new Canvas(this);
+    icon->setObjectName(QStringLiteral("Canvas2"));
+    icon->setBackdrop(Icon64());
+    icon->setGeometry(134, 80, 65, 65);
+
+    Menu::instance()->installShortcutsOn(*this);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect place = rect();
+        place.moveCenter(screen->availableGeometry().center());
+        move(place.topLeft());
+    }
+}
+
+void AboutWindow::onSplashTimeout() { giveWayToConverter(); }
+
+void AboutWindow::giveWayToConverter() {
+    instance()->hide();
+    ShowInFront(ConverterWindow::instance());
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent *event) {
+    // Holding Ctrl on the way to Ctrl+Q must not flash the converter first.
+    if (!IsModifierAlone(*event)) giveWayToConverter();
+    QWidget::keyPressEvent(event);
+}
+
+// Clicks on the two pictures reach here too: the canvases pass them on.
+void AboutWindow::mousePressEvent(QMouseEvent *event) {
+    giveWayToConverter();
+    QWidget::mousePressEvent(event);
+}
+
+void AboutWindow::closeEvent(QCloseEvent *event) {
+    // A window manager's close key hides it like any other dismissal.
+    event->ignore();
+    giveWayToConverter();
+}
+
+}  // namespace morvane

@@ -3,37 +3,66 @@
 
 #include <fast_float/fast_float.h>
 
+#include <cstdint>
+
 namespace morvane::batch {
 namespace {
 
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Up to 15 decimal digits make an integer that a double holds exactly; divided
+// by a power of ten that it also holds exactly (up to 1e22), the one IEEE
+// rounding of the division is the correctly rounded value of the text.
+constexpr int kExactDigits = 15;
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 const char *SkipDigits(const char *p, const char *end) {
     while (p != end && IsDigit(*p)) ++p;
     return p;
 }
 
-// The end of the decimal number that starts at `p` (after its sign), or
-// nullptr when the text from `p` to `end` is not exactly one.
-const char *EndOfDecimal(const char *p, const char *end, char decimalSeparator) {
-    const char *integerEnd = SkipDigits(p, end);
-    bool anyDigit = integerEnd != p;
-    p = integerEnd;
+// What the grammar check learns on the way: enough, for the usual short
+// cell, to give the value without a general parser.
+struct Scanned {
+    bool valid = false;
+    bool simple = true;  // no exponent, at most 15 digits
+    std::uint64_t digits = 0;
+    int fractionDigits = 0;
+};
+
+// Whether the text from `p` to `end` is exactly one decimal number (after
+// its sign), gathering its digits while they fit a double exactly.
+Scanned ScanDecimal(const char *p, const char *end, char decimalSeparator) {
+    Scanned scanned;
+    int digitCount = 0;
+    const auto takeDigits = [&](bool fraction) {
+        const char *start = p;
+        for (; p != end && IsDigit(*p); ++p) {
+            if (++digitCount > kExactDigits) continue;
+            scanned.digits = scanned.digits * 10 + static_cast<std::uint64_t>(*p - '0');
+            scanned.fractionDigits += fraction ? 1 : 0;
+        }
+        return p != start;
+    };
+    bool anyDigit = takeDigits(false);
     if (p != end && *p == decimalSeparator) {
-        const char *fractionEnd = SkipDigits(p + 1, end);
-        anyDigit = anyDigit || fractionEnd != p + 1;
-        p = fractionEnd;
+        ++p;
+        anyDigit = takeDigits(true) || anyDigit;
     }
-    if (!anyDigit) return nullptr;
+    if (!anyDigit) return scanned;
+    scanned.simple = digitCount <= kExactDigits;
     if (p != end && (*p == 'e' || *p == 'E')) {
+        scanned.simple = false;
         ++p;
         if (p != end && (*p == '+' || *p == '-')) ++p;
         const char *exponentEnd = SkipDigits(p, end);
-        if (exponentEnd == p) return nullptr;
+        if (exponentEnd == p) return scanned;
         p = exponentEnd;
     }
-    return p == end ? p : nullptr;
+    scanned.valid = p == end;
+    return scanned;
 }
 
 }  // namespace
@@ -50,10 +79,16 @@ CellNumber ReadCellNumber(std::string_view cell, char decimalSeparator) noexcept
         negative = *begin == '-';
         ++begin;
     }
-    if (EndOfDecimal(begin, end, decimalSeparator) == nullptr) return {CellKind::notNumber, 0};
+    const Scanned scanned = ScanDecimal(begin, end, decimalSeparator);
+    if (!scanned.valid) return {CellKind::notNumber, 0};
+    if (scanned.simple) {
+        const double magnitude = static_cast<double>(scanned.digits) / kPowersOfTen[scanned.fractionDigits];
+        return {CellKind::number, negative ? -magnitude : magnitude};
+    }
 
-    // The grammar is checked already, so the parser only has to round; it
-    // gives an infinity for an overflow and zero for an underflow.
+    // Long or with an exponent: the grammar is checked already, so the parser
+    // only has to round; it gives an infinity for an overflow and zero for an
+    // underflow.
     double magnitude = 0;
     const fast_float::parse_options options{fast_float::chars_format::general, decimalSeparator};
     const auto result = fast_float::from_chars_advanced(begin, end, magnitude, options);

@@ -16,7 +16,7 @@ namespace morvane::batch {
 struct CsvLimits {
     std::size_t recordLimit = kDefaultRecordLimit;
     // How many bytes of whole records a block gathers before it is handed on.
-    std::size_t blockSize = std::size_t{128} << 10;
+    std::size_t blockSize = std::size_t{64} << 10;
 };
 
 struct CsvHeader {

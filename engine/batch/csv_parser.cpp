@@ -57,8 +57,7 @@ CsvParser::Step CsvParser::parseWithin(std::string_view input, bool atEnd, std::
     const char *const end = begin + input.size();
     const char *p = begin;
     std::uint32_t lineBreaks = 0;  // before p
-    record.fields_.clear();
-    record.unescaped_.clear();
+    record.clear();
 
     // Where the record stops being well-formed, if it does; bytes before it
     // are then checked for being text, so that whichever fault comes first is
@@ -101,10 +100,10 @@ CsvParser::Step CsvParser::parseWithin(std::string_view input, bool atEnd, std::
             }
             if (closing == nullptr) break;
             if (escaped) {
-                record.fields_.push_back({unescapedStart, record.unescaped_.size() - unescapedStart, true});
+                record.addField({unescapedStart, record.unescaped_.size() - unescapedStart, true});
             } else {
-                record.fields_.push_back({static_cast<std::size_t>(contentStart - begin),
-                                          static_cast<std::size_t>(closing - contentStart), false});
+                record.addField({static_cast<std::size_t>(contentStart - begin),
+                                 static_cast<std::size_t>(closing - contentStart), false});
             }
             p = closing + 1;
             if (p == end) break;  // atEnd holds here: the last record, with no line break
@@ -129,7 +128,7 @@ CsvParser::Step CsvParser::parseWithin(std::string_view input, bool atEnd, std::
             while (q != end && *q != delimiter_ && *q != '\n' && *q != '"') ++q;
             if (q == end) {
                 if (!atEnd) return Step::needMore;
-                record.fields_.push_back(
+                record.addField(
                     {static_cast<std::size_t>(p - begin), static_cast<std::size_t>(q - p), false});
                 break;
             }
@@ -139,12 +138,11 @@ CsvParser::Step CsvParser::parseWithin(std::string_view input, bool atEnd, std::
             }
             if (*q == '\n') {
                 ending = EndAtLineFeed(q, p);
-                record.fields_.push_back({static_cast<std::size_t>(p - begin),
-                                          static_cast<std::size_t>(ending.contentEnd - p), false});
+                record.addField({static_cast<std::size_t>(p - begin),
+                                 static_cast<std::size_t>(ending.contentEnd - p), false});
                 break;
             }
-            record.fields_.push_back(
-                {static_cast<std::size_t>(p - begin), static_cast<std::size_t>(q - p), false});
+            record.addField({static_cast<std::size_t>(p - begin), static_cast<std::size_t>(q - p), false});
             p = q + 1;
         }
     }

@@ -25,7 +25,7 @@ public:
     // Line breaks read with the record, quoted ones and its own included.
     std::uint32_t lineBreaks() const { return lineBreaks_; }
 
-    std::size_t fieldCount() const { return fields_.size(); }
+    std::size_t fieldCount() const { return fieldCount_; }
     std::string_view field(std::size_t index) const {
         const FieldSpan &span = fields_[index];
         return span.unescaped ? std::string_view(unescaped_).substr(span.begin, span.length)
@@ -41,10 +41,24 @@ private:
         bool unescaped;  // in unescaped_: a quoted field that held ""
     };
 
+    // Records are parsed by the million: the spans are reused, not cleared.
+    void clear() {
+        fieldCount_ = 0;
+        unescaped_.clear();
+    }
+    void addField(FieldSpan span) {
+        if (fieldCount_ == fields_.size())
+            fields_.push_back(span);
+        else
+            fields_[fieldCount_] = span;
+        ++fieldCount_;
+    }
+
     std::string_view bytes_;
     std::string_view lineBreak_;
     std::uint32_t lineBreaks_ = 0;
     std::vector<FieldSpan> fields_;
+    std::size_t fieldCount_ = 0;
     std::string unescaped_;
 };
 

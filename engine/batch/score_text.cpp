@@ -39,10 +39,11 @@ char *AppendSlow(char *out, double value, OutputPattern pattern, char decimalSep
 // is too near a half for binary arithmetic to settle which way it goes.
 std::int64_t RoundedHundredths(double magnitude) {
     const double scaled = magnitude * 100;
-    const double floor = std::floor(scaled);
-    const double fraction = scaled - floor;
+    // Truncation is the floor here: both are below 1e8 and not negative.
+    const auto whole = static_cast<std::int64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
     if (std::fabs(fraction - 0.5) <= kHalfMargin) return -1;
-    return static_cast<std::int64_t>(floor) + (fraction > 0.5 ? 1 : 0);
+    return whole + (fraction > 0.5 ? 1 : 0);
 }
 
 }  // namespace
@@ -53,8 +54,12 @@ char *AppendScoreText(char *out, double value, OutputPattern pattern, bool held,
         out = AppendSlow(out, value, pattern, decimalSeparator);
     } else if (pattern != OutputPattern::signedTwoDecimals) {
         // A whole number's half is exact in binary, and no shortest text of a
-        // double below it starts "N.5", so std::round agrees with FormatScore.
-        const auto rounded = static_cast<std::uint64_t>(std::round(magnitude));
+        // double below it starts "N.5", so binary rounding agrees with
+        // FormatScore.
+        // Exact: the fraction of a double this small is exact, unlike
+        // magnitude + 0.5, which rounds 0.49999999999999994 up.
+        auto rounded = static_cast<std::uint64_t>(magnitude);
+        rounded += magnitude - static_cast<double>(rounded) >= 0.5 ? 1 : 0;
         if (value < 0 && rounded != 0) *out++ = '-';
         out = AppendWhole(out, rounded);
     } else if (const std::int64_t hundredths = RoundedHundredths(magnitude); hundredths < 0) {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include "engine/batch/cell_number.h"
@@ -61,6 +63,30 @@ INSTANTIATE_TEST_SUITE_P(Cells, ReadCellNumberTest,
                                            NotNumber("\xC2\xA0"
                                                      "5"),
                                            Empty(""), Empty("  "), Empty("\t \t")));
+
+// Short cells take a shortcut past the general parser; both must round
+// exactly as the C library does, whatever the digits.
+TEST(ReadCellNumber, RoundsLikeStrtodForRandomDecimals) {
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<int> digitCount(1, 19);
+    std::uniform_int_distribution<int> digit(0, 9);
+    int mismatches = 0;
+    for (int k = 0; k < 200'000; ++k) {
+        std::string text = random() % 2 ? "-" : "";
+        const int digits = digitCount(random);
+        const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point) text += '.';
+            text += static_cast<char>('0' + digit(random));
+        }
+        if (random() % 4 == 0) text += "e" + std::to_string(static_cast<int>(random() % 40) - 20);
+        const double expected = std::strtod(text.c_str(), nullptr);
+        const CellNumber read = ReadCellNumber(text);
+        if ((read.kind != CellKind::number || read.value != expected) && ++mismatches <= 5)
+            ADD_FAILURE() << '"' << text << "\" read as " << read.value << ", strtod " << expected;
+    }
+    EXPECT_EQ(mismatches, 0);
+}
 
 }  // namespace
 }  // namespace morvane::batch

@@ -19,6 +19,22 @@ constexpr double kFastLimit = 1e6;
 constexpr double kHalfMargin = 1e-6;
 
 char *AppendWhole(char *out, std::uint64_t number) {
+    // Scores have one to three digits; those go without a loop.
+    if (number < 10) {
+        *out++ = static_cast<char>('0' + number);
+        return out;
+    }
+    if (number < 100) {
+        out[0] = static_cast<char>('0' + number / 10);
+        out[1] = static_cast<char>('0' + number % 10);
+        return out + 2;
+    }
+    if (number < 1000) {
+        out[0] = static_cast<char>('0' + number / 100);
+        out[1] = static_cast<char>('0' + number / 10 % 10);
+        out[2] = static_cast<char>('0' + number % 10);
+        return out + 3;
+    }
     char digits[20];
     int count = 0;
     do {
@@ -55,9 +71,8 @@ char *AppendScoreText(char *out, double value, OutputPattern pattern, bool held,
     } else if (pattern != OutputPattern::signedTwoDecimals) {
         // A whole number's half is exact in binary, and no shortest text of a
         // double below it starts "N.5", so binary rounding agrees with
-        // FormatScore.
-        // Exact: the fraction of a double this small is exact, unlike
-        // magnitude + 0.5, which rounds 0.49999999999999994 up.
+        // FormatScore. The fraction of a double this small is exact too,
+        // unlike magnitude + 0.5, which rounds 0.49999999999999994 up.
         auto rounded = static_cast<std::uint64_t>(magnitude);
         rounded += magnitude - static_cast<double>(rounded) >= 0.5 ? 1 : 0;
         if (value < 0 && rounded != 0) *out++ = '-';

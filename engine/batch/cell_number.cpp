@@ -33,25 +33,23 @@ struct Scanned {
 };
 
 // Whether the text from `p` to `end` is exactly one decimal number (after
-// its sign), gathering its digits while they fit a double exactly.
+// its sign), with its digits as one integer for when they are few.
 Scanned ScanDecimal(const char *p, const char *end, char decimalSeparator) {
     Scanned scanned;
-    int digitCount = 0;
-    const auto takeDigits = [&](bool fraction) {
+    // Past 19 digits the sum wraps, but then it is not used.
+    const auto takeDigits = [&] {
         const char *start = p;
-        for (; p != end && IsDigit(*p); ++p) {
-            if (++digitCount > kExactDigits) continue;
+        for (; p != end && IsDigit(*p); ++p)
             scanned.digits = scanned.digits * 10 + static_cast<std::uint64_t>(*p - '0');
-            scanned.fractionDigits += fraction ? 1 : 0;
-        }
-        return p != start;
+        return static_cast<int>(p - start);
     };
-    bool anyDigit = takeDigits(false);
+    int digitCount = takeDigits();
     if (p != end && *p == decimalSeparator) {
         ++p;
-        anyDigit = takeDigits(true) || anyDigit;
+        scanned.fractionDigits = takeDigits();
+        digitCount += scanned.fractionDigits;
     }
-    if (!anyDigit) return scanned;
+    if (digitCount == 0) return scanned;
     scanned.simple = digitCount <= kExactDigits;
     if (p != end && (*p == 'e' || *p == 'E')) {
         scanned.simple = false;

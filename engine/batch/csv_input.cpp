@@ -145,12 +145,17 @@ CsvInput::Step CsvInput::nextBlock(CsvBlock &block) {
     return Step::ok;
 }
 
+BlockRecords::BlockRecords(const CsvBlock &block, char delimiter, std::size_t recordLimit)
+    : block_(block),
+      parser_(delimiter, recordLimit),
+      textChecked_(CheckText(block.bytes).fault == TextFault::none) {}
+
 BlockRecords::Step BlockRecords::next(CsvRecord &record, CsvError &error) {
     if (offset_ == block_.bytes.size()) return Step::end;
     const std::string_view rest = std::string_view(block_.bytes).substr(offset_);
     // A block holds whole records, so only a cut one can need more.
     const bool atEnd = !block_.cutAtLimit;
-    switch (parser_.parse(rest, atEnd, line_, record, error)) {
+    switch (parser_.parse(rest, atEnd, line_, record, error, textChecked_)) {
         case CsvParser::Step::record:
             offset_ += record.size();
             line_ += record.lineBreaks();

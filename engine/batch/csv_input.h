@@ -45,14 +45,17 @@ class BlockRecords {
 public:
     enum class Step { record, end, error };
 
-    BlockRecords(const CsvBlock &block, char delimiter, std::size_t recordLimit = kDefaultRecordLimit)
-        : block_(block), parser_(delimiter, recordLimit) {}
+    BlockRecords(const CsvBlock &block, char delimiter, std::size_t recordLimit = kDefaultRecordLimit);
     Step next(CsvRecord &record, CsvError &error);
     std::uint64_t linesRead() const { return line_; }
 
 private:
     const CsvBlock &block_;
     CsvParser parser_;
+    // The whole block is checked for being text at once, which is much faster
+    // than record by record; only a block that fails is checked per record,
+    // to find the line and to let an earlier quoting fault come first.
+    bool textChecked_;
     std::size_t offset_ = 0;
     std::uint64_t line_ = 0;
 };

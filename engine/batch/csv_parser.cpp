@@ -39,20 +39,25 @@ CsvError TooLongOrEarlierFault(std::string_view start, std::uint64_t line) {
 
 }  // namespace
 
+void CsvRecord::addFieldGrowing(FieldSpan span) {
+    fields_.push_back(span);
+    ++fieldCount_;
+}
+
 CsvParser::Step CsvParser::parse(std::string_view input, bool atEnd, std::uint64_t line, CsvRecord &record,
-                                 CsvError &error) const {
-    if (input.size() <= recordLimit_) return parseWithin(input, atEnd, line, record, error);
+                                 CsvError &error, bool textChecked) const {
+    if (input.size() <= recordLimit_) return parseWithin(input, atEnd, line, record, error, textChecked);
     // A record that fits the limit parses the same from the first bytes alone;
     // one that needs more than those is too long.
     const std::string_view allowed = input.substr(0, recordLimit_);
-    const Step step = parseWithin(allowed, false, line, record, error);
+    const Step step = parseWithin(allowed, false, line, record, error, textChecked);
     if (step != Step::needMore) return step;
     error = TooLongOrEarlierFault(allowed, line);
     return Step::error;
 }
 
 CsvParser::Step CsvParser::parseWithin(std::string_view input, bool atEnd, std::uint64_t line,
-                                       CsvRecord &record, CsvError &error) const {
+                                       CsvRecord &record, CsvError &error, bool textChecked) const {
     const char *const begin = input.data();
     const char *const end = begin + input.size();
     const char *p = begin;
@@ -151,7 +156,9 @@ CsvParser::Step CsvParser::parseWithin(std::string_view input, bool atEnd, std::
                                    : ending.lineBreak.empty()
                                        ? end
                                        : ending.lineBreak.data() + ending.lineBreak.size();
-    const TextCheck text = CheckText(std::string_view(begin, static_cast<std::size_t>(checkedEnd - begin)));
+    const TextCheck text =
+        textChecked ? TextCheck{}
+                    : CheckText(std::string_view(begin, static_cast<std::size_t>(checkedEnd - begin)));
     if (text.fault != TextFault::none) {
         const CsvErrorKind kind =
             text.fault == TextFault::nulByte ? CsvErrorKind::nulByte : CsvErrorKind::invalidUtf8;

@@ -47,12 +47,12 @@ private:
         unescaped_.clear();
     }
     void addField(FieldSpan span) {
-        if (fieldCount_ == fields_.size())
-            fields_.push_back(span);
+        if (fieldCount_ < fields_.size())
+            fields_[fieldCount_++] = span;
         else
-            fields_[fieldCount_] = span;
-        ++fieldCount_;
+            addFieldGrowing(span);
     }
+    void addFieldGrowing(FieldSpan span);
 
     std::string_view bytes_;
     std::string_view lineBreak_;
@@ -79,13 +79,14 @@ public:
     // Parses the record at the start of `input`, which must not be empty.
     // `atEnd` says that no bytes follow `input`; without it, a record that
     // `input` may not hold whole gives needMore. `line` is the line the
-    // record starts on, for errors.
-    Step parse(std::string_view input, bool atEnd, std::uint64_t line, CsvRecord &record,
-               CsvError &error) const;
+    // record starts on, for errors. `textChecked` says that the caller has
+    // checked all of `input` for being UTF-8 text, so the record need not be.
+    Step parse(std::string_view input, bool atEnd, std::uint64_t line, CsvRecord &record, CsvError &error,
+               bool textChecked = false) const;
 
 private:
     Step parseWithin(std::string_view input, bool atEnd, std::uint64_t line, CsvRecord &record,
-                     CsvError &error) const;
+                     CsvError &error, bool textChecked) const;
 
     char delimiter_;
     std::size_t recordLimit_;

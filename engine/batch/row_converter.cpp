@@ -24,7 +24,9 @@ std::uint64_t Mixed(std::uint64_t bits) {
 
 }  // namespace
 
-RowConverter::RowConverter(const RowPlan &plan) : plan_(plan), cache_(kCacheSize) {}
+RowConverter::RowConverter(const RowPlan &plan) : plan_(plan), cache_(kCacheSize) {
+    for (const ScaleId scale : plan.outputs) patterns_.push_back(ScaleOf(scale).outputPattern);
+}
 
 void RowConverter::convert(const CsvBlock &block, BlockResult &result) {
     // Output rows are longer than input rows; growing once saves copies.
@@ -119,14 +121,14 @@ void RowConverter::writeCells(const ConversionResult &converted, std::string &ou
     constexpr std::size_t kCellRoom = kScoreTextCapacity + 3;  // delimiter and quotes
     char cells[kScaleCount * kCellRoom + 1];
     char *end = cells;
-    for (const ScaleId scale : plan_.outputs) {
+    for (std::size_t k = 0; k < patterns_.size(); ++k) {
         // Room for seven; a list that names scales more than once gets more.
         if (end + kCellRoom + 1 > cells + sizeof cells) {
             out.append(cells, end);
             end = cells;
         }
-        const ScaleValue &value = converted[scale];
-        const OutputPattern pattern = ScaleOf(scale).outputPattern;
+        const ScaleValue &value = converted[plan_.outputs[k]];
+        const OutputPattern pattern = patterns_[k];
         const bool quoted = quoteZ && pattern == OutputPattern::signedTwoDecimals;
         *end++ = plan_.delimiter;
         if (quoted) *end++ = '"';

@@ -58,6 +58,7 @@ private:
     void leaveEmpty(BlockResult &result) const;
 
     const RowPlan &plan_;
+    std::vector<OutputPattern> patterns_;  // of plan_.outputs
     std::vector<CachedCells> cache_;
 };
 

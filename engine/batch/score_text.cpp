@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/batch/score_text.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -18,22 +19,31 @@ namespace {
 constexpr double kFastLimit = 1e6;
 constexpr double kHalfMargin = 1e-6;
 
+// The texts of 0 to 999, to copy rather than divide: scores have one to three
+// digits. Each is padded to three bytes, so a copy writes three.
+struct ShortNumber {
+    char digits[3];
+    std::uint8_t length;
+};
+
+constexpr std::array<ShortNumber, 1000> MakeShortNumbers() {
+    std::array<ShortNumber, 1000> texts{};
+    for (int n = 0; n < 1000; ++n) {
+        ShortNumber &text = texts[static_cast<std::size_t>(n)];
+        text.length = static_cast<std::uint8_t>(n < 10 ? 1 : n < 100 ? 2 : 3);
+        for (int k = text.length - 1, rest = n; k >= 0; --k, rest /= 10)
+            text.digits[k] = static_cast<char>('0' + rest % 10);
+    }
+    return texts;
+}
+
+constexpr std::array<ShortNumber, 1000> kShortNumbers = MakeShortNumbers();
+
 char *AppendWhole(char *out, std::uint64_t number) {
-    // Scores have one to three digits; those go without a loop.
-    if (number < 10) {
-        *out++ = static_cast<char>('0' + number);
-        return out;
-    }
-    if (number < 100) {
-        out[0] = static_cast<char>('0' + number / 10);
-        out[1] = static_cast<char>('0' + number % 10);
-        return out + 2;
-    }
-    if (number < 1000) {
-        out[0] = static_cast<char>('0' + number / 100);
-        out[1] = static_cast<char>('0' + number / 10 % 10);
-        out[2] = static_cast<char>('0' + number % 10);
-        return out + 3;
+    if (number < kShortNumbers.size()) {
+        const ShortNumber &text = kShortNumbers[number];
+        std::memcpy(out, text.digits, sizeof text.digits);
+        return out + text.length;
     }
     char digits[20];
     int count = 0;
@@ -88,9 +98,10 @@ char *AppendScoreText(char *out, double value, OutputPattern pattern, bool held,
         *out++ = value < 0 ? '-' : '+';
         out = AppendWhole(out, static_cast<std::uint64_t>(hundredths / 100));
         *out++ = decimalSeparator;
-        const int decimals = static_cast<int>(hundredths % 100);
-        *out++ = static_cast<char>('0' + decimals / 10);
-        if (decimals % 10 != 0) *out++ = static_cast<char>('0' + decimals % 10);
+        // Two decimals, the second only when it is not 0: "07" or "5".
+        const ShortNumber &decimals = kShortNumbers[100 + hundredths % 100];
+        std::memcpy(out, decimals.digits + 1, 2);
+        out += decimals.digits[2] == '0' ? 1 : 2;
     }
     if (held) *out++ = '*';
     return out;

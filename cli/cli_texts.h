@@ -104,6 +104,7 @@ inline constexpr std::string_view kRefusedSummary = "{} of {} rows not converted
 inline constexpr std::string_view kRefusedLine = "line {}: {}\n";  // a refused row and its message
 inline constexpr std::string_view kMoreRefused = "and {} more\n";
 inline constexpr std::string_view kStandardInputName = "standard input";
+inline constexpr std::string_view kStandardOutputName = "standard output";
 
 // The progress bar: rows done, rows a second, time left.
 inline constexpr std::string_view kProgressRows = "{} rows";

@@ -53,10 +53,20 @@ void ReportRefusals(const batch::BatchSummary &summary) {
         Say(Fill(texts::kMoreRefused, {std::to_string(tally.refused - kRefusalsShown)}));
 }
 
+// Where the run reads and writes, and the names messages give them.
+struct Files {
+    std::FILE *in = stdin;
+    std::string inputName;
+    std::FILE *out = stdout;
+    ReplacedFile *replaced = nullptr;  // the -o file, when there is one
+    std::string outputName;
+};
+
 // The run once options, input and output are settled.
-int Convert(const CommandLine &line, const batch::BatchOptions &options, std::FILE *in,
-            const std::string &inputName, std::FILE *out, ReplacedFile *replaced,
-            const std::string &outputName) {
+int Convert(const CommandLine &line, const batch::BatchOptions &options, const Files &files) {
+    std::FILE *const in = files.in;
+    const std::string &inputName = files.inputName;
+    const std::string &outputName = files.outputName;
     const bool regular = IsRegularFile(in);
     std::optional<std::uint64_t> size;
     if (regular) {
@@ -65,7 +75,7 @@ int Convert(const CommandLine &line, const batch::BatchOptions &options, std::FI
         std::rewind(in);
     }
     batch::FileSource source(in, size);
-    batch::FileSink sink(out);
+    batch::FileSink sink(files.out);
 
     std::unique_ptr<ProgressBar> bar;
     if (!line.quiet && regular && ::isatty(STDERR_FILENO) == 1)
@@ -101,8 +111,10 @@ int Convert(const CommandLine &line, const batch::BatchOptions &options, std::FI
     }
 
     std::string problem;
-    if (replaced != nullptr ? !replaced->commit(problem) : std::fflush(out) != 0) {
-        Say(Fill(texts::kCannotWrite, {outputName, problem.empty() ? "write error" : problem}));
+    const bool written =
+        files.replaced != nullptr ? files.replaced->commit(problem) : std::fflush(files.out) == 0;
+    if (!written) {
+        Say(Fill(texts::kCannotWrite, {outputName, problem.empty() ? std::strerror(errno) : problem}));
         return kCannotConvert;
     }
     if (line.quiet) return summary.tally.refused > 0 ? kSomeRefused : kConverted;
@@ -132,24 +144,28 @@ int Run(int argc, char **argv) {
 
     const bool fromStandardInput = line.inputPath.empty() || line.inputPath == "-";
     const bool toStandardOutput = line.outputPath.empty() || line.outputPath == "-";
-    const std::string inputName = fromStandardInput ? std::string(texts::kStandardInputName) : line.inputPath;
-    const std::string outputName = toStandardOutput ? "standard output" : line.outputPath;
+    Files files;
+    files.inputName = fromStandardInput ? std::string(texts::kStandardInputName) : line.inputPath;
+    files.outputName = toStandardOutput ? std::string(texts::kStandardOutputName) : line.outputPath;
     if (!fromStandardInput && !toStandardOutput && IsSameFile(line.inputPath, line.outputPath))
         return BadUsage(texts::kOutputIsInput);
 
-    std::FILE *in = fromStandardInput ? stdin : std::fopen(line.inputPath.c_str(), "rb");
-    if (in == nullptr) {
-        Say(Fill(texts::kCannotOpen, {inputName, std::strerror(errno)}));
+    if (!fromStandardInput) files.in = std::fopen(line.inputPath.c_str(), "rb");
+    if (files.in == nullptr) {
+        Say(Fill(texts::kCannotOpen, {files.inputName, std::strerror(errno)}));
         return kCannotConvert;
     }
     ReplacedFile replaced;
-    if (!toStandardOutput && !replaced.open(line.outputPath, problem)) {
-        Say(Fill(texts::kCannotWrite, {outputName, problem}));
-        return kCannotConvert;
+    if (!toStandardOutput) {
+        if (!replaced.open(line.outputPath, problem)) {
+            Say(Fill(texts::kCannotWrite, {files.outputName, problem}));
+            return kCannotConvert;
+        }
+        files.out = replaced.stream();
+        files.replaced = &replaced;
     }
-    const int status = Convert(line, options, in, inputName, toStandardOutput ? stdout : replaced.stream(),
-                               toStandardOutput ? nullptr : &replaced, outputName);
-    if (!fromStandardInput) std::fclose(in);
+    const int status = Convert(line, options, files);
+    if (!fromStandardInput) std::fclose(files.in);
     return status;
 }
 

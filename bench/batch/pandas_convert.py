@@ -4,6 +4,10 @@
 --exact, with the same texts (two decimals and a sign for z, whole numbers
 rounded half away from zero, '*' on a value held at its scale's limit).
 
+Every result lies in its scale's range, so its text is looked up in a table
+of all the texts the scale can have, indexed by the rounded value and the
+mark: one vectorised take per column instead of ten million string joins.
+
     pandas_convert.py wechsler IN OUT
     pandas_convert.py raw IN OUT      (columns score, mean, sd)
 """
@@ -13,31 +17,31 @@ import numpy as np
 import pandas as pd
 from scipy.special import ndtr
 
-# name, mean, sd, lowest, highest
-LINEAR = [("z", 0, 1, -6.99, 6.99), ("t", 50, 10, 1, 99), ("wechsler", 100, 15, 1, 199),
-          ("nce", 50, 21.06, 1, 99), ("ceeb", 500, 100, 200, 800), ("agct", 100, 20, 1, 199)]
+# name, mean, sd, lowest, highest, decimals
+SCALES = [("z", 0, 1, -6.99, 6.99, 2), ("t", 50, 10, 1, 99, 0), ("wechsler", 100, 15, 1, 199, 0),
+          ("nce", 50, 21.06, 1, 99, 0), ("ceeb", 500, 100, 200, 800, 0), ("agct", 100, 20, 1, 199, 0),
+          ("percentile", None, None, 1, 99, 0)]
 
 
-def held(values, lowest, highest):
+def text_of(units, decimals):
+    """The window's text for a value of `units` hundredths (z) or units."""
+    if decimals == 0:
+        return str(units)
+    sign = "-" if units < 0 else "+"
+    whole, hundredths = divmod(abs(units), 100)
+    tail = f"{hundredths // 10}" + (f"{hundredths % 10}" if hundredths % 10 else "")
+    return f"{sign}{whole}.{tail}"
+
+
+def column(values, lowest, highest, decimals):
+    scale = 10 ** decimals
     clipped = np.clip(values, lowest, highest)
-    return clipped, np.where(clipped != values, "*", "")
-
-
-def whole_text(values, lowest, highest):
-    clipped, mark = held(values, lowest, highest)
-    rounded = (np.sign(clipped) * np.floor(np.abs(clipped) + 0.5)).astype(np.int64)
-    return pd.Series(rounded).astype(str).str.cat(pd.Series(mark))
-
-
-def z_text(values):
-    clipped, mark = held(values, -6.99, 6.99)
-    hundredths = np.floor(np.abs(clipped) * 100 + 0.5).astype(np.int64)
-    sign = np.where((clipped < 0) & (hundredths != 0), "-", "+")
-    whole = pd.Series(hundredths // 100).astype(str)
-    tenths = pd.Series((hundredths // 10) % 10).astype(str)
-    last = hundredths % 10
-    second = pd.Series(np.where(last == 0, "", last.astype(str)))
-    return pd.Series(sign).str.cat([whole, pd.Series(["."] * len(whole)), tenths, second, pd.Series(mark)])
+    held = clipped != values
+    units = (np.sign(clipped) * np.floor(np.abs(clipped) * scale + 0.5)).astype(np.int64)
+    low, high = round(lowest * scale), round(highest * scale)
+    texts = [text_of(u, decimals) for u in range(low, high + 1)]
+    table = np.array(texts + [t + "*" for t in texts], dtype=object)
+    return table[(units - low) + held * len(texts)]
 
 
 def main():
@@ -47,12 +51,9 @@ def main():
         z = (frame["wechsler"].to_numpy(dtype=float) - 100) / 15
     else:
         z = (frame["score"].to_numpy() - frame["mean"].to_numpy()) / frame["sd"].to_numpy()
-    out = {}
-    for name, mean, sd, lowest, highest in LINEAR:
-        out[name] = z_text(z) if name == "z" else whole_text(mean + sd * z, lowest, highest)
-    out["percentile"] = whole_text(100 * ndtr(z), 1, 99)
-    for name, column in out.items():
-        frame["out_" + name] = column.to_numpy()
+    for name, mean, sd, lowest, highest, decimals in SCALES:
+        values = 100 * ndtr(z) if mean is None else mean + sd * z
+        frame["out_" + name] = column(values, lowest, highest, decimals)
     frame.to_csv(target, index=False)
 
 

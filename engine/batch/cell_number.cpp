@@ -9,87 +9,71 @@ namespace morvane::batch {
 namespace {
 
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 // Up to 15 decimal digits make an integer that a double holds exactly; divided
 // by a power of ten that it also holds exactly (up to 1e22), the one IEEE
 // rounding of the division is the correctly rounded value of the text.
-constexpr int kExactDigits = 15;
+constexpr std::size_t kExactDigits = 15;
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-const char *SkipDigits(const char *p, const char *end) {
-    while (p != end && IsDigit(*p)) ++p;
+// Reads digits from `p` into `digits` and returns the end of them. Past 19
+// digits the sum wraps, but then it is not used.
+const char *TakeDigits(const char *p, const char *end, std::uint64_t &digits) {
+    std::uint64_t sum = digits;
+    for (; p != end && IsDigit(*p); ++p) sum = sum * 10 + static_cast<std::uint64_t>(*p - '0');
+    digits = sum;
     return p;
 }
 
-// What the grammar check learns on the way: enough, for the usual short
-// cell, to give the value without a general parser.
-struct Scanned {
-    bool valid = false;
-    bool simple = true;  // no exponent, at most 15 digits
-    std::uint64_t digits = 0;
-    int fractionDigits = 0;
-};
-
-// Whether the text from `p` to `end` is exactly one decimal number (after
-// its sign), with its digits as one integer for when they are few.
-Scanned ScanDecimal(const char *p, const char *end, char decimalSeparator) {
-    Scanned scanned;
-    // Past 19 digits the sum wraps, but then it is not used.
-    const auto takeDigits = [&] {
-        const char *start = p;
-        for (; p != end && IsDigit(*p); ++p)
-            scanned.digits = scanned.digits * 10 + static_cast<std::uint64_t>(*p - '0');
-        return static_cast<int>(p - start);
-    };
-    int digitCount = takeDigits();
-    if (p != end && *p == decimalSeparator) {
-        ++p;
-        scanned.fractionDigits = takeDigits();
-        digitCount += scanned.fractionDigits;
-    }
-    if (digitCount == 0) return scanned;
-    scanned.simple = digitCount <= kExactDigits;
-    if (p != end && (*p == 'e' || *p == 'E')) {
-        scanned.simple = false;
-        ++p;
-        if (p != end && (*p == '+' || *p == '-')) ++p;
-        const char *exponentEnd = SkipDigits(p, end);
-        if (exponentEnd == p) return scanned;
-        p = exponentEnd;
-    }
-    scanned.valid = p == end;
-    return scanned;
+// The end of an exponent ("e-5") starting at `p`, or nullptr when it has no digits.
+const char *EndOfExponent(const char *p, const char *end) {
+    ++p;  // the 'e'
+    if (p != end && (*p == '+' || *p == '-')) ++p;
+    const char *digits = p;
+    while (p != end && IsDigit(*p)) ++p;
+    return p == digits ? nullptr : p;
 }
 
 }  // namespace
 
 CellNumber ReadCellNumber(std::string_view cell, char decimalSeparator) noexcept {
-    const char *begin = cell.data();
-    const char *end = begin + cell.size();
-    while (begin != end && IsBlank(*begin)) ++begin;
-    while (end != begin && IsBlank(end[-1])) --end;
-    if (begin == end) return {CellKind::empty, 0};
+    const char *p = cell.data();
+    const char *end = p + cell.size();
+    while (p != end && IsBlank(*p)) ++p;
+    while (end != p && IsBlank(end[-1])) --end;
+    if (p == end) return {CellKind::empty, 0};
 
-    bool negative = false;
-    if (*begin == '+' || *begin == '-') {
-        negative = *begin == '-';
-        ++begin;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    const char *const numberStart = p;
+
+    std::uint64_t digits = 0;
+    p = TakeDigits(p, end, digits);
+    std::size_t digitCount = static_cast<std::size_t>(p - numberStart);
+    std::size_t fractionDigits = 0;
+    if (p != end && *p == decimalSeparator) {
+        const char *const fraction = ++p;
+        p = TakeDigits(p, end, digits);
+        fractionDigits = static_cast<std::size_t>(p - fraction);
+        digitCount += fractionDigits;
     }
-    const Scanned scanned = ScanDecimal(begin, end, decimalSeparator);
-    if (!scanned.valid) return {CellKind::notNumber, 0};
-    if (scanned.simple) {
-        const double magnitude = static_cast<double>(scanned.digits) / kPowersOfTen[scanned.fractionDigits];
+    if (digitCount == 0) return {CellKind::notNumber, 0};
+
+    if (p == end && digitCount <= kExactDigits) {
+        const double magnitude = static_cast<double>(digits) / kPowersOfTen[fractionDigits];
         return {CellKind::number, negative ? -magnitude : magnitude};
     }
+    if (p != end && (*p == 'e' || *p == 'E')) p = EndOfExponent(p, end);
+    if (p != end) return {CellKind::notNumber, 0};
 
     // Long or with an exponent: the grammar is checked already, so the parser
     // only has to round; it gives an infinity for an overflow and zero for an
-    // underflow.
+    // underflow. It takes no '+'.
     double magnitude = 0;
     const fast_float::parse_options options{fast_float::chars_format::general, decimalSeparator};
-    const auto result = fast_float::from_chars_advanced(begin, end, magnitude, options);
+    const auto result = fast_float::from_chars_advanced(numberStart, end, magnitude, options);
     if (result.ptr != end) return {CellKind::notNumber, 0};
     return {CellKind::number, negative ? -magnitude : magnitude};
 }

@@ -39,12 +39,7 @@ constexpr std::array<ShortNumber, 1000> MakeShortNumbers() {
 
 constexpr std::array<ShortNumber, 1000> kShortNumbers = MakeShortNumbers();
 
-char *AppendWhole(char *out, std::uint64_t number) {
-    if (number < kShortNumbers.size()) {
-        const ShortNumber &text = kShortNumbers[number];
-        std::memcpy(out, text.digits, sizeof text.digits);
-        return out + text.length;
-    }
+char *AppendLongWhole(char *out, std::uint64_t number) {
     char digits[20];
     int count = 0;
     do {
@@ -53,6 +48,13 @@ char *AppendWhole(char *out, std::uint64_t number) {
     } while (number != 0);
     while (count > 0) *out++ = digits[--count];
     return out;
+}
+
+inline char *AppendWhole(char *out, std::uint64_t number) {
+    if (number >= kShortNumbers.size()) return AppendLongWhole(out, number);
+    const ShortNumber &text = kShortNumbers[number];
+    std::memcpy(out, text.digits, sizeof text.digits);
+    return out + text.length;
 }
 
 char *AppendSlow(char *out, double value, OutputPattern pattern, char decimalSeparator) {

@@ -39,6 +39,11 @@ CsvError TooLongOrEarlierFault(std::string_view start, std::uint64_t line) {
 
 }  // namespace
 
+CsvParser::CsvParser(char delimiter, std::size_t recordLimit)
+    : delimiter_(delimiter), recordLimit_(recordLimit) {
+    for (const char c : {delimiter, '\n', '"'}) endsField_[static_cast<unsigned char>(c)] = true;
+}
+
 void CsvRecord::addFieldGrowing(FieldSpan span) {
     fields_.push_back(span);
     ++fieldCount_;
@@ -130,7 +135,7 @@ CsvParser::Step CsvParser::parseWithin(std::string_view input, bool atEnd, std::
             failAt(p, CsvErrorKind::textAfterClosingQuote, line + lineBreaks);
         } else {
             const char *q = p;
-            while (q != end && *q != delimiter_ && *q != '\n' && *q != '"') ++q;
+            while (q != end && !endsField_[static_cast<unsigned char>(*q)]) ++q;
             if (q == end) {
                 if (!atEnd) return Step::needMore;
                 record.addField(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -72,8 +73,7 @@ class CsvParser {
 public:
     enum class Step { record, needMore, error };
 
-    explicit CsvParser(char delimiter, std::size_t recordLimit = kDefaultRecordLimit)
-        : delimiter_(delimiter), recordLimit_(recordLimit) {}
+    explicit CsvParser(char delimiter, std::size_t recordLimit = kDefaultRecordLimit);
     char delimiter() const { return delimiter_; }
 
     // Parses the record at the start of `input`, which must not be empty.
@@ -90,6 +90,9 @@ private:
 
     char delimiter_;
     std::size_t recordLimit_;
+    // The bytes that end an unquoted field's text: the delimiter, LF and a
+    // quote. One lookup a byte is what keeps the scan fast.
+    std::array<bool, 256> endsField_{};
 };
 
 // The delimiter of a file from its header record: whichever of ",", ";" and

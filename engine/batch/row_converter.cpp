@@ -124,7 +124,7 @@ void RowConverter::writeCells(const ConversionResult &converted, std::string &ou
     for (std::size_t k = 0; k < patterns_.size(); ++k) {
         // Room for seven; a list that names scales more than once gets more.
         if (end + kCellRoom + 1 > cells + sizeof cells) {
-            out.append(cells, end);
+            out.append(cells, static_cast<std::size_t>(end - cells));
             end = cells;
         }
         const ScaleValue &value = converted[plan_.outputs[k]];
@@ -136,7 +136,7 @@ void RowConverter::writeCells(const ConversionResult &converted, std::string &ou
         if (quoted) *end++ = '"';
     }
     *end++ = plan_.delimiter;  // the empty message
-    out.append(cells, end);
+    out.append(cells, static_cast<std::size_t>(end - cells));
 }
 
 void RowConverter::refuse(std::string message, std::uint64_t line, BlockResult &result) const {

@@ -85,10 +85,11 @@ char *AppendScoreText(char *out, double value, OutputPattern pattern, bool held,
         // double below it starts "N.5", so binary rounding agrees with
         // FormatScore. The fraction of a double this small is exact too,
         // unlike magnitude + 0.5, which rounds 0.49999999999999994 up.
-        auto rounded = static_cast<std::uint64_t>(magnitude);
+        // Signed: converting to a signed integer is one instruction.
+        auto rounded = static_cast<std::int64_t>(magnitude);
         rounded += magnitude - static_cast<double>(rounded) >= 0.5 ? 1 : 0;
         if (value < 0 && rounded != 0) *out++ = '-';
-        out = AppendWhole(out, rounded);
+        out = AppendWhole(out, static_cast<std::uint64_t>(rounded));
     } else if (const std::int64_t hundredths = RoundedHundredths(magnitude); hundredths < 0) {
         out = AppendSlow(out, value, pattern, decimalSeparator);
     } else if (hundredths == 0) {

@@ -9,7 +9,7 @@
 
 #include "engine/batch/byte_stream.h"
 #include "engine/batch/csv_error.h"
-#include "engine/batch/csv_record.h"
+#include "engine/batch/csv_parser.h"
 
 namespace morvane::batch {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/batch/csv_record.h"
+#include "engine/batch/csv_parser.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/batch/csv_record.h"
+#include "engine/batch/csv_parser.h"
 
 namespace morvane::batch {
 namespace {

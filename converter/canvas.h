@@ -2,18 +2,24 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <optional>
+
+#include "converter/pictures.h"
 
 namespace morvane {
 
-// A picture drawn unscaled from the top left corner, with a mouse-down event.
-// A missing picture leaves it blank.
+// One of the program's pictures, drawn at its size from the top left corner,
+// with a mouse-down event. Each paint picks the rendering that suits the
+// device's pixel ratio and the shade of the canvas's own palette, so a palette
+// or screen change shows the right one without rebuilding the window. When
+// the dark renderings cannot be read the light ones stand in; a picture that
+// cannot be read at all leaves it blank.
 class Canvas : public QWidget {
     Q_OBJECT
 public:
     explicit Canvas(QWidget *parent = nullptr);
 
-    void setBackdrop(const QPixmap &picture);
-    const QPixmap &backdrop() const { return backdrop_; }
+    void setPicture(Picture picture);
 
 signals:
     void mouseDown(QPoint position);
@@ -23,7 +29,16 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    QPixmap backdrop_;
+    QPixmap pixmapFor(qreal ratio);
+
+    std::optional<Picture> picture_;
+    // A rendering resampled for a fractional ratio, kept so that repaints at
+    // the same ratio do not resample it again.
+    struct Resampled {
+        qint64 sourceKey = 0;
+        qreal ratio = 0;
+        QPixmap pixmap;
+    } resampled_;
 };
 
 }  // namespace morvane

@@ -100,10 +100,10 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text, 
     return button;
 }
 
-Canvas *MakeCanvas(QWidget *parent, const char *name, const QPixmap &picture, const QRect &place) {
+Canvas *MakeCanvas(QWidget *parent, const char *name, Picture picture, const QRect &place) {
     auto *canvas = new Canvas(parent);
     canvas->setObjectName(QString::fromLatin1(name));
-    canvas->setBackdrop(picture);
+    canvas->setPicture(picture);
     canvas->setGeometry(place);
     return canvas;
 }
@@ -142,8 +142,8 @@ void ConverterWindow::createControls() {
     connect(clear, &QPushButton::clicked, this, &ConverterWindow::onClear);
     connect(calculate, &QPushButton::clicked, this, &ConverterWindow::onCalculate);
 
-    MakeCanvas(form, "Canvas1", Morvanetitle(), {11, 3, 510, 36});
-    auto *info = MakeCanvas(form, "Canvas2", Info32(), {250, 388, 32, 32});
+    MakeCanvas(form, "Canvas1", Picture::titleBanner, {11, 3, 510, 36});
+    auto *info = MakeCanvas(form, "Canvas2", Picture::information, {250, 388, 32, 32});
     info->setAccessibleName(QStringLiteral("Description"));
     info->setCursor(Qt::PointingHandCursor);
     connect(info, &Canvas::mouseDown, this, &ConverterWindow::onInformationClicked);
@@ -270,6 +270,7 @@ void ConverterWindow::addMenuHandlers() {
 void ConverterWindow::enableMenuItems(MenuItemSwitches &items) {
     items.setItemEnabled(menu_items::kControl, false);
     items.setItemEnabled(menu_items::kDescription, true);
+    items.setItemEnabled(menu_items::kProfile, true);
     items.setItemEnabled(menu_items::kAbout, true);
 }
 

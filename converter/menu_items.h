@@ -24,6 +24,7 @@ inline constexpr std::string_view kUntitledEdit = "UntitledMenu7";
 inline constexpr std::string_view kWindowMenu = "WindowMenu";
 inline constexpr std::string_view kControl = "ControlMenuItem";
 inline constexpr std::string_view kDescription = "DescriptionMenuItem";
+inline constexpr std::string_view kProfile = "ProfileMenuItem";
 inline constexpr std::string_view kAbout = "AboutMenuItem";
 inline constexpr std::string_view kUntitledWindow = "UntitledMenu6";
 inline constexpr std::string_view kAboutApplication = "AboutQuen";
@@ -46,6 +47,7 @@ inline constexpr std::array kAll{kUntitledLeading,
                                  kWindowMenu,
                                  kControl,
                                  kDescription,
+                                 kProfile,
                                  kAbout,
                                  kUntitledWindow,
                                  kAboutApplication,

@@ -137,4 +137,49 @@ std::string FormatScore(double value, OutputPattern pattern) {
     return text;
 }
 
+std::string FixedDecimal(double value, std::size_t decimals) {
+    if (!std::isfinite(value)) return FormatScore(value, OutputPattern::wholeThreeDigits);
+    const std::string digits = RoundedDigits(PlainDecimal(std::fabs(value)), decimals);
+    std::string integerPart = digits.substr(0, digits.size() - decimals);
+    const auto firstNonZero = integerPart.find_first_not_of('0');
+    integerPart = firstNonZero == std::string::npos ? "0" : integerPart.substr(firstNonZero);
+
+    const bool isZero = digits.find_first_not_of('0') == std::string::npos;
+    std::string text = value < 0 && !isZero ? "-" + integerPart : integerPart;
+    if (decimals > 0) text += '.' + digits.substr(digits.size() - decimals);
+    return text;
+}
+
+std::optional<double> StrictNumber(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+
+    bool negative = false;
+    if (text.front() == '+' || text.front() == '-') {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    // Digits and one decimal point only: no exponent, no "inf" or "nan", no
+    // second sign.
+    std::string plain;
+    bool seenPoint = false, seenDigit = false;
+    for (char c : text) {
+        if (IsDigit(c)) {
+            seenDigit = true;
+            plain += c;
+        } else if ((c == '.' || c == ',') && !seenPoint) {
+            seenPoint = true;
+            plain += '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!seenDigit) return std::nullopt;
+    double magnitude = 0;
+    const auto [ptr, error] = std::from_chars(plain.data(), plain.data() + plain.size(), magnitude);
+    if (error != std::errc{} || !std::isfinite(magnitude)) return std::nullopt;
+    return negative ? -magnitude : magnitude;
+}
+
 }  // namespace morvane

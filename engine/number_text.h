@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,5 +25,15 @@ std::string PlainDecimal(double value);
 // half away from zero on the shortest text of the value, so 52.5 -> "53" and a
 // z of 2.325 -> "+2.33". A z that rounds to zero is "+0.0", never "-0.0".
 std::string FormatScore(double value, OutputPattern pattern);
+
+// The value with a fixed number of decimals, rounded the way FormatScore
+// rounds, and with a minus sign only when a digit survives the rounding:
+// 97.65 -> "97.7" at one place, -0.004 -> "0.00" at two.
+std::string FixedDecimal(double value, std::size_t decimals);
+
+// Strict text to number, for settings typed or pasted into a field: the whole
+// text must be one finite decimal number, blanks around it allowed, with "."
+// or "," as the decimal point. Anything else gives nothing.
+std::optional<double> StrictNumber(std::string_view text);
 
 }  // namespace morvane

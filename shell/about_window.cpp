@@ -38,7 +38,7 @@ AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHi
 
     auto *title = new Canvas(this);
     title->setObjectName(QStringLiteral("Canvas1"));
-    title->setBackdrop(MorvanetitleSm());
+    title->setPicture(Picture::smallTitleBanner);
     title->setGeometry(11, 33, 313, 20);
 
     auto *notice = new QLabel(RightsLine(), this);
@@ -56,7 +56,7 @@ AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHi
 
     auto *icon = new Canvas(this);
     icon->setObjectName(QStringLiteral("Canvas2"));
-    icon->setBackdrop(Icon64());
+    icon->setPicture(Picture::programIcon);
     icon->setGeometry(134, 80, 65, 65);
 
     Menu::instance()->installShortcutsOn(*this);

@@ -12,6 +12,7 @@
 #include "shell/about_window.h"
 #include "shell/description_window.h"
 #include "shell/menu.h"
+#include "shell/profile_window.h"
 
 namespace morvane {
 namespace {
@@ -64,6 +65,8 @@ MorvaneApplication *App() { return qobject_cast<MorvaneApplication *>(QCoreAppli
 
 MorvaneApplication::MorvaneApplication(int &argc, char **argv) : QApplication(argc, argv) {
     setApplicationName(ToQString(release::kProgramName));
+    // Settings are kept under the organisation's name; without one Qt has no place for them.
+    setOrganizationName(applicationName());
     setApplicationDisplayName(applicationName());
     setApplicationVersion(ToQString(release::kVersion));
     setDesktopFileName(QStringLiteral("org.morvane.Morvane"));
@@ -85,6 +88,10 @@ MorvaneApplication::MorvaneApplication(int &argc, char **argv) : QApplication(ar
     });
     addMenuHandler(menu_items::kAbout, [] {
         ShowAboutWindow();
+        return false;
+    });
+    addMenuHandler(menu_items::kProfile, [] {
+        ShowInFront(ProfileWindow::instance());
         return false;
     });
     for (const EditCommand &command : kEditCommands) {
@@ -116,8 +123,10 @@ void MorvaneApplication::quitProgram() { QCoreApplication::exit(0); }
 void MorvaneApplication::enableMenuItems(MenuItemSwitches &items) {
     items.setItemEnabled(menu_items::kAboutApplication, true);
     const EditAbilities can = AbilitiesOf(focusWidget());
+    // Only ever switches on: a window in front may serve an Edit item itself,
+    // as the profile window serves Copy, and has switched it on already.
     for (const EditCommand &command : kEditCommands)
-        items.setItemEnabled(command.itemName, can.*command.ability);
+        if (can.*command.ability) items.setItemEnabled(command.itemName, true);
 }
 
 void MorvaneApplication::updateMenuItems() {

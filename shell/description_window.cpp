@@ -119,6 +119,7 @@ void DescriptionWindow::addMenuHandlers() {
 
 void DescriptionWindow::enableMenuItems(MenuItemSwitches &items) {
     items.setItemEnabled(menu_items::kControl, true);
+    items.setItemEnabled(menu_items::kProfile, true);
     items.setItemEnabled(menu_items::kAbout, true);
     items.setItemEnabled(menu_items::kPrint, true);
 }

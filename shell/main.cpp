@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "converter/pictures.h"
+#include "converter/program_icon.h"
 #include "shell/about_window.h"
 #include "shell/application.h"
 
@@ -34,9 +34,9 @@ int main(int argc, char **argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 
     morvane::MorvaneApplication app(argc, argv);
-    // The picture the about window shows anyway; a theme lookup would search
+    // The program's own files rather than a theme lookup, which would search
     // the icon folders on every start.
-    app.setWindowIcon(QIcon(morvane::Icon64()));
+    app.setWindowIcon(morvane::ProgramIcon());
     morvane::AboutWindow::instance();
     return app.exec();
 }

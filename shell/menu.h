@@ -36,10 +36,11 @@ struct MenuItemSpec {
 // The menu bar as a model: every item is known by name. Each document window
 // shows it in a bar of its own; the items are shared, so enabling one shows in
 // every window.
-inline constexpr std::array<MenuItemSpec, 22> kMenuItems = [] {
+inline constexpr auto kMenuItems = [] {
     using namespace menu_items;
     using enum ItemClass;
-    return std::array<MenuItemSpec, 22>{{
+    // Sized by its rows, so that a row added or removed cannot leave a blank one.
+    return std::to_array<MenuItemSpec>({
         {"", kUntitledLeading, MenuItem, "", "", false},
         {"", kFileMenu, MenuItem, "File", "", false},
         {kFileMenu, kPrint, MenuItem, "Print…", "Ctrl+P", false},
@@ -56,12 +57,13 @@ inline constexpr std::array<MenuItemSpec, 22> kMenuItems = [] {
         {"", kWindowMenu, MenuItem, "Window", "", false},
         {kWindowMenu, kControl, MenuItem, "Control", "", false},
         {kWindowMenu, kDescription, MenuItem, "Description", "", false},
+        {kWindowMenu, kProfile, MenuItem, "Score Profile", "Ctrl+R", false},
         {kWindowMenu, kAbout, MenuItem, "About Morvane", "", false},
         {kWindowMenu, kUntitledWindow, MenuItem, "", "", false},
         {kWindowMenu, kAboutApplication, AppleMenuItem, "About Morvane", "", false},
         {kWindowMenu, kUntitledApplication, AppleMenuItem, "", "", false},
         {"", kUntitledTrailing, MenuItem, "", "", false},
-    }};
+    });
 }();
 
 class Menu : public QObject, public MenuItemSwitches {

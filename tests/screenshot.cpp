@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -12,6 +13,8 @@
 #include "shell/about_window.h"
 #include "shell/application.h"
 #include "shell/description_window.h"
+#include "shell/profile_controls.h"
+#include "shell/profile_window.h"
 
 using namespace morvane;
 
@@ -29,6 +32,8 @@ bool Save(QWidget *window, const QDir &folder, const char *name) {
 
 int main(int argc, char **argv) {
     MorvaneApplication app(argc, argv);
+    // The profile window remembers its choices; the pictures must not change the user's.
+    QStandardPaths::setTestModeEnabled(true);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     bool ok = true;
 
@@ -46,5 +51,10 @@ int main(int argc, char **argv) {
     DescriptionWindow *description = DescriptionWindow::instance();
     ok &= QTest::qWaitForWindowExposed(description);
     ok &= Save(description, folder, "description.png");
+
+    ProfileWindow *profile = ProfileWindow::instance();
+    profile->controls()->reliabilityField()->setText("0.95");
+    ok &= QTest::qWaitForWindowExposed(profile);
+    ok &= Save(profile, folder, "profile.png");
     return ok ? 0 : 1;
 }

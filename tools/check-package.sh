@@ -28,13 +28,17 @@ required=(
     usr/bin/Morvane
     usr/bin/morvane-convert
     usr/share/man/man1/morvane-convert.1.gz
-    usr/share/morvane/Morvanetitle.png
-    usr/share/morvane/MorvanetitleSm.png
-    usr/share/morvane/Info32.png
-    usr/share/morvane/Icon64.png
     usr/share/applications/org.morvane.Morvane.desktop
     usr/share/metainfo/org.morvane.Morvane.metainfo.xml
 )
+# Every picture at 1x, 2x and 3x, for light and dark forms.
+for picture in Morvanetitle MorvanetitleSm Info32 Icon64; do
+    for shade in "" -dark; do
+        for scale in "" @2x @3x; do
+            required+=("usr/share/morvane/$picture$shade$scale.png")
+        done
+    done
+done
 for size in 16 24 32 48 64 128 256; do
     required+=("usr/share/icons/hicolor/${size}x${size}/apps/org.morvane.Morvane.png")
 done
@@ -72,6 +76,7 @@ installed_files=(
     /usr/share/applications/org.morvane.Morvane.desktop
     /usr/share/metainfo/org.morvane.Morvane.metainfo.xml
     /usr/share/morvane/Icon64.png
+    /usr/share/morvane/Morvanetitle-dark@3x.png
     /usr/share/icons/hicolor/64x64/apps/org.morvane.Morvane.png
 )
 

@@ -23,17 +23,41 @@ done
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-render() { # master width height output
-    rsvg-convert --width "$2" --height "$3" --output "$4" "$1"
+render() { # master width height output [rsvg-convert options]
+    rsvg-convert "${@:5}" --width "$2" --height "$3" --output "$4" "$1"
 }
 
-render art/title.svg 510 36 Morvanetitle.png
-render art/title-small.svg 313 20 MorvanetitleSm.png
-render art/info.svg 32 32 Info32.png
+# The window paints its credit line over the title banner's bottom four rows.
+check_banner() { # file scale
+    local covered
+    covered=$(convert "$1" -crop "$((510 * $2))x$((4 * $2))+0+$((32 * $2))" +repage \
+        -alpha extract -format '%[max]' info:)
+    [[ "$covered" == 0 ]] || fail "$1 has ink in the rows the credit line covers (art/title.svg below row 31)"
+}
 
-# The window paints its credit line over the banner's bottom four rows.
-covered=$(convert Morvanetitle.png -crop 510x4+0+32 +repage -alpha extract -format '%[max]' info:)
-[[ "$covered" == 0 ]] || fail "art/title.svg draws into rows 32..35, which the credit line covers"
+# Each picture the program loads, at its size in the window. It is rendered at
+# one, two and three times that size (Qt's "@2x" naming) for high-DPI
+# screens, each time also with art/dark.css for forms with a dark background.
+pictures=(
+    "Morvanetitle art/title.svg 510 36"
+    "MorvanetitleSm art/title-small.svg 313 20"
+    "Info32 art/info.svg 32 32"
+    "Icon64 art/icon.svg 64 64"
+)
+for entry in "${pictures[@]}"; do
+    read -r name master width height <<<"$entry"
+    for scale in 1 2 3; do
+        suffix=""
+        ((scale == 1)) || suffix="@${scale}x"
+        for shade in "" -dark; do
+            options=()
+            [[ -n "$shade" ]] && options=(--stylesheet art/dark.css)
+            output="$name$shade$suffix.png"
+            render "$master" $((width * scale)) $((height * scale)) "$output" "${options[@]}"
+            [[ "$name" != Morvanetitle ]] || check_banner "$output" "$scale"
+        done
+    done
+done
 
 # The small sizes come from a master with thicker strokes; the large
 # drawing's detail turns to mush below 32 pixels.
@@ -44,7 +68,6 @@ for n in "${icon_sizes[@]}"; do
     mkdir -p "icons/${n}x${n}"
     render "$master" "$n" "$n" "icons/${n}x${n}/org.morvane.Morvane.png"
 done
-cp icons/64x64/org.morvane.Morvane.png Icon64.png
 
 # Windows icon: 256-colour images with a 1-bit mask for old shells and
 # low-colour remote sessions, then full colour with alpha. icotool stores

@@ -26,7 +26,7 @@ const QStringList kStandardNames{"zFld",   "tFld",          "wechslerFld", "nceF
 
 }  // namespace
 
-class ControlWndTest : public QObject {
+class ConverterWindowTest : public QObject {
     Q_OBJECT
 
 private:
@@ -414,5 +414,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ControlWndTest)
+QTEST_MAIN(ConverterWindowTest)
 #include "converter_window_test.moc"

@@ -101,5 +101,24 @@ INSTANTIATE_TEST_SUITE_P(Patterns, FormatScoreTest,
                                            FormatCase{std::numeric_limits<double>::quiet_NaN(), kTwo, "NaN"},
                                            FormatCase{kInf, kZ, "+Inf"}, FormatCase{-kInf, kThree, "-Inf"}));
 
+TEST(FixedDecimal, RoundsLikeTheFieldsAndDropsTheSignOfAZero) {
+    EXPECT_EQ(FixedDecimal(97.65, 1), "97.7");
+    EXPECT_EQ(FixedDecimal(99.95, 1), "100.0");
+    EXPECT_EQ(FixedDecimal(2, 2), "2.00");
+    EXPECT_EQ(FixedDecimal(-1.335, 2), "-1.34");
+    EXPECT_EQ(FixedDecimal(-0.004, 2), "0.00");
+    EXPECT_EQ(FixedDecimal(129.5, 0), "130");
+    EXPECT_EQ(FixedDecimal(0.049, 1), "0.0");
+}
+
+TEST(StrictNumber, TakesOnlyAWholeFiniteNumber) {
+    EXPECT_EQ(StrictNumber(" -0.5 "), -0.5);
+    EXPECT_EQ(StrictNumber("0,87"), 0.87);
+    EXPECT_EQ(StrictNumber("5."), 5);
+    EXPECT_EQ(StrictNumber(std::string(400, '9')), std::nullopt);
+    for (const char *text : {"", "-", "1e3", "inf", "0x1", "1 2", "--1", "1,2,3", "\xef\xbc\x91"})
+        EXPECT_EQ(StrictNumber(text), std::nullopt) << text;
+}
+
 }  // namespace
 }  // namespace morvane

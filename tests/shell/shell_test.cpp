@@ -230,16 +230,16 @@ private slots:
         QTest::addColumn<QStringList>("disabled");
 
         QTest::newRow("converter") << "converter"
-                                   << QStringList{"DescriptionMenuItem", "AboutMenuItem", "AboutQuen",
-                                                  "FileQuit"}
+                                   << QStringList{"DescriptionMenuItem", "ProfileMenuItem", "AboutMenuItem",
+                                                  "AboutQuen", "FileQuit"}
                                    << QStringList{"ControlMenuItem", "Print", "EditClear", "UntitledMenu5"};
         QTest::newRow("description") << "description"
-                                     << QStringList{"ControlMenuItem", "AboutMenuItem", "AboutQuen", "Print",
-                                                    "FileQuit"}
+                                     << QStringList{"ControlMenuItem", "ProfileMenuItem", "AboutMenuItem",
+                                                    "AboutQuen", "Print", "FileQuit"}
                                      << QStringList{"DescriptionMenuItem", "UntitledMenu6"};
         QTest::newRow("about") << "about" << QStringList{"AboutQuen", "FileQuit"}
-                               << QStringList{"ControlMenuItem", "DescriptionMenuItem", "AboutMenuItem",
-                                              "Print"};
+                               << QStringList{"ControlMenuItem", "DescriptionMenuItem", "ProfileMenuItem",
+                                              "AboutMenuItem", "Print"};
     }
 
     void windowMenuFollowsTheFrontWindow() {

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/confidence_interval.h"
+#include "engine/conversion.h"
+#include "engine/descriptive_bands.h"
+#include "engine/profile_scales.h"
+
+namespace morvane {
+
+// What the user chose for a profile.
+struct ProfileSettings {
+    BandSystem bandSystem = BandSystem::aacn;
+    std::optional<IntervalSettings> interval;  // none: no interval
+    std::optional<OwnScale> ownScale;
+};
+
+struct ProfileRow {
+    ProfileScale scale;
+    ShownScore score;
+    std::string interval;  // both ends, "123–137"; empty without an interval
+};
+
+// Everything a profile shows of one conversion, as texts and the numbers
+// behind them.
+struct ScoreProfile {
+    ConversionInput input;
+    ProfileSettings settings;
+    double z = 0;  // the score the profile describes, unrounded
+    double percentile = 0;
+    std::string percentileText;      // "97.7", "> 99.9"
+    std::string percentileInterval;  // "93.3–99.5"
+    const DescriptiveBand *band = nullptr;
+    std::string bandInterval;  // "above average to exceptionally high"
+    std::optional<ConfidenceInterval> interval;
+    std::array<ProfileRow, kProfileScaleCount> rows{};
+    std::string sentence;
+
+    const ProfileRow &operator[](ProfileScale scale) const { return rows[ProfileScaleIndex(scale)]; }
+};
+
+// The z a profile describes, straight from what the user entered rather than
+// from the rounded fields: a raw score's own z, held at the z scale's limits
+// like the converter's z; a linear scale's value in its own SDs; and a
+// percentile rank through the exact normal curve.
+double ProfileZ(const ConversionInput &input);
+
+// The profile of a converted input. Percentile ranks come from the exact
+// normal curve; a percentile rank that was entered is kept as it was.
+ScoreProfile MakeProfile(const ConversionInput &input, const ProfileSettings &settings);
+
+}  // namespace morvane

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/conversion.h"
+
+namespace morvane {
+
+struct ScoreProfile;
+
+// The English ordinal suffix of a number as written: "1" -> "st", "12" ->
+// "th", "97.7" -> "th", "0.1" -> "st". The teens take "th" only when the
+// number ends in two whole digits.
+std::string_view OrdinalSuffix(std::string_view number);
+
+// "at the 97.7th percentile", "below the 0.1st percentile", "above the 99.9th
+// percentile", for a percentile text as PercentileText writes it.
+std::string PercentilePosition(std::string_view percentileText);
+
+// One sentence for a report: "A Wechsler IQ of 130 falls at the 97.7th
+// percentile, in the exceptionally high range (AACN); 95 % CI 123–137." A raw
+// score or a percentile rank is reported as the Wechsler IQ it comes to.
+std::string ReportSentence(const ConversionInput &input, const ScoreProfile &profile);
+
+}  // namespace morvane

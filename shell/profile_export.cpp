@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/profile_export.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSvgGenerator>
+#include <QTextDocument>
+
+#include "shell/profile_picture.h"
+
+namespace morvane {
+namespace {
+
+QString Tr(const char *text) { return QCoreApplication::translate("morvane::ProfileExport", text); }
+
+constexpr int kPicturePixels = 13;
+constexpr qreal kPngScale = 2;
+
+QFont PictureFont() {
+    QFont font = QApplication::font();
+    font.setPixelSize(kPicturePixels);
+    return font;
+}
+
+void PaintPicture(QPainter &painter, const ScoreProfile &profile, const QRectF &area) {
+    ProfilePicture(profile, PictureColours::Paper(), PictureFont()).paint(painter, area);
+}
+
+QString WriteSvg(const ScoreProfile &profile, const QString &path) {
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(ProfilePicture::kSavedSize.toSize());
+    svg.setViewBox(QRectF(QPointF(0, 0), ProfilePicture::kSavedSize));
+    svg.setTitle(Tr("Score profile"));
+    svg.setDescription(ProfilePicture::Description(profile));
+    QPainter painter;
+    if (!painter.begin(&svg)) return Tr("The file could not be written.");
+    PaintPicture(painter, profile, QRectF(QPointF(0, 0), ProfilePicture::kSavedSize));
+    return painter.end() ? QString() : Tr("The file could not be written.");
+}
+
+QString WritePdf(const ScoreProfile &profile, const QString &path) {
+    QPdfWriter pdf(path);
+    pdf.setTitle(Tr("Score profile"));
+    pdf.setCreator(QCoreApplication::applicationName());
+    // A page the size of the picture, 1 pixel to the point's 96th of an inch.
+    const QSizeF points = ProfilePicture::kSavedSize * 72.0 / 96.0;
+    pdf.setPageSize(QPageSize(points, QPageSize::Point));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    if (!painter.begin(&pdf)) return Tr("The file could not be written.");
+    const qreal scale = pdf.resolution() / 96.0;
+    painter.scale(scale, scale);
+    PaintPicture(painter, profile, QRectF(QPointF(0, 0), ProfilePicture::kSavedSize));
+    return painter.end() ? QString() : Tr("The file could not be written.");
+}
+
+}  // namespace
+
+QImage RenderProfilePicture(const ScoreProfile &profile, qreal scale) {
+    const QSize size = (ProfilePicture::kSavedSize * scale).toSize();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintPicture(painter, profile, QRectF(QPointF(0, 0), ProfilePicture::kSavedSize));
+    return image;
+}
+
+QString SaveProfilePicture(const ScoreProfile &profile, const QString &path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("svg")) return WriteSvg(profile, path);
+    if (suffix == QLatin1String("pdf")) return WritePdf(profile, path);
+    if (suffix == QLatin1String("png"))
+        return RenderProfilePicture(profile, kPngScale).save(path, "PNG")
+                   ? QString()
+                   : Tr("The file could not be written.");
+    return Tr("Pictures can be saved as PNG, SVG or PDF; end the file name with .png, .svg or .pdf.");
+}
+
+QString PictureFileFilters() { return Tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"); }
+
+QMimeData *ProfileMimeData(const ProfileTable &table) {
+    auto *data = new QMimeData;
+    data->setText(ToPlainText(table));
+    data->setHtml(ToHtml(table));
+    return data;
+}
+
+void PrintProfile(QPrinter &printer, const ScoreProfile &profile, const ProfileTable &table) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    // Lay the page out in screen pixels, then fit it to the printable width.
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const qreal scale = page.width() / ProfilePicture::kSavedSize.width();
+    painter.scale(scale, scale);
+    const qreal width = ProfilePicture::kSavedSize.width();
+    const qreal height = page.height() / scale;
+
+    PaintPicture(painter, profile, QRectF(QPointF(0, 0), ProfilePicture::kSavedSize));
+
+    QTextDocument document;
+    QFont font = PictureFont();
+    document.setDefaultFont(font);
+    document.setTextWidth(width);
+    document.setHtml(ToHtml(table));
+    const qreal top = ProfilePicture::kSavedSize.height() + 16;
+    // A long own-scale name or a large font could overflow; shrink to fit the page.
+    const qreal fit = std::min<qreal>(1, (height - top) / document.size().height());
+    painter.translate(0, top);
+    painter.scale(fit, fit);
+    // Paper is white whatever the screen's scheme: black text, not the palette's.
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    document.documentLayout()->draw(&painter, context);
+    painter.end();
+}
+
+}  // namespace morvane

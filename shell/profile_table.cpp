@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/profile_table.h"
+
+#include "engine/number_text.h"
+
+namespace morvane {
+namespace {
+
+QString Tr(const char *text) { return QCoreApplication::translate("morvane::ProfileTable", text); }
+
+QString FromStd(const std::string &text) { return QString::fromStdString(text); }
+QString FromStd(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QString IntervalHeader(const IntervalSettings &interval) {
+    const QString level = QString::number(LevelOf(interval.level).percent);
+    return interval.aroundTrueScore ? Tr("%1 % CI (true score)").arg(level) : Tr("%1 % CI").arg(level);
+}
+
+QString IntervalNote(const ScoreProfile &profile) {
+    const IntervalSettings &interval = *profile.settings.interval;
+    const QString r = FromStd(PlainDecimal(interval.reliability));
+    const QString reach = QString::number(LevelOf(interval.level).errors, 'f', 2);
+    if (interval.aroundTrueScore)
+        return Tr("Interval around the estimated true score (r \u00d7 z, r = %1): \u00b1%2 standard errors "
+                  "of "
+                  "estimation, SD \u00d7 \u221a(r(1 \u2212 r)).")
+            .arg(r, reach);
+    return Tr("Interval around the obtained score (r = %1): \u00b1%2 SEM, SEM = SD \u00d7 \u221a(1 \u2212 "
+              "r).")
+        .arg(r, reach);
+}
+
+}  // namespace
+
+QString Capitalised(QString text) {
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
+}
+
+QString ProfileScaleName(ProfileScale scale) {
+    switch (scale) {
+        case ProfileScale::z:
+            return Tr("z");
+        case ProfileScale::t:
+            return Tr("T");
+        case ProfileScale::wechsler:
+            return Tr("Wechsler IQ");
+        case ProfileScale::nce:
+            return Tr("NCE");
+        case ProfileScale::ceeb:
+            return Tr("CEEB");
+        case ProfileScale::agct:
+            return Tr("AGCT");
+        case ProfileScale::scaled:
+            return Tr("Scaled score");
+        case ProfileScale::stanine:
+            return Tr("Stanine");
+        case ProfileScale::sten:
+            return Tr("Sten");
+        case ProfileScale::own:
+            return Tr("Own scale");
+    }
+    return {};
+}
+
+ProfileTable MakeProfileTable(const ScoreProfile &profile, const QString &ownScaleName) {
+    ProfileTable table;
+    const bool withInterval = profile.interval.has_value();
+    table.headers = QStringList{Tr("Scale"), Tr("Score")};
+    if (withInterval) table.headers << IntervalHeader(*profile.settings.interval);
+
+    const auto addRow = [&](const QString &name, const QString &score, const QString &interval) {
+        QStringList row{name, score};
+        if (withInterval) row << interval;
+        table.rows << row;
+    };
+
+    bool anyHeld = false;
+    for (const ProfileRow &row : profile.rows) {
+        if (row.score.text.empty()) continue;
+        QString name = ProfileScaleName(row.scale);
+        if (row.scale == ProfileScale::own) {
+            const OwnScale &own = *profile.settings.ownScale;
+            name = Tr("%1 (mean %2, SD %3)")
+                       .arg(ownScaleName.trimmed().isEmpty() ? name : ownScaleName.trimmed(),
+                            FromStd(PlainDecimal(own.mean)), FromStd(PlainDecimal(own.sd)));
+        }
+        anyHeld = anyHeld || row.score.held || row.interval.find('*') != std::string::npos;
+        addRow(name, FromStd(row.score.text), FromStd(row.interval));
+    }
+    addRow(Tr("Percentile rank"), FromStd(profile.percentileText), FromStd(profile.percentileInterval));
+    const BandSystemInfo &system = BandSystemOf(profile.settings.bandSystem);
+    addRow(Tr("Descriptive range (%1)").arg(FromStd(system.shortName)),
+           Capitalised(FromStd(profile.band->label)), Capitalised(FromStd(profile.bandInterval)));
+
+    table.sentence = FromStd(profile.sentence);
+    table.notes << Tr(
+        "Percentile ranks come from the exact normal curve; the Morvane window uses the classic "
+        "approximations, which can differ in the last digit.");
+    if (anyHeld) table.notes << Tr("* held at the scale's limit");
+    if (withInterval) table.notes << IntervalNote(profile);
+    table.source = Tr("Range labels: %1").arg(FromStd(system.source));
+    return table;
+}
+
+QString ToPlainText(const ProfileTable &table) {
+    QStringList lines{table.sentence, QString(), table.headers.join(QLatin1Char('\t'))};
+    for (const QStringList &row : table.rows) lines << row.join(QLatin1Char('\t'));
+    lines << QString();
+    lines << table.notes;
+    lines << table.source;
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString ToHtml(const ProfileTable &table) {
+    QString html = QStringLiteral("<p>%1</p>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n<tr>")
+                       .arg(table.sentence.toHtmlEscaped());
+    for (const QString &header : table.headers)
+        html += QStringLiteral("<th>%1</th>").arg(header.toHtmlEscaped());
+    html += QStringLiteral("</tr>\n");
+    for (const QStringList &row : table.rows) {
+        html += QStringLiteral("<tr><td>%1</td>").arg(row.front().toHtmlEscaped());
+        for (qsizetype k = 1; k < row.size(); ++k)
+            html += QStringLiteral("<td align=\"right\">%1</td>").arg(row[k].toHtmlEscaped());
+        html += QStringLiteral("</tr>\n");
+    }
+    html += QStringLiteral("</table>\n<p><small>");
+    QStringList small = table.notes;
+    small << table.source;
+    for (QString &line : small) line = line.toHtmlEscaped();
+    html += small.join(QStringLiteral("<br>\n")) + QStringLiteral("</small></p>\n");
+    return html;
+}
+
+}  // namespace morvane

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "engine/profile.h"
+#include "engine/report_text.h"
+
+namespace morvane {
+namespace {
+
+TEST(OrdinalSuffix, FollowsTheLastDigitExceptInTheTeens) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1", "st"},   {"2", "nd"},    {"3", "rd"},   {"4", "th"},    {"11", "th"},   {"12", "th"},
+        {"13", "th"},  {"21", "st"},   {"22", "nd"},  {"23", "rd"},   {"101", "st"},  {"111", "th"},
+        {"112", "th"}, {"97.7", "th"}, {"0.1", "st"}, {"50.0", "th"}, {"11.1", "st"}, {"93.3", "rd"},
+        {"2.2", "nd"}, {"99.9", "th"}, {"", "th"}};
+    for (const auto &[number, suffix] : cases) EXPECT_EQ(OrdinalSuffix(number), suffix) << number;
+}
+
+struct SentenceCase {
+    const char *name;
+    ConversionInput input;
+    BandSystem system;
+    std::optional<IntervalSettings> interval;
+    std::string expected;
+};
+
+void PrintTo(const SentenceCase &c, std::ostream *out) { *out << c.name; }
+
+class ReportSentenceTest : public ::testing::TestWithParam<SentenceCase> {};
+
+TEST_P(ReportSentenceTest, ReadsAsOneSentence) {
+    const SentenceCase &c = GetParam();
+    ProfileSettings settings;
+    settings.bandSystem = c.system;
+    settings.interval = c.interval;
+    EXPECT_EQ(MakeProfile(c.input, settings).sentence, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ReportSentenceTest,
+    ::testing::Values(
+        SentenceCase{"iq", StandardScoreInput{ScaleId::wechsler, 130}, BandSystem::aacn,
+                     IntervalSettings{0.95, ConfidenceLevel::p95, false},
+                     "A Wechsler IQ of 130 falls at the 97.7th percentile, in the exceptionally high range "
+                     "(AACN); 95 % CI 123\u2013137."},
+        SentenceCase{"t_without_interval", StandardScoreInput{ScaleId::t, 30}, BandSystem::wiscV,
+                     std::nullopt,
+                     "A T score of 30 falls at the 2.3rd percentile, in the very low range (WISC-V)."},
+        SentenceCase{"z_below_the_table", StandardScoreInput{ScaleId::z, -3.5},
+                     BandSystem::traditionalWechsler, std::nullopt,
+                     "A z score of -3.50 falls below the 0.1st percentile, in the extremely low range "
+                     "(traditional Wechsler)."},
+        SentenceCase{"nce", StandardScoreInput{ScaleId::nce, 50}, BandSystem::aacn, std::nullopt,
+                     "An NCE of 50 falls at the 50.0th percentile, in the average range (AACN)."},
+        SentenceCase{
+            "raw_true_score", RawScoreInput{45, 30, 10}, BandSystem::aacn,
+            IntervalSettings{0.90, ConfidenceLevel::p90, true},
+            "A raw score of 45 (mean 30, SD 10) is a Wechsler IQ of 123 and falls at the 93.3rd "
+            "percentile, in the above average range (AACN); 90 % CI 113\u2013128 around the estimated "
+            "true score."},
+        SentenceCase{
+            "raw_held", RawScoreInput{200, 100, 10}, BandSystem::aacn, std::nullopt,
+            "A raw score of 200 (mean 100, SD 10) is a Wechsler IQ of 199 or more and falls above the "
+            "99.9th percentile, in the exceptionally high range (AACN)."},
+        SentenceCase{
+            "percentile", StandardScoreInput{ScaleId::percentile, 98}, BandSystem::aacn,
+            IntervalSettings{0.95, ConfidenceLevel::p95, false},
+            "A percentile rank of 98 is a Wechsler IQ of 131, in the exceptionally high range (AACN); "
+            "95 % CI 124\u2013137."}));
+
+}  // namespace
+}  // namespace morvane

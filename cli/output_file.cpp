@@ -42,8 +42,14 @@ mode_t NewFileMode() {
 ReplacedFile::~ReplacedFile() { discard(); }
 
 bool ReplacedFile::open(const std::string &path, std::string &problem) {
+    // Writing to a link writes the file it points to, as a plain open would;
+    // renaming over the link itself would quietly replace it with a file.
     path_ = path;
-    std::vector<char> name(path.begin(), path.end());
+    if (char *target = ::realpath(path.c_str(), nullptr)) {
+        path_ = target;
+        std::free(target);
+    }
+    std::vector<char> name(path_.begin(), path_.end());
     const std::string suffix = ".partial-XXXXXX";
     name.insert(name.end(), suffix.begin(), suffix.end());
     name.push_back('\0');

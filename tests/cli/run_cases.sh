@@ -80,6 +80,17 @@ for case_dir in "$cases"/*/; do
             fail "-o left other files: $(ls "$work/out")"
             ok=0
         fi
+        # Through a link, the file it points to is written and the link stays.
+        if ((expected_status != 2)) && [[ ! -f "$case_dir/stdin" ]]; then
+            mkdir -p "$work/linked"
+            : >"$work/linked/target.csv"
+            ln -s target.csv "$work/linked/link.csv"
+            (cd "$work" && "$program" "${args[@]}" -o linked/link.csv input.csv >/dev/null 2>&1)
+            if [[ ! -L "$work/linked/link.csv" ]] || ! cmp -s "$work/linked/target.csv" "$case_dir/expected.csv"; then
+                fail "-o through a symbolic link replaced the link instead of writing its file"
+                ok=0
+            fi
+        fi
     fi
     ((ok)) && passed=$((passed + 1))
 done

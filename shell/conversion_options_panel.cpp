@@ -74,8 +74,10 @@ std::optional<double> TypedNumber(const QLineEdit *field) {
 QComboBox *ColumnList(QWidget *parent, const char *name) {
     auto *list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
-    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    list->setMinimumContentsLength(10);
+    // Sized for names of common length; a long header name is elided rather
+    // than widening the dialog.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(12);
     return list;
 }
 

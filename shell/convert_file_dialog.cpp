@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -166,7 +167,6 @@ QWidget *ConvertFileDialog::buildPreview() {
     // keyboard in a preview nobody edits.
     preview_->setTabKeyNavigation(false);
     preview_->setAlternatingRowColors(true);
-    preview_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     preview_->horizontalHeader()->setStretchLastSection(true);
     preview_->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     preview_->verticalHeader()->setDefaultSectionSize(preview_->fontMetrics().height() + 8);
@@ -285,6 +285,13 @@ void ConvertFileDialog::showPreviewOf(const QString &path) {
         for (std::size_t column = 0; column < shown.cells.size(); ++column)
             preview_->setItem(int(row), int(column), CellItem(shown.cells[column]));
     }
+
+    // Columns as wide as their cells, up to a width that keeps a long note
+    // from pushing the scores out of sight.
+    preview_->resizeColumnsToContents();
+    const int widest = preview_->fontMetrics().averageCharWidth() * 28;
+    for (int column = 0; column < preview_->columnCount(); ++column)
+        preview_->setColumnWidth(column, std::min(preview_->columnWidth(column), widest));
 
     inputReadable_ = preview.end == batch::CsvPreview::End::read;
     previewNote_->setText(inputReadable_ ? DelimiterSentence(preview.delimiter) + QLatin1Char(' ') +

@@ -45,6 +45,7 @@ inline constexpr auto kMenuItems = [] {
     return std::to_array<MenuItemSpec>({
         {"", kUntitledLeading, MenuItem, "", "", false},
         {"", kFileMenu, MenuItem, "&File", "", false},
+        {kFileMenu, kConvertFile, MenuItem, "&Convert File…", "Ctrl+O", true},
         {kFileMenu, kPrint, MenuItem, "&Print…", "Ctrl+P", false},
         {kFileMenu, kQuit, QuitMenuItem, "&Quit", "Ctrl+Q", true},
         {kFileMenu, kUntitledFile, MenuItem, "", "", false},

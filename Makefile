@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 BUILD_DIR = $(if $(filter default,$(PRESET)),build,build-$(PRESET))
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: all deps configure build run test bench screenshot package fuzz sanitize format format-check clean
+.PHONY: all deps configure build run test bench bench-batch screenshot package fuzz sanitize format format-check clean
 
 all: build
 
@@ -29,6 +29,11 @@ test: build
 bench: build
 	@$(BUILD_DIR)/bin/engine_bench
 	@tools/bench-startup.sh $(BUILD_DIR)
+
+# Ten million rows through morvane-convert, pandas and R data.table: figures,
+# not a test, and minutes long, so neither make test nor CI runs it.
+bench-batch: build
+	@tools/bench-batch.sh $(BUILD_DIR)
 
 package: build
 	@cmake --build --preset $(PRESET) --target package

@@ -10,6 +10,7 @@ namespace morvane::menu_items {
 // items, and by the windows, which serve and enable them.
 inline constexpr std::string_view kUntitledLeading = "UntitledMenu3";
 inline constexpr std::string_view kFileMenu = "UntitledMenu2";
+inline constexpr std::string_view kConvertFile = "FileConvert";
 inline constexpr std::string_view kPrint = "Print";
 inline constexpr std::string_view kQuit = "FileQuit";
 inline constexpr std::string_view kUntitledFile = "UntitledMenu8";
@@ -33,6 +34,7 @@ inline constexpr std::string_view kUntitledTrailing = "UntitledMenu4";
 
 inline constexpr std::array kAll{kUntitledLeading,
                                  kFileMenu,
+                                 kConvertFile,
                                  kPrint,
                                  kQuit,
                                  kUntitledFile,

@@ -11,6 +11,7 @@
 #include "converter/converter_window.h"
 #include "morvane_version.h"
 #include "shell/about_window.h"
+#include "shell/convert_file_dialog.h"
 #include "shell/description_window.h"
 #include "shell/menu.h"
 #include "shell/profile_window.h"
@@ -97,6 +98,12 @@ MorvaneApplication::MorvaneApplication(int &argc, char **argv) : QApplication(ar
     });
     addMenuHandler(menu_items::kProfile, [] {
         ShowInFront(ProfileWindow::instance());
+        return false;
+    });
+    addMenuHandler(menu_items::kConvertFile, [] {
+        ConvertFileDialog *dialog = ConvertFileDialog::instance();
+        ShowInFront(dialog);
+        if (dialog->inputPath().isEmpty()) dialog->chooseFile();
         return false;
     });
     for (const EditCommand &command : kEditCommands) {

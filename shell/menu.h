@@ -48,6 +48,8 @@ inline constexpr auto kMenuItems = [] {
         //: The menus and their items. "&" marks the letter that opens an item with Alt (on a title) or
         //: by itself (in an open menu): within one menu, and among the menu titles, no two may share one.
         {"", kFileMenu, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&File"), "", false},
+        {kFileMenu, kConvertFile, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Convert File…"), "Ctrl+O",
+         true},
         {kFileMenu, kPrint, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Print…"), "Ctrl+P", false},
         {kFileMenu, kQuit, QuitMenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Quit"), "Ctrl+Q", true},
         {kFileMenu, kUntitledFile, MenuItem, "", "", false},

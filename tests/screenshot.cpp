@@ -5,11 +5,13 @@
 // with --light (the default) on the style's own; the scale is whatever
 // QT_SCALE_FACTOR makes the screen's, the language the desktop's (LANG).
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -18,7 +20,9 @@
 #include "converter/converter_window.h"
 #include "shell/about_window.h"
 #include "shell/application.h"
+#include "shell/convert_file_dialog.h"
 #include "shell/description_window.h"
+#include "shell/file_questions.h"
 #include "shell/profile_controls.h"
 #include "shell/profile_window.h"
 #include "tests/support/colour_schemes.h"
@@ -44,6 +48,27 @@ struct Shot {
         return saved;
     }
 };
+
+// A class's IQ scores with a gap and two rows the conversion refuses.
+constexpr char kClassScores[] =
+    "pupil;name;wechsler\n1;Ada;112\n2;Ben;97,5\n3;Cleo;\n4;Dev;abc\n5;Eli;131\n6;Fay;88\n"
+    "7;Gus;205\n8;Hal;104\n9;Ida;76\n10;Jo;119\n11;Kit;93\n12;Lou;101\n";
+
+// File > Convert File… once the class's file is converted.
+ConvertFileDialog *ConvertedClassFile(const QDir &folder) {
+    const QString input = folder.filePath(QStringLiteral("class scores.csv"));
+    QFile file(input);
+    if (!file.open(QIODevice::WriteOnly) || file.write(kClassScores) < 0) return nullptr;
+    file.close();
+    SetCsvFileQuestion([input](QWidget *, const QString &) { return input; });
+    SetConvertedFileQuestion([](QWidget *, const QString &suggested) { return suggested; });
+    App()->menuCommand(menu_items::kConvertFile);
+    ConvertFileDialog *dialog = ConvertFileDialog::existing();
+    if (!dialog) return nullptr;
+    dialog->findChild<QPushButton *>(QStringLiteral("convertButton"))->click();
+    const auto *close = dialog->findChild<QPushButton *>(QStringLiteral("closeButton"));
+    return QTest::qWaitFor([close] { return close->isVisible(); }) ? dialog : nullptr;
+}
 
 }  // namespace
 
@@ -80,5 +105,10 @@ int main(int argc, char **argv) {
     profile->controls()->reliabilityField()->setText("0.95");
     ok &= QTest::qWaitForWindowExposed(profile);
     ok &= shot.save(profile, "profile");
+
+    const QTemporaryDir files;
+    ConvertFileDialog *convertFile = ConvertedClassFile(QDir(files.path()));
+    ok &= convertFile && QTest::qWaitForWindowExposed(convertFile);
+    ok &= convertFile && shot.save(convertFile, "convert-file");
     return ok ? 0 : 1;
 }

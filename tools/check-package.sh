@@ -26,7 +26,9 @@ deb=${debs[0]}
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||')
 required=(
     usr/bin/morvane
+    usr/bin/morvane-convert
     usr/share/man/man1/morvane.1.gz
+    usr/share/man/man1/morvane-convert.1.gz
     usr/share/doc/morvane/copyright
     usr/share/applications/org.morvane.Morvane.desktop
     usr/share/metainfo/org.morvane.Morvane.metainfo.xml
@@ -107,7 +109,9 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 installed_files=(
     /usr/bin/morvane
+    /usr/bin/morvane-convert
     /usr/share/man/man1/morvane.1.gz
+    /usr/share/man/man1/morvane-convert.1.gz
     /usr/share/doc/morvane/copyright
     /usr/share/applications/org.morvane.Morvane.desktop
     /usr/share/metainfo/org.morvane.Morvane.metainfo.xml
@@ -144,6 +148,18 @@ fi
 status=0
 QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/morvane >/dev/null 2>&1 || status=$?
 ((status == 124)) || fail "the installed /usr/bin/morvane stopped with status $status instead of running"
+
+# The command-line converter runs from the package alone, and its manual page
+# renders without warnings.
+version=$(dpkg-deb -f "$deb" Version)
+[[ "$(/usr/bin/morvane-convert --version)" == "morvane-convert $version" ]] ||
+    fail "/usr/bin/morvane-convert --version does not say morvane-convert $version"
+converted=$(printf 'wechsler\n130\n' | /usr/bin/morvane-convert --to percentile) ||
+    fail "the installed morvane-convert could not convert a score"
+[[ "$converted" == $'wechsler,percentile,message\n130,98,' ]] ||
+    fail "the installed morvane-convert wrote '$converted'"
+man_warnings=$(zcat /usr/share/man/man1/morvane-convert.1.gz | groff -ww -man -z 2>&1)
+[[ -z "$man_warnings" ]] || fail "the manual page has warnings: $man_warnings"
 
 "${run[@]}" apt-get purge -y -qq morvane >/dev/null || fail "apt-get cannot remove morvane"
 trap - EXIT

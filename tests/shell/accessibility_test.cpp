@@ -127,7 +127,7 @@ private slots:
     // items, and the line in the Edit menu as a separator.
     void menusReadAsTheyShow() {
         QCOMPARE(MenusAsRead(ConverterWindow::instance()->menuBar()),
-                 (QStringList{"File: Print…, Quit", "Edit: Undo, —, Cut, Copy, Paste",
+                 (QStringList{"File: Convert File…, Print…, Quit", "Edit: Undo, —, Cut, Copy, Paste",
                               "Window: Control, Description, Score Profile, About Morvane, About Morvane"}));
     }
 

@@ -231,13 +231,14 @@ private slots:
 
         QTest::newRow("converter") << "converter"
                                    << QStringList{"DescriptionMenuItem", "ProfileMenuItem", "AboutMenuItem",
-                                                  "AboutQuen", "FileQuit"}
+                                                  "AboutQuen",           "FileQuit",        "FileConvert"}
                                    << QStringList{"ControlMenuItem", "Print", "EditClear", "UntitledMenu5"};
         QTest::newRow("description") << "description"
                                      << QStringList{"ControlMenuItem", "ProfileMenuItem", "AboutMenuItem",
-                                                    "AboutQuen",       "Print",           "FileQuit"}
+                                                    "AboutQuen",       "Print",           "FileQuit",
+                                                    "FileConvert"}
                                      << QStringList{"DescriptionMenuItem", "UntitledMenu6"};
-        QTest::newRow("about") << "about" << QStringList{"AboutQuen", "FileQuit"}
+        QTest::newRow("about") << "about" << QStringList{"AboutQuen", "FileQuit", "FileConvert"}
                                << QStringList{"ControlMenuItem", "DescriptionMenuItem", "ProfileMenuItem",
                                               "AboutMenuItem", "Print"};
     }
@@ -270,6 +271,7 @@ private slots:
         QCOMPARE(shown(Menu::instance()->item(menu_items::kControl)), QString("Control"));
         QCOMPARE(shown(Menu::instance()->item(menu_items::kAboutApplication)), QString("About Morvane"));
         QCOMPARE(Menu::instance()->item("FileQuit")->shortcut(), QKeySequence("Ctrl+Q"));
+        QCOMPARE(Menu::instance()->item("FileConvert")->shortcut(), QKeySequence("Ctrl+O"));
         QVERIFY(!Menu::instance()->item("EditClear")->isVisible());
         // A plain line: no text for a style to draw or a screen reader to read.
         QAction *separator = Menu::instance()->item("UntitledMenu1");

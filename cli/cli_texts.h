@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string_view>
+
+// Every English text the command shows a user, in one place so that a
+// translation replaces this file alone. Texts with {} have a value put in.
+namespace morvane::cli::texts {
+
+inline constexpr std::string_view kProgram = "morvane-convert";
+
+inline constexpr std::string_view kUsage = "Usage: morvane-convert [OPTION]... [FILE]\n";
+
+inline constexpr std::string_view kSummary =
+    "Convert a column of test scores in a CSV file to standard scores: z, T,\n"
+    "Wechsler IQ, NCE, CEEB, AGCT and percentile rank, as the Morvane window does.\n"
+    "Every row and column of FILE is written again, followed by one column per\n"
+    "scale and a message column that says why a row did not convert.\n"
+    "\n"
+    "With no FILE, or when FILE is -, read standard input.\n";
+
+inline constexpr std::string_view kOptions =
+    "\n"
+    "Input:\n"
+    "  -f, --from=SCALE        the scale of the scores: z, t, wechsler, nce, ceeb,\n"
+    "                            agct, percentile, or raw (default: raw when a mean\n"
+    "                            and an SD are given, else the scale the column is\n"
+    "                            named after, as in a column headed 'wechsler')\n"
+    "  -c, --column=NAME|N     the column holding the scores, by header name or by\n"
+    "                            number from 1 (default: the first column)\n"
+    "  -m, --mean=M            mean of the raw scores' distribution\n"
+    "  -s, --sd=S              standard deviation of the raw scores' distribution\n"
+    "      --mean-column=NAME|N  the column giving each row's own mean\n"
+    "      --sd-column=NAME|N    the column giving each row's own SD\n"
+    "  -d, --delimiter=C       the field delimiter: ',', ';', 'tab' or any one\n"
+    "                            character (default: guessed from the header line)\n"
+    "      --decimal-comma     read and write decimal commas, as in 1,5 (the default\n"
+    "                            when the delimiter is ';')\n"
+    "      --decimal-point     read and write decimal points, as in 1.5, even with ';'\n"
+    "\n"
+    "Output:\n"
+    "  -t, --to=LIST           the scales to write, comma-separated, in the order\n"
+    "                            given (default: all seven, in the window's order)\n"
+    "      --exact             use the exact normal curve instead of the classic\n"
+    "                            approximations the window uses\n"
+    "  -o, --output=FILE       write to FILE instead of standard output; FILE is\n"
+    "                            replaced only when the conversion finishes\n"
+    "  -q, --quiet             no progress bar and no summary of refused rows\n"
+    "\n"
+    "      --help              display this help and exit\n"
+    "      --version           output version information and exit\n"
+    "\n"
+    "A result held at its scale's limit ends in '*', as in the window. An empty\n"
+    "score gives empty results and no message.\n"
+    "\n"
+    "Exit status:\n"
+    " 0  every row converted (rows with an empty score included)\n"
+    " 1  some rows were refused; their messages are in the message column\n"
+    " 2  the input could not be read: bad options, an unreadable file, bad\n"
+    "    quoting, text that is not UTF-8, a missing column, a record too long\n"
+    "\n"
+    "Examples:\n"
+    "  morvane-convert -c iq scores.csv -o converted.csv\n"
+    "  morvane-convert --from raw --mean 50 --sd 10 --to percentile,t raw.csv\n"
+    "  morvane-convert --mean-column mean --sd-column sd < raw.csv\n";
+
+inline constexpr std::string_view kBugReport =
+    "\n"
+    "Report bugs to: authors@morvane.invalid\n"
+    "Morvane home page: see the About window of the Morvane program\n";
+
+inline constexpr std::string_view kTryHelp = "Try 'morvane-convert --help' for more information.\n";
+
+// Problems with what was asked, before any input is read.
+inline constexpr std::string_view kUnknownScale =
+    "unknown scale '{}' (choose from z, t, wechsler, nce, ceeb, agct, percentile, raw)";
+inline constexpr std::string_view kUnknownOutputScale =
+    "unknown scale '{}' in --to (choose from z, t, wechsler, nce, ceeb, agct, percentile)";
+inline constexpr std::string_view kEmptyOutputList = "--to needs at least one scale";
+inline constexpr std::string_view kBadDelimiter =
+    "the delimiter must be one character, or 'tab' ('{}' is not), and not a quote or a line break";
+inline constexpr std::string_view kBadNumberOption = "{} needs a number, not '{}'";
+inline constexpr std::string_view kScaleHint =
+    "say which scale with --from: z, t, wechsler, nce, ceeb, agct, percentile, or raw with --mean and --sd\n";
+inline constexpr std::string_view kRawNeedsDistribution =
+    "raw scores need a mean and an SD: give --mean and --sd, or --mean-column and --sd-column";
+inline constexpr std::string_view kDistributionNeedsRaw =
+    "a mean and an SD are for raw scores only; drop them or use --from raw";
+inline constexpr std::string_view kMeanTwice = "give either --mean or --mean-column, not both";
+inline constexpr std::string_view kSdTwice = "give either --sd or --sd-column, not both";
+inline constexpr std::string_view kBothDecimalMarks =
+    "give either --decimal-comma or --decimal-point, not both";
+inline constexpr std::string_view kOutputIsInput = "the output file is the input file; choose another name";
+
+// Problems while converting.
+inline constexpr std::string_view kCannotOpen = "cannot open '{}': {}";
+inline constexpr std::string_view kCannotRead = "cannot read '{}': {}";
+inline constexpr std::string_view kCannotWrite = "cannot write '{}': {}";
+inline constexpr std::string_view kInputProblem = "{}: {}";  // the file, then the problem with its line
+inline constexpr std::string_view kEmptyInput = "{}: the file is empty: no header, nothing to convert";
+inline constexpr std::string_view kHeaderOnly =
+    "{}: the file has a header and no rows; the header is written\n";
+inline constexpr std::string_view kRefusedSummary = "{} of {} rows not converted; see the message column\n";
+inline constexpr std::string_view kRefusedLine = "line {}: {}\n";  // a refused row and its message
+inline constexpr std::string_view kMoreRefused = "and {} more\n";
+inline constexpr std::string_view kStandardInputName = "standard input";
+inline constexpr std::string_view kStandardOutputName = "standard output";
+
+// The progress bar: rows done, rows a second, time left.
+inline constexpr std::string_view kProgressRows = "{} rows";
+inline constexpr std::string_view kProgressRate = "{}/s";
+inline constexpr std::string_view kProgressLeft = "{} left";
+
+}  // namespace morvane::cli::texts

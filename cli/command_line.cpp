@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/command_line.h"
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+namespace morvane::cli {
+
+CommandLineEnd ParseCommandLine(int argc, const char *const *argv, CommandLine &line, std::string &problem) {
+    // The help text is the program's own (cli_texts.h), so CLI11 only parses.
+    CLI::App app;
+    app.set_help_flag();
+    bool help = false;
+    bool version = false;
+    app.add_flag("--help", help);
+    app.add_flag("--version", version);
+    app.add_option("-f,--from", line.from);
+    app.add_option("-c,--column", line.column);
+    app.add_option("-m,--mean", line.mean);
+    app.add_option("-s,--sd", line.sd);
+    app.add_option("--mean-column", line.meanColumn);
+    app.add_option("--sd-column", line.sdColumn);
+    app.add_option("-t,--to", line.to);
+    app.add_option("-d,--delimiter", line.delimiter);
+    app.add_option("-o,--output", line.outputPath);
+    app.add_flag("--exact", line.exact);
+    app.add_flag("--decimal-comma", line.decimalComma);
+    app.add_flag("--decimal-point", line.decimalPoint);
+    app.add_flag("-q,--quiet", line.quiet);
+    app.add_option("FILE", line.inputPath);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError &error) {
+        // A help request among bad options still gets the help.
+        if (help) return CommandLineEnd::help;
+        problem = error.what();
+        return CommandLineEnd::error;
+    }
+    if (help) return CommandLineEnd::help;
+    if (version) return CommandLineEnd::version;
+    return CommandLineEnd::run;
+}
+
+}  // namespace morvane::cli

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace morvane::cli {
+
+// The options as typed; their meaning is checked once the header is known.
+struct CommandLine {
+    std::string inputPath;   // empty or "-": standard input
+    std::string outputPath;  // empty: standard output
+    std::string from;
+    std::string column;
+    std::optional<std::string> mean;
+    std::optional<std::string> sd;
+    std::string meanColumn;
+    std::string sdColumn;
+    std::optional<std::string> to;
+    std::string delimiter;
+    bool exact = false;
+    bool decimalComma = false;
+    bool decimalPoint = false;
+    bool quiet = false;
+};
+
+enum class CommandLineEnd { run, help, version, error };
+
+// On error, `problem` says what was wrong in English.
+CommandLineEnd ParseCommandLine(int argc, const char *const *argv, CommandLine &line, std::string &problem);
+
+}  // namespace morvane::cli

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// morvane-convert: a CSV file of scores in, the same file with every scale
+// added out. Exit status 0 when every row converted, 1 when some were refused,
+// 2 when the input could not be read at all.
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cli/batch_request.h"
+#include "cli/cli_texts.h"
+#include "cli/command_line.h"
+#include "cli/output_file.h"
+#include "cli/progress_bar.h"
+#include "cli/text_fill.h"
+#include "engine/batch/batch_job.h"
+#include "morvane_version.h"
+
+namespace morvane::cli {
+namespace {
+
+constexpr int kConverted = 0;
+constexpr int kSomeRefused = 1;
+constexpr int kCannotConvert = 2;
+constexpr std::size_t kRefusalsShown = 5;
+
+void Say(std::string_view text) {
+    std::cerr << texts::kProgram << ": " << text;
+    if (text.empty() || text.back() != '\n') std::cerr << '\n';
+}
+
+int BadUsage(std::string_view problem) {
+    Say(problem);
+    std::cerr << texts::kTryHelp;
+    return kCannotConvert;
+}
+
+void ReportRefusals(const batch::BatchSummary &summary) {
+    const batch::RowTally &tally = summary.tally;
+    Say(Fill(texts::kRefusedSummary, {std::to_string(tally.refused), std::to_string(summary.rows)}));
+    std::size_t shown = 0;
+    for (const batch::RowNote &note : tally.firstRefusals) {
+        if (shown++ == kRefusalsShown) break;
+        Say(Fill(texts::kRefusedLine, {std::to_string(note.line), note.message}));
+    }
+    if (tally.refused > kRefusalsShown)
+        Say(Fill(texts::kMoreRefused, {std::to_string(tally.refused - kRefusalsShown)}));
+}
+
+// Where the run reads and writes, and the names messages give them.
+struct Files {
+    std::FILE *in = stdin;
+    std::string inputName;
+    std::FILE *out = stdout;
+    ReplacedFile *replaced = nullptr;  // the -o file, when there is one
+    std::string outputName;
+};
+
+// The run once options, input and output are settled.
+int Convert(const CommandLine &line, const batch::BatchOptions &options, const Files &files) {
+    std::FILE *const in = files.in;
+    const std::string &inputName = files.inputName;
+    const std::string &outputName = files.outputName;
+    const bool regular = IsRegularFile(in);
+    std::optional<std::uint64_t> size;
+    if (regular) {
+        std::fseek(in, 0, SEEK_END);
+        size = static_cast<std::uint64_t>(std::ftell(in));
+        std::rewind(in);
+    }
+    batch::FileSource source(in, size);
+    batch::FileSink sink(files.out);
+
+    std::unique_ptr<ProgressBar> bar;
+    if (!line.quiet && regular && ::isatty(STDERR_FILENO) == 1)
+        bar = std::make_unique<ProgressBar>(stderr, *size);
+    const auto progress = [&bar](const batch::BatchProgress &done) {
+        if (bar) bar->update(done.rows, done.bytesRead);
+    };
+    const batch::BatchSummary summary = batch::ConvertCsv(source, sink, options, progress);
+    if (bar) bar->finish();
+
+    using End = batch::BatchSummary::End;
+    switch (summary.end) {
+        case End::finished:
+        case End::cancelled:
+            break;
+        case End::emptyInput:
+            Say(Fill(texts::kEmptyInput, {inputName}));
+            return kCannotConvert;
+        case End::noColumn:
+        case End::badInput:
+            Say(Fill(texts::kInputProblem, {inputName, summary.problem}));
+            return kCannotConvert;
+        case End::noScale:
+            Say(Fill(texts::kInputProblem, {inputName, summary.problem}));
+            Say(texts::kScaleHint);
+            return kCannotConvert;
+        case End::readFailed:
+            Say(Fill(texts::kCannotRead, {inputName, summary.problem}));
+            return kCannotConvert;
+        case End::writeFailed:
+            Say(Fill(texts::kCannotWrite, {outputName, summary.problem}));
+            return kCannotConvert;
+    }
+
+    std::string problem;
+    const bool written =
+        files.replaced != nullptr ? files.replaced->commit(problem) : std::fflush(files.out) == 0;
+    if (!written) {
+        Say(Fill(texts::kCannotWrite, {outputName, problem.empty() ? std::strerror(errno) : problem}));
+        return kCannotConvert;
+    }
+    if (line.quiet) return summary.tally.refused > 0 ? kSomeRefused : kConverted;
+    if (summary.rows == 0) Say(Fill(texts::kHeaderOnly, {inputName}));
+    if (summary.tally.refused == 0) return kConverted;
+    ReportRefusals(summary);
+    return kSomeRefused;
+}
+
+int Run(int argc, char **argv) {
+    CommandLine line;
+    std::string problem;
+    switch (ParseCommandLine(argc, argv, line, problem)) {
+        case CommandLineEnd::help:
+            std::cout << texts::kUsage << texts::kSummary << texts::kOptions << texts::kBugReport;
+            return std::cout.flush() ? kConverted : kCannotConvert;
+        case CommandLineEnd::version:
+            std::cout << texts::kProgram << ' ' << release::kVersion << '\n';
+            return std::cout.flush() ? kConverted : kCannotConvert;
+        case CommandLineEnd::error:
+            return BadUsage(problem);
+        case CommandLineEnd::run:
+            break;
+    }
+    batch::BatchOptions options;
+    if (!MakeBatchOptions(line, options, problem)) return BadUsage(problem);
+
+    const bool fromStandardInput = line.inputPath.empty() || line.inputPath == "-";
+    const bool toStandardOutput = line.outputPath.empty() || line.outputPath == "-";
+    Files files;
+    files.inputName = fromStandardInput ? std::string(texts::kStandardInputName) : line.inputPath;
+    files.outputName = toStandardOutput ? std::string(texts::kStandardOutputName) : line.outputPath;
+    if (!fromStandardInput && !toStandardOutput && IsSameFile(line.inputPath, line.outputPath))
+        return BadUsage(texts::kOutputIsInput);
+
+    if (!fromStandardInput) files.in = std::fopen(line.inputPath.c_str(), "rb");
+    if (files.in == nullptr) {
+        Say(Fill(texts::kCannotOpen, {files.inputName, std::strerror(errno)}));
+        return kCannotConvert;
+    }
+    ReplacedFile replaced;
+    if (!toStandardOutput) {
+        if (!replaced.open(line.outputPath, problem)) {
+            Say(Fill(texts::kCannotWrite, {files.outputName, problem}));
+            return kCannotConvert;
+        }
+        files.out = replaced.stream();
+        files.replaced = &replaced;
+    }
+    const int status = Convert(line, options, files);
+    if (!fromStandardInput) std::fclose(files.in);
+    return status;
+}
+
+}  // namespace
+}  // namespace morvane::cli
+
+int main(int argc, char **argv) { return morvane::cli::Run(argc, argv); }

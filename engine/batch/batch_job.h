@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <string>
+
+#include "engine/batch/batch_options.h"
+#include "engine/batch/block_pipeline.h"
+#include "engine/batch/byte_stream.h"
+
+namespace morvane::batch {
+
+struct BatchProgress {
+    std::uint64_t rows = 0;
+    std::uint64_t bytesRead = 0;
+    std::optional<std::uint64_t> bytesTotal;  // when the source knows its size
+};
+
+struct BatchSummary {
+    enum class End {
+        finished,    // every row written: converted, empty or refused
+        emptyInput,  // no header, nothing written
+        noColumn,    // a column the options name is not in the header
+        noScale,     // ScoreSource::columnsScale, and the column is not named after a scale
+        badInput,    // not CSV, not UTF-8, a record too long: `problem` names the line
+        readFailed,
+        writeFailed,
+        cancelled,
+    };
+    End end = End::finished;
+    std::string problem;     // English, for every end but finished and cancelled
+    std::uint64_t rows = 0;  // after the header
+    RowTally tally;          // its refusals carry file line numbers
+    char delimiter = ',';    // as given or guessed
+};
+
+using BatchProgressCallback = std::function<void(const BatchProgress &)>;
+
+// Converts a CSV file: the header is written back with one column per output
+// scale and a message column added, then every row with its results, in input
+// order. `progress` is called on the calling thread after each block of rows;
+// `stop` cancels between blocks. Never throws for anything in the input.
+BatchSummary ConvertCsv(ByteSource &input, ByteSink &output, const BatchOptions &options,
+                        const BatchProgressCallback &progress = {}, std::stop_token stop = {});
+
+}  // namespace morvane::batch

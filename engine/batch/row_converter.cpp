@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/batch/row_converter.h"
+
+#include <bit>
+
+#include "engine/batch/cell_number.h"
+#include "engine/batch/csv_output.h"
+#include "engine/batch/row_messages.h"
+#include "engine/batch/score_text.h"
+#include "engine/conversion_text.h"
+
+namespace morvane::batch {
+namespace {
+
+// Doubles of whole or short decimal numbers differ only in their high bits,
+// so every bit is mixed into the low ones a cache slot is taken from.
+std::uint64_t Mixed(std::uint64_t bits) {
+    bits ^= bits >> 33;
+    bits *= 0xFF51AFD7ED558CCDULL;
+    bits ^= bits >> 33;
+    bits *= 0xC4CEB9FE1A85EC53ULL;
+    return bits ^ (bits >> 33);
+}
+
+}  // namespace
+
+RowConverter::RowConverter(const RowPlan &plan) : plan_(plan), cache_(kCacheSize) {
+    for (const ScaleId scale : plan.outputs) patterns_.push_back(ScaleOf(scale).outputPattern);
+}
+
+void RowConverter::convert(const CsvBlock &block, BlockResult &result) {
+    // Output rows are longer than input rows; growing once saves copies.
+    result.bytes.reserve(block.bytes.size() * 4 + 256);
+    BlockRecords records(block, plan_.delimiter, plan_.recordLimit);
+    CsvRecord record;
+    CsvError error;
+    BlockRecords::Step step;
+    std::uint64_t line = 0;
+    while ((step = records.next(record, error)) == BlockRecords::Step::record) {
+        result.bytes.append(record.bytes());
+        if (record.fieldCount() < plan_.headerWidth)
+            result.bytes.append(plan_.headerWidth - record.fieldCount(), plan_.delimiter);
+        convertRow(record, line, result);
+        result.bytes.append(record.lineBreak().empty() ? std::string_view(plan_.lineBreak)
+                                                       : record.lineBreak());
+        line = records.linesRead();
+    }
+    if (step == BlockRecords::Step::error) result.error = error;
+    result.lineBreaks = records.linesRead();
+}
+
+void RowConverter::convertRow(const CsvRecord &record, std::uint64_t line, BlockResult &result) {
+    // A blank line has no score, like an empty cell.
+    if (record.bytes().empty()) return leaveEmpty(result);
+
+    const std::array<std::pair<std::optional<std::size_t>, std::string_view>, 3> needed{
+        {{plan_.scoreIndex, kRoleScore}, {plan_.meanIndex, kRoleMean}, {plan_.sdIndex, kRoleSd}}};
+    for (const auto &[index, role] : needed) {
+        if (index && *index >= record.fieldCount())
+            return refuse(TooFewColumnsMessage(record.fieldCount(), role, *index + 1), line, result);
+    }
+
+    const std::string_view scoreCell = record.field(plan_.scoreIndex);
+    const CellNumber score = ReadCellNumber(scoreCell, plan_.decimalSeparator);
+    if (score.kind == CellKind::empty) return leaveEmpty(result);
+    if (score.kind == CellKind::notNumber) return refuse(NotANumberMessage(scoreCell), line, result);
+
+    double distribution[2] = {plan_.mean, plan_.sd};
+    const std::array<std::pair<std::optional<std::size_t>, std::string_view>, 2> perRow{
+        {{plan_.meanIndex, kRoleMean}, {plan_.sdIndex, kRoleSd}}};
+    for (std::size_t k = 0; k < perRow.size(); ++k) {
+        const auto &[index, role] = perRow[k];
+        if (!index) continue;
+        const std::string_view cell = record.field(*index);
+        const CellNumber number = ReadCellNumber(cell, plan_.decimalSeparator);
+        if (number.kind == CellKind::empty) return refuse(EmptyDistributionMessage(role), line, result);
+        if (number.kind == CellKind::notNumber) return refuse(NotANumberMessage(cell), line, result);
+        distribution[k] = number.value;
+    }
+    convertNumbers(score.value, distribution[0], distribution[1], line, result);
+}
+
+void RowConverter::convertNumbers(double score, double mean, double sd, std::uint64_t line,
+                                  BlockResult &result) {
+    const ConversionInput input = plan_.scale ? ConversionInput{StandardScoreInput{*plan_.scale, score}}
+                                              : ConversionInput{RawScoreInput{score, mean, sd}};
+    // With a mean and SD per row, inputs hardly ever repeat: no cache.
+    if (plan_.meanIndex || plan_.sdIndex) {
+        const ConversionResult converted = Convert(input, plan_.method);
+        if (converted.refusal) return refuse(RefusalMessage(*converted.refusal), line, result);
+        writeCells(converted, result.bytes);
+        ++result.tally.converted;
+        return;
+    }
+
+    const auto scoreBits = std::bit_cast<std::uint64_t>(score);
+    CachedCells &entry = cache_[Mixed(scoreBits) % cache_.size()];
+    if (!entry.filled || entry.score != scoreBits) {
+        const ConversionResult converted = Convert(input, plan_.method);
+        // Field by field, so that the strings keep their buffers.
+        entry.score = scoreBits;
+        entry.filled = true;
+        entry.refused = !converted.converted();
+        entry.cells.clear();
+        entry.message.clear();
+        if (converted.refusal)
+            entry.message = RefusalMessage(*converted.refusal);
+        else
+            writeCells(converted, entry.cells);
+    }
+    if (entry.refused) return refuse(entry.message, line, result);
+    result.bytes.append(entry.cells);
+    ++result.tally.converted;
+}
+
+void RowConverter::writeCells(const ConversionResult &converted, std::string &out) const {
+    // A z text holds the decimal separator, so only when that is also the
+    // delimiter does it need quotes; whole numbers never do, and no score text
+    // holds a quote to double.
+    const bool quoteZ = plan_.decimalSeparator == plan_.delimiter;
+    constexpr std::size_t kCellRoom = kScoreTextCapacity + 3;  // delimiter and quotes
+    char cells[kScaleCount * kCellRoom + 1];
+    char *end = cells;
+    for (std::size_t k = 0; k < patterns_.size(); ++k) {
+        // Room for seven; a list that names scales more than once gets more.
+        if (end + kCellRoom + 1 > cells + sizeof cells) {
+            out.append(cells, static_cast<std::size_t>(end - cells));
+            end = cells;
+        }
+        const ScaleValue &value = converted[plan_.outputs[k]];
+        const OutputPattern pattern = patterns_[k];
+        const bool quoted = quoteZ && pattern == OutputPattern::signedTwoDecimals;
+        *end++ = plan_.delimiter;
+        if (quoted) *end++ = '"';
+        end = AppendScoreText(end, value.value, pattern, value.heldAtLimit, plan_.decimalSeparator);
+        if (quoted) *end++ = '"';
+    }
+    *end++ = plan_.delimiter;  // the empty message
+    out.append(cells, static_cast<std::size_t>(end - cells));
+}
+
+void RowConverter::refuse(std::string message, std::uint64_t line, BlockResult &result) const {
+    result.bytes.append(plan_.outputs.size() + 1, plan_.delimiter);
+    AppendCsvField(result.bytes, message, plan_.delimiter);
+    ++result.tally.refused;
+    if (result.tally.firstRefusals.size() < plan_.refusalsKept)
+        result.tally.firstRefusals.push_back({line, std::move(message)});
+}
+
+void RowConverter::leaveEmpty(BlockResult &result) const {
+    result.bytes.append(plan_.outputs.size() + 1, plan_.delimiter);
+    ++result.tally.empty;
+}
+
+}  // namespace morvane::batch

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/batch/block_pipeline.h"
+#include "engine/conversion.h"
+
+namespace morvane::batch {
+
+// The options once the header has been read: columns as indexes from 0.
+struct RowPlan {
+    std::optional<ScaleId> scale;  // standard scores on it; raw scores when empty
+    std::size_t scoreIndex = 0;
+    std::optional<std::size_t> meanIndex;  // raw scores with a mean per row
+    std::optional<std::size_t> sdIndex;
+    double mean = 0;  // otherwise the raw scores' one distribution
+    double sd = 1;
+    std::vector<ScaleId> outputs;
+    NormalCurveMethod method = NormalCurveMethod::classic;
+    char delimiter = ',';
+    char decimalSeparator = '.';
+    std::size_t headerWidth = 1;   // short rows are padded to it, so the new columns line up
+    std::string lineBreak = "\n";  // for a last row that has none
+    std::size_t refusalsKept = 100;
+    std::size_t recordLimit = kDefaultRecordLimit;
+};
+
+// Converts the rows of a block: each row's bytes as they came, empty fields up
+// to the header's width, then the scale texts and the message.
+class RowConverter : public BlockWorker {
+public:
+    explicit RowConverter(const RowPlan &plan);
+    void convert(const CsvBlock &block, BlockResult &result) override;
+
+private:
+    // A row's cells after its own bytes, kept for rows with the same score
+    // (the distribution is the same for all): scores repeat a lot (whole IQ
+    // scores, say), formatting them is most of the work, and Convert is pure.
+    struct CachedCells {
+        std::uint64_t score = 0;  // its bits
+        bool filled = false;
+        bool refused = false;
+        std::string cells;
+        std::string message;
+    };
+    static constexpr std::size_t kCacheSize = 4096;
+
+    void convertRow(const CsvRecord &record, std::uint64_t line, BlockResult &result);
+    void convertNumbers(double score, double mean, double sd, std::uint64_t line, BlockResult &result);
+    void writeCells(const ConversionResult &converted, std::string &out) const;
+    void refuse(std::string message, std::uint64_t line, BlockResult &result) const;
+    void leaveEmpty(BlockResult &result) const;
+
+    const RowPlan &plan_;
+    std::vector<OutputPattern> patterns_;  // of plan_.outputs
+    std::vector<CachedCells> cache_;
+};
+
+}  // namespace morvane::batch

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Times morvane-convert on ten million rows against two peers that do the same
+# work with ordinary data tools: Python pandas (read_csv, scipy's ndtr,
+# to_csv) and R data.table (fread, pnorm, fwrite). Two inputs, made afresh
+# with the same random numbers every run: one column of Wechsler IQ scores,
+# and raw scores with each row's own mean and SD. Reports wall time, rows a
+# second and peak memory for each, the ratio to the faster peer, and whether
+# the outputs agree (the peers use exact normal functions, so they are held
+# against morvane-convert --exact). Figures, not a test: `make bench-batch`.
+#
+#   tools/bench-batch.sh [BUILD_DIR]
+#   BENCH_ROWS   rows per input (default 10000000)
+#   BENCH_DIR    scratch folder for inputs and outputs (default: a new one in /tmp)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+rows=${BENCH_ROWS:-10000000}
+convert="$build/bin/morvane-convert"
+[[ -x "$convert" ]] || { echo "no $convert: build first (make build)" >&2; exit 2; }
+
+# Debian's own interpreters, where its pandas and data.table packages are,
+# whatever else is first on the PATH.
+python=/usr/bin/python3
+rscript=/usr/bin/Rscript
+
+# The peers' packages are large and only this benchmark needs them, so they are
+# not in tools/debian-packages.txt.
+missing=()
+"$python" -c 'import pandas, scipy' 2>/dev/null || missing+=(python3-pandas python3-scipy)
+"$rscript" -e 'library(data.table)' >/dev/null 2>&1 || missing+=(r-base-core r-cran-data.table)
+[[ -x /usr/bin/time ]] || missing+=(time)
+command -v bc >/dev/null || missing+=(bc)
+if ((${#missing[@]} > 0)); then
+    echo "The benchmark needs these Debian packages: ${missing[*]}" >&2
+    echo "Install them with: apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 2
+fi
+
+work=${BENCH_DIR:-$(mktemp -d /tmp/morvane-bench-batch.XXXXXX)}
+mkdir -p "$work"
+echo "Inputs and outputs in $work; $rows rows each; $(nproc) cores"
+"$python" "$root/bench/batch/make_inputs.py" "$rows" "$work"
+
+# Runs a command under /usr/bin/time and prints one row of the table; the
+# wall time in seconds is left in $seconds for the ratios.
+run() {
+    local label=$1
+    shift
+    /usr/bin/time -v -o "$work/time.txt" "$@" >/dev/null 2>"$work/stderr.txt" || {
+        local status=$?
+        # morvane-convert's 1 (some rows refused) is a finished run.
+        if [[ "$1" != "$convert" || $status -ne 1 ]]; then
+            echo "$label failed with status $status:" >&2
+            cat "$work/stderr.txt" >&2
+            exit 1
+        fi
+    }
+    seconds=$(awk -F': ' '/Elapsed \(wall clock\)/ {
+        n = split($2, p, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + p[i]; print s }' "$work/time.txt")
+    local rss_kb
+    rss_kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time.txt")
+    printf '  %-26s %8.2f s %12.0f rows/s %8.1f MB peak\n' "$label" "$seconds" \
+        "$(echo "$rows / $seconds" | bc -l)" "$(echo "$rss_kb / 1024" | bc -l)"
+}
+
+for input in wechsler raw; do
+    if [[ $input == wechsler ]]; then
+        options=(--from wechsler)
+        width=1
+    else
+        options=(--column score --mean-column mean --sd-column sd)
+        width=3
+    fi
+    echo
+    echo "$input.csv ($(du -h "$work/$input.csv" | cut -f1))"
+    run "morvane-convert" "$convert" "${options[@]}" "$work/$input.csv" -o "$work/$input.morvane.csv"
+    ours=$seconds
+    run "morvane-convert --exact" "$convert" --exact "${options[@]}" "$work/$input.csv" -o "$work/$input.exact.csv"
+    exact=$seconds
+    run "pandas" "$python" "$root/bench/batch/pandas_convert.py" "$input" "$work/$input.csv" "$work/$input.pandas.csv"
+    pandas=$seconds
+    run "R data.table" "$rscript" "$root/bench/batch/datatable_convert.R" "$input" "$work/$input.csv" "$work/$input.r.csv"
+    r=$seconds
+    faster=$(echo "if ($pandas < $r) $pandas else $r" | bc -l)
+    printf '  faster peer / morvane-convert: %.1fx (classic), %.1fx (--exact)\n' \
+        "$(echo "$faster / $ours" | bc -l)" "$(echo "$faster / $exact" | bc -l)"
+    echo "  --exact against pandas:"
+    "$python" "$root/bench/batch/compare_outputs.py" "$work/$input.exact.csv" "$work/$input.pandas.csv" "$width" || true
+    echo "  --exact against R data.table:"
+    "$python" "$root/bench/batch/compare_outputs.py" "$work/$input.exact.csv" "$work/$input.r.csv" "$width" || true
+done

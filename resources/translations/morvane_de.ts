@@ -87,6 +87,316 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
 </context>
 <context>
+    <name>morvane::ConversionOptionsPanel</name>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Wechsler IQ</source>
+        <translation>Wechsler-IQ</translation>
+    </message>
+    <message>
+        <source>NCE</source>
+        <translation>NCE</translation>
+    </message>
+    <message>
+        <source>CEEB</source>
+        <translation>CEEB</translation>
+    </message>
+    <message>
+        <source>AGCT</source>
+        <translation>AGCT</translation>
+    </message>
+    <message>
+        <source>Percentile</source>
+        <translation>Prozentrang</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Score c&amp;olumn:</source>
+        <translation>&amp;Wertespalte:</translation>
+    </message>
+    <message>
+        <source>Choose the scale</source>
+        <translation>Skala wählen</translation>
+    </message>
+    <message>
+        <source>Raw scores</source>
+        <translation>Rohwerte</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>S&amp;kala:</translation>
+    </message>
+    <message>
+        <source>Decimal comm&amp;a, as in 1,5</source>
+        <translation>&amp;Dezimalkomma, wie in 1,5</translation>
+    </message>
+    <message>
+        <source>Read the scores and write the results with a decimal comma.</source>
+        <translation>Die Werte mit Dezimalkomma lesen und die Ergebnisse so schreiben.</translation>
+    </message>
+    <message>
+        <source>Same mean and SD for &amp;every row</source>
+        <translation>Gleicher Mittelwert und gleiche SD für &amp;jede Zeile</translation>
+    </message>
+    <message>
+        <source>Mean and SD from co&amp;lumns of each row</source>
+        <translation>Mittelwert und SD aus Spalten der &amp;Zeile</translation>
+    </message>
+    <message>
+        <source>Mean for every row</source>
+        <translation>Mittelwert für jede Zeile</translation>
+    </message>
+    <message>
+        <source>SD for every row</source>
+        <translation>SD für jede Zeile</translation>
+    </message>
+    <message>
+        <source>Column of the mean</source>
+        <translation>Spalte des Mittelwerts</translation>
+    </message>
+    <message>
+        <source>Column of the SD</source>
+        <translation>Spalte der SD</translation>
+    </message>
+    <message>
+        <source>&amp;Mean:</source>
+        <translation>&amp;Mittelwert:</translation>
+    </message>
+    <message>
+        <source>S&amp;D:</source>
+        <translation>&amp;SD:</translation>
+    </message>
+    <message>
+        <source>Mea&amp;n column:</source>
+        <translation>Spalte des Mi&amp;ttelwerts:</translation>
+    </message>
+    <message>
+        <source>SD col&amp;umn:</source>
+        <translation>Sp&amp;alte der SD:</translation>
+    </message>
+    <message>
+        <source>Scales to &amp;write</source>
+        <translation>Zu schreibende Ska&amp;len</translation>
+    </message>
+    <message>
+        <source>Class&amp;ic approximations</source>
+        <translation>Klassische &amp;Näherungen</translation>
+    </message>
+    <message>
+        <source>E&amp;xact normal curve</source>
+        <translation>E&amp;xakte Normalverteilung</translation>
+    </message>
+    <message>
+        <source>The Morvane window uses the classic approximations.</source>
+        <translation>Das Morvane-Fenster verwendet die klassischen Näherungen.</translation>
+    </message>
+    <message>
+        <source>The file has no column to convert.</source>
+        <translation>Die Datei hat keine Spalte zum Umrechnen.</translation>
+    </message>
+    <message>
+        <source>Choose the scale the scores are on.</source>
+        <translation>Wählen Sie die Skala, auf der die Werte liegen.</translation>
+    </message>
+    <message>
+        <source>Type the mean of the raw scores as a number.</source>
+        <translation>Geben Sie den Mittelwert der Rohwerte als Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Type the SD of the raw scores as a number.</source>
+        <translation>Geben Sie die SD der Rohwerte als Zahl ein.</translation>
+    </message>
+    <message>
+        <source>The SD of the raw scores must be greater than 0.</source>
+        <translation>Die SD der Rohwerte muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>Choose at least one scale to write.</source>
+        <translation>Wählen Sie mindestens eine Skala zum Schreiben.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ConversionReport</name>
+    <message>
+        <source>%1 has a header and no rows; %2 holds the header alone.</source>
+        <translation>%1 hat eine Kopfzeile und keine Zeilen; %2 enthält nur die Kopfzeile.</translation>
+    </message>
+    <message>
+        <source>Every row is converted, in %1.</source>
+        <translation>Alle Zeilen sind umgerechnet, in %1.</translation>
+    </message>
+    <message>
+        <source>Some rows could not be converted; the message column of %1 says why for each.</source>
+        <translation>Einige Zeilen ließen sich nicht umrechnen; die Spalte „message“ in %1 nennt jeweils den Grund.</translation>
+    </message>
+    <message>
+        <source>The conversion was cancelled; no file was written.</source>
+        <translation>Die Umrechnung wurde abgebrochen; es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 is empty: there is no header and nothing to convert.</source>
+        <translation>%1 ist leer: Es gibt keine Kopfzeile und nichts umzurechnen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be converted: %2. No file was written.</source>
+        <translation>%1 lässt sich nicht umrechnen: %2. Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2. No file was written.</source>
+        <translation>%1 lässt sich nicht lesen: %2. Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 lässt sich nicht schreiben: %2.</translation>
+    </message>
+    <message>
+        <source>Rows converted: %1</source>
+        <translation>Umgerechnete Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>Rows without a score, left empty: %1</source>
+        <translation>Zeilen ohne Wert, leer gelassen: %1</translation>
+    </message>
+    <message>
+        <source>Rows not converted: %1</source>
+        <translation>Nicht umgerechnete Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Rows not converted and not listed here: %1</source>
+        <translation>Nicht umgerechnete Zeilen, hier nicht aufgeführt: %1</translation>
+    </message>
+    <message>
+        <source>Rows not converted</source>
+        <translation>Nicht umgerechnete Zeilen</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ConvertFileDialog</name>
+    <message>
+        <source>Fields are separated by commas.</source>
+        <translation>Die Felder sind durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <source>Fields are separated by semicolons.</source>
+        <translation>Die Felder sind durch Semikolons getrennt.</translation>
+    </message>
+    <message>
+        <source>Fields are separated by tabs.</source>
+        <translation>Die Felder sind durch Tabulatoren getrennt.</translation>
+    </message>
+    <message>
+        <source>Fields are separated by “%1”.</source>
+        <translation>Die Felder sind durch „%1“ getrennt.</translation>
+    </message>
+    <message>
+        <source>The file has a header and no rows.</source>
+        <translation>Die Datei hat eine Kopfzeile und keine Zeilen.</translation>
+    </message>
+    <message>
+        <source>The first %1 rows are shown.</source>
+        <translation>Die ersten %1 Zeilen werden gezeigt.</translation>
+    </message>
+    <message>
+        <source>Every row of the file is shown.</source>
+        <translation>Alle Zeilen der Datei werden gezeigt.</translation>
+    </message>
+    <message>
+        <source>This file is empty: there is no header and nothing to convert.</source>
+        <translation>Diese Datei ist leer: Es gibt keine Kopfzeile und nichts umzurechnen.</translation>
+    </message>
+    <message>
+        <source>This file cannot be converted: %1.</source>
+        <translation>Diese Datei lässt sich nicht umrechnen: %1.</translation>
+    </message>
+    <message>
+        <source>This file cannot be read: %1.</source>
+        <translation>Diese Datei lässt sich nicht lesen: %1.</translation>
+    </message>
+    <message>
+        <source>%1-converted.%2</source>
+        <comment>the name of a converted file</comment>
+        <translation>%1-umgerechnet.%2</translation>
+    </message>
+    <message>
+        <source>Convert File</source>
+        <translation>Datei umrechnen</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>Keine Datei gewählt</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>File to convert</source>
+        <translation>Umzurechnende Datei</translation>
+    </message>
+    <message>
+        <source>Choose &amp;File…</source>
+        <translation>Datei a&amp;uswählen…</translation>
+    </message>
+    <message>
+        <source>First rows of the file</source>
+        <translation>Erste Zeilen der Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Preview, by line of the file:</source>
+        <translation>&amp;Vorschau, nach Zeilen der Datei:</translation>
+    </message>
+    <message>
+        <source>Conversion progress</source>
+        <translation>Fortschritt der Umrechnung</translation>
+    </message>
+    <message>
+        <source>Open Folde&amp;r</source>
+        <translation>&amp;Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Convert…</source>
+        <translation>Um&amp;rechnen…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened: %1.</source>
+        <translation>Diese Datei lässt sich nicht öffnen: %1.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot replace the file it is converted from. Choose another name.</source>
+        <translation>Die umgerechnete Datei kann nicht die Datei ersetzen, aus der sie umgerechnet wird. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Rows done: %1</source>
+        <translation>Bearbeitete Zeilen: %1</translation>
+    </message>
+</context>
+<context>
     <name>morvane::ConverterWindow</name>
     <message>
         <source>Clear</source>
@@ -159,6 +469,21 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     <message>
         <source>AGCT score</source>
         <translation>AGCT-Wert</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::FileQuestions</name>
+    <message>
+        <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv *.txt *.tsv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Choose a File to Convert</source>
+        <translation>Umzurechnende Datei wählen</translation>
+    </message>
+    <message>
+        <source>Save the Converted File</source>
+        <translation>Umgerechnete Datei speichern</translation>
     </message>
 </context>
 <context>
@@ -266,6 +591,10 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     <message>
         <source>About Morvane</source>
         <translation>Über Morvane</translation>
+    </message>
+    <message>
+        <source>&amp;Convert File…</source>
+        <translation>Datei &amp;umrechnen…</translation>
     </message>
 </context>
 <context>

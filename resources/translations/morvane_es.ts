@@ -87,6 +87,316 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
 </context>
 <context>
+    <name>morvane::ConversionOptionsPanel</name>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Wechsler IQ</source>
+        <translation>CI de Wechsler</translation>
+    </message>
+    <message>
+        <source>NCE</source>
+        <translation>NCE</translation>
+    </message>
+    <message>
+        <source>CEEB</source>
+        <translation>CEEB</translation>
+    </message>
+    <message>
+        <source>AGCT</source>
+        <translation>AGCT</translation>
+    </message>
+    <message>
+        <source>Percentile</source>
+        <translation>Percentil</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Puntuaciones</translation>
+    </message>
+    <message>
+        <source>Score c&amp;olumn:</source>
+        <translation>C&amp;olumna de puntuaciones:</translation>
+    </message>
+    <message>
+        <source>Choose the scale</source>
+        <translation>Elija la escala</translation>
+    </message>
+    <message>
+        <source>Raw scores</source>
+        <translation>Puntuaciones directas</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>&amp;Escala:</translation>
+    </message>
+    <message>
+        <source>Decimal comm&amp;a, as in 1,5</source>
+        <translation>Coma &amp;decimal, como en 1,5</translation>
+    </message>
+    <message>
+        <source>Read the scores and write the results with a decimal comma.</source>
+        <translation>Leer las puntuaciones y escribir los resultados con coma decimal.</translation>
+    </message>
+    <message>
+        <source>Same mean and SD for &amp;every row</source>
+        <translation>La misma media y DT en cada &amp;fila</translation>
+    </message>
+    <message>
+        <source>Mean and SD from co&amp;lumns of each row</source>
+        <translation>Media y DT de co&amp;lumnas de cada fila</translation>
+    </message>
+    <message>
+        <source>Mean for every row</source>
+        <translation>Media para cada fila</translation>
+    </message>
+    <message>
+        <source>SD for every row</source>
+        <translation>DT para cada fila</translation>
+    </message>
+    <message>
+        <source>Column of the mean</source>
+        <translation>Columna de la media</translation>
+    </message>
+    <message>
+        <source>Column of the SD</source>
+        <translation>Columna de la DT</translation>
+    </message>
+    <message>
+        <source>&amp;Mean:</source>
+        <translation>&amp;Media:</translation>
+    </message>
+    <message>
+        <source>S&amp;D:</source>
+        <translation>D&amp;T:</translation>
+    </message>
+    <message>
+        <source>Mea&amp;n column:</source>
+        <translation>Colum&amp;na de la media:</translation>
+    </message>
+    <message>
+        <source>SD col&amp;umn:</source>
+        <translation>Col&amp;umna de la DT:</translation>
+    </message>
+    <message>
+        <source>Scales to &amp;write</source>
+        <translation>Escalas que escri&amp;bir</translation>
+    </message>
+    <message>
+        <source>Class&amp;ic approximations</source>
+        <translation>Aproximaciones clás&amp;icas</translation>
+    </message>
+    <message>
+        <source>E&amp;xact normal curve</source>
+        <translation>Curva normal e&amp;xacta</translation>
+    </message>
+    <message>
+        <source>The Morvane window uses the classic approximations.</source>
+        <translation>La ventana de Morvane usa las aproximaciones clásicas.</translation>
+    </message>
+    <message>
+        <source>The file has no column to convert.</source>
+        <translation>El archivo no tiene ninguna columna que convertir.</translation>
+    </message>
+    <message>
+        <source>Choose the scale the scores are on.</source>
+        <translation>Elija la escala de las puntuaciones.</translation>
+    </message>
+    <message>
+        <source>Type the mean of the raw scores as a number.</source>
+        <translation>Escriba la media de las puntuaciones directas como un número.</translation>
+    </message>
+    <message>
+        <source>Type the SD of the raw scores as a number.</source>
+        <translation>Escriba la DT de las puntuaciones directas como un número.</translation>
+    </message>
+    <message>
+        <source>The SD of the raw scores must be greater than 0.</source>
+        <translation>La DT de las puntuaciones directas debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>Choose at least one scale to write.</source>
+        <translation>Elija al menos una escala que escribir.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ConversionReport</name>
+    <message>
+        <source>%1 has a header and no rows; %2 holds the header alone.</source>
+        <translation>%1 tiene un encabezado y ninguna fila; %2 contiene solo el encabezado.</translation>
+    </message>
+    <message>
+        <source>Every row is converted, in %1.</source>
+        <translation>Todas las filas están convertidas, en %1.</translation>
+    </message>
+    <message>
+        <source>Some rows could not be converted; the message column of %1 says why for each.</source>
+        <translation>Algunas filas no se pudieron convertir; la columna «message» de %1 indica el motivo de cada una.</translation>
+    </message>
+    <message>
+        <source>The conversion was cancelled; no file was written.</source>
+        <translation>La conversión se canceló; no se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is empty: there is no header and nothing to convert.</source>
+        <translation>%1 está vacío: no hay encabezado ni nada que convertir.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be converted: %2. No file was written.</source>
+        <translation>%1 no se puede convertir: %2. No se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2. No file was written.</source>
+        <translation>%1 no se puede leer: %2. No se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 no se puede escribir: %2.</translation>
+    </message>
+    <message>
+        <source>Rows converted: %1</source>
+        <translation>Filas convertidas: %1</translation>
+    </message>
+    <message>
+        <source>Rows without a score, left empty: %1</source>
+        <translation>Filas sin puntuación, dejadas vacías: %1</translation>
+    </message>
+    <message>
+        <source>Rows not converted: %1</source>
+        <translation>Filas no convertidas: %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Rows not converted and not listed here: %1</source>
+        <translation>Filas no convertidas y no listadas aquí: %1</translation>
+    </message>
+    <message>
+        <source>Rows not converted</source>
+        <translation>Filas no convertidas</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ConvertFileDialog</name>
+    <message>
+        <source>Fields are separated by commas.</source>
+        <translation>Los campos están separados por comas.</translation>
+    </message>
+    <message>
+        <source>Fields are separated by semicolons.</source>
+        <translation>Los campos están separados por punto y coma.</translation>
+    </message>
+    <message>
+        <source>Fields are separated by tabs.</source>
+        <translation>Los campos están separados por tabuladores.</translation>
+    </message>
+    <message>
+        <source>Fields are separated by “%1”.</source>
+        <translation>Los campos están separados por «%1».</translation>
+    </message>
+    <message>
+        <source>The file has a header and no rows.</source>
+        <translation>El archivo tiene un encabezado y ninguna fila.</translation>
+    </message>
+    <message>
+        <source>The first %1 rows are shown.</source>
+        <translation>Se muestran las primeras %1 filas.</translation>
+    </message>
+    <message>
+        <source>Every row of the file is shown.</source>
+        <translation>Se muestran todas las filas del archivo.</translation>
+    </message>
+    <message>
+        <source>This file is empty: there is no header and nothing to convert.</source>
+        <translation>Este archivo está vacío: no hay encabezado ni nada que convertir.</translation>
+    </message>
+    <message>
+        <source>This file cannot be converted: %1.</source>
+        <translation>Este archivo no se puede convertir: %1.</translation>
+    </message>
+    <message>
+        <source>This file cannot be read: %1.</source>
+        <translation>Este archivo no se puede leer: %1.</translation>
+    </message>
+    <message>
+        <source>%1-converted.%2</source>
+        <comment>the name of a converted file</comment>
+        <translation>%1-convertido.%2</translation>
+    </message>
+    <message>
+        <source>Convert File</source>
+        <translation>Convertir archivo</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>Ningún archivo elegido</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>File to convert</source>
+        <translation>Archivo que convertir</translation>
+    </message>
+    <message>
+        <source>Choose &amp;File…</source>
+        <translation>Elegir &amp;archivo…</translation>
+    </message>
+    <message>
+        <source>First rows of the file</source>
+        <translation>Primeras filas del archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Preview, by line of the file:</source>
+        <translation>&amp;Vista previa, por línea del archivo:</translation>
+    </message>
+    <message>
+        <source>Conversion progress</source>
+        <translation>Progreso de la conversión</translation>
+    </message>
+    <message>
+        <source>Open Folde&amp;r</source>
+        <translation>Abrir ca&amp;rpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Convert…</source>
+        <translation>&amp;Convertir…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened: %1.</source>
+        <translation>Este archivo no se puede abrir: %1.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot replace the file it is converted from. Choose another name.</source>
+        <translation>El archivo convertido no puede sustituir al archivo del que procede. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Rows done: %1</source>
+        <translation>Filas procesadas: %1</translation>
+    </message>
+</context>
+<context>
     <name>morvane::ConverterWindow</name>
     <message>
         <source>Clear</source>
@@ -159,6 +469,21 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <message>
         <source>AGCT score</source>
         <translation>punt. AGCT</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::FileQuestions</name>
+    <message>
+        <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv *.txt *.tsv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Choose a File to Convert</source>
+        <translation>Elegir un archivo que convertir</translation>
+    </message>
+    <message>
+        <source>Save the Converted File</source>
+        <translation>Guardar el archivo convertido</translation>
     </message>
 </context>
 <context>
@@ -266,6 +591,10 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <message>
         <source>About Morvane</source>
         <translation>Acerca de Morvane</translation>
+    </message>
+    <message>
+        <source>&amp;Convert File…</source>
+        <translation>&amp;Convertir archivo…</translation>
     </message>
 </context>
 <context>

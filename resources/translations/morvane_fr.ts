@@ -87,6 +87,316 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
 </context>
 <context>
+    <name>morvane::ConversionOptionsPanel</name>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Wechsler IQ</source>
+        <translation>QI de Wechsler</translation>
+    </message>
+    <message>
+        <source>NCE</source>
+        <translation>NCE</translation>
+    </message>
+    <message>
+        <source>CEEB</source>
+        <translation>CEEB</translation>
+    </message>
+    <message>
+        <source>AGCT</source>
+        <translation>AGCT</translation>
+    </message>
+    <message>
+        <source>Percentile</source>
+        <translation>Rang percentile</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Score c&amp;olumn:</source>
+        <translation>C&amp;olonne des notes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Choose the scale</source>
+        <translation>Choisir l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>Raw scores</source>
+        <translation>Notes brutes</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>Éc&amp;helle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Decimal comm&amp;a, as in 1,5</source>
+        <translation>Virgule &amp;décimale, comme dans 1,5</translation>
+    </message>
+    <message>
+        <source>Read the scores and write the results with a decimal comma.</source>
+        <translation>Lire les notes et écrire les résultats avec une virgule décimale.</translation>
+    </message>
+    <message>
+        <source>Same mean and SD for &amp;every row</source>
+        <translation>Même moyenne et même écart type pour &amp;chaque ligne</translation>
+    </message>
+    <message>
+        <source>Mean and SD from co&amp;lumns of each row</source>
+        <translation>Moyenne et écart type lus dans des co&amp;lonnes de chaque ligne</translation>
+    </message>
+    <message>
+        <source>Mean for every row</source>
+        <translation>Moyenne pour chaque ligne</translation>
+    </message>
+    <message>
+        <source>SD for every row</source>
+        <translation>Écart type pour chaque ligne</translation>
+    </message>
+    <message>
+        <source>Column of the mean</source>
+        <translation>Colonne de la moyenne</translation>
+    </message>
+    <message>
+        <source>Column of the SD</source>
+        <translation>Colonne de l&apos;écart type</translation>
+    </message>
+    <message>
+        <source>&amp;Mean:</source>
+        <translation>&amp;Moyenne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>S&amp;D:</source>
+        <translation>Écart &amp;type&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mea&amp;n column:</source>
+        <translation>Colonne de la moye&amp;nne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>SD col&amp;umn:</source>
+        <translation>Colonne de l&apos;écart t&amp;ype&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Scales to &amp;write</source>
+        <translation>Échelles à écri&amp;re</translation>
+    </message>
+    <message>
+        <source>Class&amp;ic approximations</source>
+        <translation>Approximations class&amp;iques</translation>
+    </message>
+    <message>
+        <source>E&amp;xact normal curve</source>
+        <translation>Loi normale e&amp;xacte</translation>
+    </message>
+    <message>
+        <source>The Morvane window uses the classic approximations.</source>
+        <translation>La fenêtre Morvane utilise les approximations classiques.</translation>
+    </message>
+    <message>
+        <source>The file has no column to convert.</source>
+        <translation>Le fichier n&apos;a aucune colonne à convertir.</translation>
+    </message>
+    <message>
+        <source>Choose the scale the scores are on.</source>
+        <translation>Choisissez l&apos;échelle des notes.</translation>
+    </message>
+    <message>
+        <source>Type the mean of the raw scores as a number.</source>
+        <translation>Saisissez la moyenne des notes brutes sous forme de nombre.</translation>
+    </message>
+    <message>
+        <source>Type the SD of the raw scores as a number.</source>
+        <translation>Saisissez l&apos;écart type des notes brutes sous forme de nombre.</translation>
+    </message>
+    <message>
+        <source>The SD of the raw scores must be greater than 0.</source>
+        <translation>L&apos;écart type des notes brutes doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>Choose at least one scale to write.</source>
+        <translation>Choisissez au moins une échelle à écrire.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ConversionReport</name>
+    <message>
+        <source>%1 has a header and no rows; %2 holds the header alone.</source>
+        <translation>%1 a une ligne d&apos;en-tête et aucune ligne de données&#xa0;; %2 ne contient que l&apos;en-tête.</translation>
+    </message>
+    <message>
+        <source>Every row is converted, in %1.</source>
+        <translation>Toutes les lignes sont converties, dans %1.</translation>
+    </message>
+    <message>
+        <source>Some rows could not be converted; the message column of %1 says why for each.</source>
+        <translation>Certaines lignes n&apos;ont pas pu être converties&#xa0;; la colonne «&#xa0;message&#xa0;» de %1 en donne la raison pour chacune.</translation>
+    </message>
+    <message>
+        <source>The conversion was cancelled; no file was written.</source>
+        <translation>La conversion a été annulée&#xa0;; aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is empty: there is no header and nothing to convert.</source>
+        <translation>%1 est vide&#xa0;: il n&apos;y a ni en-tête ni rien à convertir.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be converted: %2. No file was written.</source>
+        <translation>%1 ne peut pas être converti&#xa0;: %2. Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2. No file was written.</source>
+        <translation>%1 ne peut pas être lu&#xa0;: %2. Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 ne peut pas être écrit&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Rows converted: %1</source>
+        <translation>Lignes converties&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Rows without a score, left empty: %1</source>
+        <translation>Lignes sans note, laissées vides&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Rows not converted: %1</source>
+        <translation>Lignes non converties&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Rows not converted and not listed here: %1</source>
+        <translation>Lignes non converties et non listées ici&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Rows not converted</source>
+        <translation>Lignes non converties</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ConvertFileDialog</name>
+    <message>
+        <source>Fields are separated by commas.</source>
+        <translation>Les champs sont séparés par des virgules.</translation>
+    </message>
+    <message>
+        <source>Fields are separated by semicolons.</source>
+        <translation>Les champs sont séparés par des points-virgules.</translation>
+    </message>
+    <message>
+        <source>Fields are separated by tabs.</source>
+        <translation>Les champs sont séparés par des tabulations.</translation>
+    </message>
+    <message>
+        <source>Fields are separated by “%1”.</source>
+        <translation>Les champs sont séparés par «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The file has a header and no rows.</source>
+        <translation>Le fichier a une ligne d&apos;en-tête et aucune ligne de données.</translation>
+    </message>
+    <message>
+        <source>The first %1 rows are shown.</source>
+        <translation>Les %1 premières lignes sont affichées.</translation>
+    </message>
+    <message>
+        <source>Every row of the file is shown.</source>
+        <translation>Toutes les lignes du fichier sont affichées.</translation>
+    </message>
+    <message>
+        <source>This file is empty: there is no header and nothing to convert.</source>
+        <translation>Ce fichier est vide&#xa0;: il n&apos;y a ni en-tête ni rien à convertir.</translation>
+    </message>
+    <message>
+        <source>This file cannot be converted: %1.</source>
+        <translation>Ce fichier ne peut pas être converti&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>This file cannot be read: %1.</source>
+        <translation>Ce fichier ne peut pas être lu&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1-converted.%2</source>
+        <comment>the name of a converted file</comment>
+        <translation>%1-converti.%2</translation>
+    </message>
+    <message>
+        <source>Convert File</source>
+        <translation>Convertir un fichier</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>Aucun fichier choisi</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>File to convert</source>
+        <translation>Fichier à convertir</translation>
+    </message>
+    <message>
+        <source>Choose &amp;File…</source>
+        <translation>Choisir un &amp;fichier…</translation>
+    </message>
+    <message>
+        <source>First rows of the file</source>
+        <translation>Premières lignes du fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Preview, by line of the file:</source>
+        <translation>&amp;Aperçu, par ligne du fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Conversion progress</source>
+        <translation>Progression de la conversion</translation>
+    </message>
+    <message>
+        <source>Open Folde&amp;r</source>
+        <translation>Ou&amp;vrir le dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Convert…</source>
+        <translation>Conv&amp;ertir…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened: %1.</source>
+        <translation>Ce fichier ne peut pas être ouvert&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot replace the file it is converted from. Choose another name.</source>
+        <translation>Le fichier converti ne peut pas remplacer le fichier d&apos;origine. Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>Rows done: %1</source>
+        <translation>Lignes traitées&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>morvane::ConverterWindow</name>
     <message>
         <source>Clear</source>
@@ -159,6 +469,21 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <message>
         <source>AGCT score</source>
         <translation>note AGCT</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::FileQuestions</name>
+    <message>
+        <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv *.txt *.tsv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Choose a File to Convert</source>
+        <translation>Choisir un fichier à convertir</translation>
+    </message>
+    <message>
+        <source>Save the Converted File</source>
+        <translation>Enregistrer le fichier converti</translation>
     </message>
 </context>
 <context>
@@ -266,6 +591,10 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <message>
         <source>About Morvane</source>
         <translation>À propos de Morvane</translation>
+    </message>
+    <message>
+        <source>&amp;Convert File…</source>
+        <translation>&amp;Convertir un fichier…</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include "converter/converter_window.h"
 #include "shell/about_window.h"
 #include "shell/application.h"
+#include "shell/convert_file_dialog.h"
 #include "shell/description_window.h"
 #include "shell/menu.h"
 #include "shell/profile_window.h"
@@ -40,6 +42,7 @@ struct Seen {
 
 constexpr Seen kSeen[] = {
     {"de", "menu titles", "&Datei|&Bearbeiten|&Fenster"},
+    {"de", "file menu", "Datei &umrechnen…|&Drucken…|&Beenden"},
     {"de", "window menu", "&Umrechner|&Beschreibung|&Testwertprofil|Über &Morvane|Über Morvane"},
     {"de", "raw score mean caption", "Rohwert-Mittelwert"},
     {"de", "calculate button", "Berechnen"},
@@ -60,6 +63,7 @@ constexpr Seen kSeen[] = {
      "noch WAYLAND_DISPLAY ist gesetzt)."},
 
     {"fr", "menu titles", "&Fichier|É&dition|Fe&nêtre"},
+    {"fr", "file menu", "&Convertir un fichier…|&Imprimer…|&Quitter"},
     {"fr", "window menu",
      "&Convertisseur|&Description|&Profil des notes|À propos de &Morvane|À propos de Morvane"},
     {"fr", "raw score mean caption", "moyenne"},
@@ -83,6 +87,7 @@ constexpr Seen kSeen[] = {
      "WAYLAND_DISPLAY n'est défini)."},
 
     {"es", "menu titles", "&Archivo|&Editar|&Ventana"},
+    {"es", "file menu", "&Convertir archivo…|&Imprimir…|&Salir"},
     {"es", "window menu",
      "&Conversor|&Descripción|&Perfil de puntuaciones|Acerca de &Morvane|Acerca de Morvane"},
     {"es", "raw score mean caption", "media"},
@@ -105,6 +110,7 @@ constexpr Seen kSeen[] = {
      "DISPLAY ni WAYLAND_DISPLAY)."},
 
     {"it", "menu titles", "&File|&Edit|&Window"},
+    {"it", "file menu", "&Convert File…|&Print…|&Quit"},
     {"it", "raw score mean caption", "raw score mean"},
     {"it", "percentile out of range", "Percentile scores must range from 1 to 99."},
     {"it", "z out of range", "z scores must range from -6,99 to +6,99."},
@@ -176,6 +182,7 @@ private:
         Menu *menu = Menu::instance();
         if (what == "menu titles") return ItemTexts(Converter()->menuBar()->actions());
         if (what == "window menu") return ItemTexts(menu->item(menu_items::kWindowMenu)->menu()->actions());
+        if (what == "file menu") return ItemTexts(menu->item(menu_items::kFileMenu)->menu()->actions());
         if (what == "raw score mean caption") return Converter()->findChild<QLabel *>("rawmeanTxt")->text();
         if (what == "calculate button") return Converter()->findChild<QPushButton *>("CalculateBtn")->text();
         if (what == "percentile out of range") Calculate("percentileFld=100");
@@ -281,6 +288,25 @@ private slots:
         unique(Converter()->menuBar()->actions());
         for (QAction *title : Converter()->menuBar()->actions())
             if (title->menu()) unique(title->menu()->actions());
+    }
+
+    // In the Convert File dialog, every control's letter, shown or not yet.
+    void dialogLettersAreUnique() {
+        ConvertFileDialog *dialog = ConvertFileDialog::instance();
+        QString taken;
+        QStringList texts;
+        for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+            texts << button->text();
+        for (const QLabel *label : dialog->findChildren<QLabel *>()) texts << label->text();
+        for (const QGroupBox *group : dialog->findChildren<QGroupBox *>()) texts << group->title();
+        for (const QString &text : texts) {
+            const QChar letter = Mnemonic(text);
+            if (letter.isNull()) continue;
+            QVERIFY2(!taken.contains(letter), qPrintable(text));
+            taken += letter;
+        }
+        QVERIFY(!taken.isEmpty());
+        delete dialog;
     }
 
     // The table of scales in the description lines up however wide the

@@ -46,6 +46,7 @@ for size in 16 24 32 48 64 128 256; do
 done
 for language in de fr es; do
     required+=("usr/share/morvane/translations/morvane_$language.qm")
+    required+=("usr/share/locale/$language/LC_MESSAGES/morvane-convert.mo")
 done
 for path in "${required[@]}"; do
     grep -qxF "$path" <<<"$contents" || fail "$(basename "$deb") lacks $path"
@@ -158,6 +159,9 @@ converted=$(printf 'wechsler\n130\n' | /usr/bin/morvane-convert --to percentile)
     fail "the installed morvane-convert could not convert a score"
 [[ "$converted" == $'wechsler,percentile,message\n130,98,' ]] ||
     fail "the installed morvane-convert wrote '$converted'"
+usage=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=fr_FR.UTF-8 /usr/bin/morvane-convert --help | sed -n 1p)
+[[ "$usage" == "Utilisation : morvane-convert [OPTION]... [FICHIER]" ]] ||
+    fail "the installed morvane-convert --help is not in French: $usage"
 man_warnings=$(zcat /usr/share/man/man1/morvane-convert.1.gz | groff -ww -man -z 2>&1)
 [[ -z "$man_warnings" ]] || fail "the manual page has warnings: $man_warnings"
 

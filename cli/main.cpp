@@ -85,7 +85,8 @@ int Convert(const CommandLine &line, const batch::BatchOptions &options, const F
     const auto progress = [&bar](const batch::BatchProgress &done) {
         if (bar) bar->update(done.rows, done.bytesRead);
     };
-    const batch::BatchSummary summary = batch::ConvertCsv(source, sink, options, progress);
+    const batch::BatchSummary summary =
+        batch::ConvertCsv(source, sink, options, progress, {}, UsersWording());
     if (bar) bar->finish();
 
     using End = batch::BatchSummary::End;

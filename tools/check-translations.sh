@@ -12,7 +12,8 @@
 #   tools/check-translations.sh --update   bring the files up to date, to translate what is new
 #
 # lupdate runs with the options resources/translations/CMakeLists.txt gives
-# it; xgettext collects the texts cli/cli_texts.h marks with CliText.
+# it; xgettext collects the texts cli/cli_texts.h marks with CliText, and the
+# batch library's MarkText texts, which the command shows on standard error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,11 +31,12 @@ update() { # TS_FILE...
 for tool in xgettext msgmerge msgfmt; do
     command -v "$tool" >/dev/null || { echo "check-translations: $tool not found (Debian: gettext)" >&2; exit 1; }
 done
-# The command's texts as a template, without the date that changes each run.
+# The command's texts as a template: its own, and the batch library's
+# problems with a file, which it says on standard error.
 template() { # POT_FILE
-    xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=CliText --no-location \
-        --package-name=morvane-convert --msgid-bugs-address=authors@morvane.invalid \
-        --copyright-holder="the Morvane authors" -o "$1" cli/*.h cli/*.cpp
+    xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=CliText --keyword=MarkText:1c,2 \
+        --no-location --package-name=morvane-convert --msgid-bugs-address=authors@morvane.invalid \
+        --copyright-holder="the Morvane authors" -o "$1" cli/*.h cli/*.cpp engine/batch/*.h engine/batch/*.cpp
 }
 merge() { # PO_FILE POT_FILE OUTPUT
     msgmerge --quiet --no-location --no-fuzzy-matching -o "$3" "$1" "$2"
@@ -104,6 +106,8 @@ def po_entries(path):
 
 for path in (p for p in sys.argv[1:] if p.endswith(".po")):
     for msgid, msgstr in po_entries(path):
+        if sorted(set(placeholder.findall(msgstr))) != sorted(set(placeholder.findall(msgid))):
+            problems.append(f"{path}: {msgid[:60]!r}: the translation's placeholders differ: {msgstr!r}")
         if msgstr.count("{}") != msgid.count("{}"):
             problems.append(f"{path}: {msgid[:60]!r}: the translation's {{}} placeholders differ: {msgstr!r}")
         if msgid.endswith("\\n") != msgstr.endswith("\\n"):

@@ -472,6 +472,79 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
 </context>
 <context>
+    <name>morvane::FileProblems</name>
+    <message>
+        <source>line 1: no column %1: the header has %2 column</source>
+        <extracomment>A column asked for by number that the header does not have: %1 the number asked for, %2 how many columns the header has (1).</extracomment>
+        <translation>Zeile 1: keine Spalte %1: Die Kopfzeile hat %2 Spalte</translation>
+    </message>
+    <message>
+        <source>line 1: no column %1: the header has %2 columns</source>
+        <extracomment>The same with a header of any other number of columns.</extracomment>
+        <translation>Zeile 1: keine Spalte %1: Die Kopfzeile hat %2 Spalten</translation>
+    </message>
+    <message>
+        <source>line 1: no column &apos;%1&apos; in the header</source>
+        <extracomment>A column asked for by name that the header does not have.</extracomment>
+        <translation>Zeile 1: keine Spalte &apos;%1&apos; in der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>line 1: the column &apos;%1&apos; is not named after a scale, so the scale of its scores is not known</source>
+        <translation>Zeile 1: Die Spalte &apos;%1&apos; ist nicht nach einer Skala benannt, daher ist die Skala ihrer Werte unbekannt</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>Where a problem with a file was found: %1 is the line number, %2 the problem.</extracomment>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of a field (a quote inside a quoted field is written &quot;&quot;)</source>
+        <translation>nach dem schließenden Anführungszeichen eines Felds folgt Text (ein Anführungszeichen in einem Feld in Anführungszeichen wird &quot;&quot; geschrieben)</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one (quote the whole field and write the quote as &quot;&quot;)</source>
+        <translation>ein Anführungszeichen in einem Feld, das nicht mit einem beginnt (setzen Sie das ganze Feld in Anführungszeichen und schreiben Sie das Anführungszeichen als &quot;&quot;)</translation>
+    </message>
+    <message>
+        <source>the file ends inside the quoted field that starts on this line</source>
+        <translation>die Datei endet in dem Feld in Anführungszeichen, das in dieser Zeile beginnt</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text (save the file as UTF-8)</source>
+        <translation>kein UTF-8-Text (speichern Sie die Datei als UTF-8)</translation>
+    </message>
+    <message>
+        <source>a NUL byte: this is a binary file, not CSV text</source>
+        <translation>ein NUL-Byte: Dies ist eine Binärdatei, kein CSV-Text</translation>
+    </message>
+    <message>
+        <source>a record longer than %1, the most read as one row</source>
+        <extracomment>%1 is a size, &quot;1 MiB&quot;.</extracomment>
+        <translation>ein Datensatz länger als %1, das Meiste, was als eine Zeile gelesen wird</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>unlesbar</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <extracomment>Why a file cannot be converted when it has no header at all.</extracomment>
+        <translation>die Datei ist leer</translation>
+    </message>
+</context>
+<context>
     <name>morvane::FileQuestions</name>
     <message>
         <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>

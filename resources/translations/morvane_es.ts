@@ -472,6 +472,79 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
 </context>
 <context>
+    <name>morvane::FileProblems</name>
+    <message>
+        <source>line 1: no column %1: the header has %2 column</source>
+        <extracomment>A column asked for by number that the header does not have: %1 the number asked for, %2 how many columns the header has (1).</extracomment>
+        <translation>línea 1: no hay columna %1: el encabezado tiene %2 columna</translation>
+    </message>
+    <message>
+        <source>line 1: no column %1: the header has %2 columns</source>
+        <extracomment>The same with a header of any other number of columns.</extracomment>
+        <translation>línea 1: no hay columna %1: el encabezado tiene %2 columnas</translation>
+    </message>
+    <message>
+        <source>line 1: no column &apos;%1&apos; in the header</source>
+        <extracomment>A column asked for by name that the header does not have.</extracomment>
+        <translation>línea 1: no hay ninguna columna &apos;%1&apos; en el encabezado</translation>
+    </message>
+    <message>
+        <source>line 1: the column &apos;%1&apos; is not named after a scale, so the scale of its scores is not known</source>
+        <translation>línea 1: la columna &apos;%1&apos; no lleva el nombre de una escala, así que no se sabe la escala de sus puntuaciones</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>Where a problem with a file was found: %1 is the line number, %2 the problem.</extracomment>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of a field (a quote inside a quoted field is written &quot;&quot;)</source>
+        <translation>hay texto tras la comilla de cierre de un campo (una comilla dentro de un campo entre comillas se escribe &quot;&quot;)</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one (quote the whole field and write the quote as &quot;&quot;)</source>
+        <translation>una comilla dentro de un campo que no empieza por una (ponga todo el campo entre comillas y escriba la comilla como &quot;&quot;)</translation>
+    </message>
+    <message>
+        <source>the file ends inside the quoted field that starts on this line</source>
+        <translation>el archivo termina dentro del campo entre comillas que empieza en esta línea</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text (save the file as UTF-8)</source>
+        <translation>texto que no es UTF-8 (guarde el archivo como UTF-8)</translation>
+    </message>
+    <message>
+        <source>a NUL byte: this is a binary file, not CSV text</source>
+        <translation>un byte NUL: es un archivo binario, no texto CSV</translation>
+    </message>
+    <message>
+        <source>a record longer than %1, the most read as one row</source>
+        <extracomment>%1 is a size, &quot;1 MiB&quot;.</extracomment>
+        <translation>un registro de más de %1, lo máximo que se lee como una fila</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>ilegible</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <extracomment>Why a file cannot be converted when it has no header at all.</extracomment>
+        <translation>el archivo está vacío</translation>
+    </message>
+</context>
+<context>
     <name>morvane::FileQuestions</name>
     <message>
         <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>

@@ -472,6 +472,79 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
 </context>
 <context>
+    <name>morvane::FileProblems</name>
+    <message>
+        <source>line 1: no column %1: the header has %2 column</source>
+        <extracomment>A column asked for by number that the header does not have: %1 the number asked for, %2 how many columns the header has (1).</extracomment>
+        <translation>ligne 1&#xa0;: pas de colonne %1&#xa0;: l&apos;en-tête a %2 colonne</translation>
+    </message>
+    <message>
+        <source>line 1: no column %1: the header has %2 columns</source>
+        <extracomment>The same with a header of any other number of columns.</extracomment>
+        <translation>ligne 1&#xa0;: pas de colonne %1&#xa0;: l&apos;en-tête a %2 colonnes</translation>
+    </message>
+    <message>
+        <source>line 1: no column &apos;%1&apos; in the header</source>
+        <extracomment>A column asked for by name that the header does not have.</extracomment>
+        <translation>ligne 1&#xa0;: pas de colonne &apos;%1&apos; dans l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>line 1: the column &apos;%1&apos; is not named after a scale, so the scale of its scores is not known</source>
+        <translation>ligne 1&#xa0;: la colonne &apos;%1&apos; ne porte pas le nom d&apos;une échelle, l&apos;échelle de ses notes n&apos;est donc pas connue</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>Where a problem with a file was found: %1 is the line number, %2 the problem.</extracomment>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of a field (a quote inside a quoted field is written &quot;&quot;)</source>
+        <translation>du texte suit le guillemet fermant d&apos;un champ (un guillemet dans un champ entre guillemets s&apos;écrit &quot;&quot;)</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one (quote the whole field and write the quote as &quot;&quot;)</source>
+        <translation>un guillemet dans un champ qui ne commence pas par un guillemet (mettez tout le champ entre guillemets et écrivez le guillemet &quot;&quot;)</translation>
+    </message>
+    <message>
+        <source>the file ends inside the quoted field that starts on this line</source>
+        <translation>le fichier se termine dans le champ entre guillemets qui commence sur cette ligne</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text (save the file as UTF-8)</source>
+        <translation>texte qui n&apos;est pas en UTF-8 (enregistrez le fichier en UTF-8)</translation>
+    </message>
+    <message>
+        <source>a NUL byte: this is a binary file, not CSV text</source>
+        <translation>un octet NUL&#xa0;: c&apos;est un fichier binaire, pas du texte CSV</translation>
+    </message>
+    <message>
+        <source>a record longer than %1, the most read as one row</source>
+        <extracomment>%1 is a size, &quot;1 MiB&quot;.</extracomment>
+        <translation>un enregistrement de plus de %1, le maximum lu comme une seule ligne</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1&#xa0;Mio</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1&#xa0;Kio</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1&#xa0;octets</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <extracomment>Why a file cannot be converted when it has no header at all.</extracomment>
+        <translation>le fichier est vide</translation>
+    </message>
+</context>
+<context>
     <name>morvane::FileQuestions</name>
     <message>
         <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>

@@ -11,6 +11,7 @@ program=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 printf 'wechsler\n130\n300\nabc\n' >"$scratch/scores.csv"
+printf 'wechsler\n1"30\n' >"$scratch/quoted.csv"
 
 # LANG | arguments | stream | the line it must hold, a pattern
 cases=(
@@ -21,6 +22,7 @@ cases=(
     "fr_FR.UTF-8|--from nope scores.csv|stderr|^Saisissez « morvane-convert --help » pour plus d'informations\.$"
     "es_ES.UTF-8|scores.csv|stderr|^morvane-convert: 2 de 3 filas sin convertir; véase la columna message$"
     "de_DE.UTF-8|missing.csv|stderr|^morvane-convert: 'missing.csv' lässt sich nicht öffnen: "
+    "de_DE.UTF-8|quoted.csv|stderr|^morvane-convert: quoted.csv: Zeile 2: ein Anführungszeichen in einem Feld, "
     "en_GB.UTF-8|scores.csv|stderr|^morvane-convert: 2 of 3 rows not converted; see the message column$"
     "it_IT.UTF-8|--help|stdout|^Usage: morvane-convert \[OPTION\]\.\.\. \[FILE\]$"
 )

@@ -31,12 +31,14 @@ update() { # TS_FILE...
 for tool in xgettext msgmerge msgfmt; do
     command -v "$tool" >/dev/null || { echo "check-translations: $tool not found (Debian: gettext)" >&2; exit 1; }
 done
-# The command's texts as a template: its own, and the batch library's
-# problems with a file, which it says on standard error.
+# The command's texts as a template: its own, and the engine's that it says
+# on standard error: the batch library's problems with a file and messages
+# for rows, and the conversion's refusals with the scales' names.
 template() { # POT_FILE
     xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=CliText --keyword=MarkText:1c,2 \
         --no-location --package-name=morvane-convert --msgid-bugs-address=authors@morvane.invalid \
-        --copyright-holder="the Morvane authors" -o "$1" cli/*.h cli/*.cpp engine/batch/*.h engine/batch/*.cpp
+        --copyright-holder="the Morvane authors" -o "$1" cli/*.h cli/*.cpp engine/batch/*.h engine/batch/*.cpp \
+        engine/conversion_text.h engine/score_scales.h
 }
 merge() { # PO_FILE POT_FILE OUTPUT
     msgmerge --quiet --no-location --no-fuzzy-matching -o "$3" "$1" "$2"

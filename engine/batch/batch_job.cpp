@@ -141,6 +141,7 @@ BatchSummary ConvertCsv(ByteSource &source, ByteSink &output, const BatchOptions
         summary.end = *end;
         return summary;
     }
+    if (&wording != &EnglishWording()) plan.noteWording = &wording;
     if (!output.write(HeaderLine(header, plan))) {
         summary.end = End::writeFailed;
         summary.problem = output.failure();

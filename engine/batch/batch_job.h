@@ -43,8 +43,9 @@ using BatchProgressCallback = std::function<void(const BatchProgress &)>;
 // scale and a message column added, then every row with its results, in input
 // order. `progress` is called on the calling thread after each block of rows;
 // `stop` cancels between blocks. Never throws for anything in the input.
-// `problem` is worded as `wording` says; what goes into the file, message
-// cells included, is always English, for the scripts that read it.
+// `problem` and the refused rows kept in the tally are worded as `wording`
+// says; what goes into the file, message cells included, is always English,
+// for the scripts that read it.
 BatchSummary ConvertCsv(ByteSource &input, ByteSink &output, const BatchOptions &options,
                         const BatchProgressCallback &progress = {}, std::stop_token stop = {},
                         const Wording &wording = EnglishWording());

@@ -1063,6 +1063,47 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
 </context>
 <context>
+    <name>morvane::RowMessages</name>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <extracomment>A cell that should hold a number: %1 is the cell, shortened when long.</extracomment>
+        <translation>„%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The row has %1 column; the score is in column %2.</source>
+        <extracomment>A row too short to have the column of its score: %1 its columns (1), %2 the score&apos;s column.</extracomment>
+        <translation>Die Zeile hat %1 Spalte; der Wert steht in Spalte %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 columns; the score is in column %2.</source>
+        <translation>Die Zeile hat %1 Spalten; der Wert steht in Spalte %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 column; the mean is in column %2.</source>
+        <translation>Die Zeile hat %1 Spalte; der Mittelwert steht in Spalte %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 columns; the mean is in column %2.</source>
+        <translation>Die Zeile hat %1 Spalten; der Mittelwert steht in Spalte %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 column; the sd is in column %2.</source>
+        <translation>Die Zeile hat %1 Spalte; die SD steht in Spalte %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 columns; the sd is in column %2.</source>
+        <translation>Die Zeile hat %1 Spalten; die SD steht in Spalte %2.</translation>
+    </message>
+    <message>
+        <source>The raw score mean is empty.</source>
+        <translation>Der Mittelwert der Rohwerte ist leer.</translation>
+    </message>
+    <message>
+        <source>The raw score sd is empty.</source>
+        <translation>Die SD der Rohwerte ist leer.</translation>
+    </message>
+</context>
+<context>
     <name>morvane::ScoreScale</name>
     <message>
         <source>z</source>

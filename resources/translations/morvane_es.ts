@@ -1063,6 +1063,47 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
 </context>
 <context>
+    <name>morvane::RowMessages</name>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <extracomment>A cell that should hold a number: %1 is the cell, shortened when long.</extracomment>
+        <translation>«%1» no es un número.</translation>
+    </message>
+    <message>
+        <source>The row has %1 column; the score is in column %2.</source>
+        <extracomment>A row too short to have the column of its score: %1 its columns (1), %2 the score&apos;s column.</extracomment>
+        <translation>La fila tiene %1 columna; la puntuación está en la columna %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 columns; the score is in column %2.</source>
+        <translation>La fila tiene %1 columnas; la puntuación está en la columna %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 column; the mean is in column %2.</source>
+        <translation>La fila tiene %1 columna; la media está en la columna %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 columns; the mean is in column %2.</source>
+        <translation>La fila tiene %1 columnas; la media está en la columna %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 column; the sd is in column %2.</source>
+        <translation>La fila tiene %1 columna; la DT está en la columna %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 columns; the sd is in column %2.</source>
+        <translation>La fila tiene %1 columnas; la DT está en la columna %2.</translation>
+    </message>
+    <message>
+        <source>The raw score mean is empty.</source>
+        <translation>La media de la puntuación directa está vacía.</translation>
+    </message>
+    <message>
+        <source>The raw score sd is empty.</source>
+        <translation>La DT de la puntuación directa está vacía.</translation>
+    </message>
+</context>
+<context>
     <name>morvane::ScoreScale</name>
     <message>
         <source>z</source>

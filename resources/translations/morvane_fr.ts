@@ -1063,6 +1063,47 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
 </context>
 <context>
+    <name>morvane::RowMessages</name>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <extracomment>A cell that should hold a number: %1 is the cell, shortened when long.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The row has %1 column; the score is in column %2.</source>
+        <extracomment>A row too short to have the column of its score: %1 its columns (1), %2 the score&apos;s column.</extracomment>
+        <translation>La ligne a %1 colonne&#xa0;; la note est dans la colonne %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 columns; the score is in column %2.</source>
+        <translation>La ligne a %1 colonnes&#xa0;; la note est dans la colonne %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 column; the mean is in column %2.</source>
+        <translation>La ligne a %1 colonne&#xa0;; la moyenne est dans la colonne %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 columns; the mean is in column %2.</source>
+        <translation>La ligne a %1 colonnes&#xa0;; la moyenne est dans la colonne %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 column; the sd is in column %2.</source>
+        <translation>La ligne a %1 colonne&#xa0;; l&apos;écart type est dans la colonne %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 columns; the sd is in column %2.</source>
+        <translation>La ligne a %1 colonnes&#xa0;; l&apos;écart type est dans la colonne %2.</translation>
+    </message>
+    <message>
+        <source>The raw score mean is empty.</source>
+        <translation>La moyenne de la note brute est vide.</translation>
+    </message>
+    <message>
+        <source>The raw score sd is empty.</source>
+        <translation>L&apos;écart type de la note brute est vide.</translation>
+    </message>
+</context>
+<context>
     <name>morvane::ScoreScale</name>
     <message>
         <source>z</source>

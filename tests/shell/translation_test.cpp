@@ -16,6 +16,8 @@
 #include <memory>
 
 #include "converter/converter_window.h"
+#include "converter/desktop_wording.h"
+#include "engine/batch/batch_job.h"
 #include "shell/about_window.h"
 #include "shell/application.h"
 #include "shell/convert_file_dialog.h"
@@ -41,6 +43,10 @@ struct Seen {
 };
 
 constexpr Seen kSeen[] = {
+    {"de", "refused rows, as the Convert File dialog lists them",
+     "Wechsler-IQ: Der Wert muss zwischen 1 und 199 liegen.|„abc“ ist keine Zahl."},
+    {"de", "message cells of the converted file",
+     "Wechsler IQ scores must range from 1 to 199.|\"\"\"abc\"\" is not a number.\""},
     {"de", "menu titles", "&Datei|&Bearbeiten|&Fenster"},
     {"de", "file menu", "Datei &umrechnen…|&Drucken…|&Beenden"},
     {"de", "window menu", "&Umrechner|&Beschreibung|&Testwertprofil|Über &Morvane|Über Morvane"},
@@ -62,6 +68,11 @@ constexpr Seen kSeen[] = {
      "Morvane braucht eine grafische Arbeitsumgebung, aber es wurde keine Anzeige gefunden (weder DISPLAY "
      "noch WAYLAND_DISPLAY ist gesetzt)."},
 
+    {"fr", "refused rows, as the Convert File dialog lists them",
+     "QI de Wechsler\u00a0: la valeur doit être comprise entre 1 et 199.|«\u00a0abc\u00a0» n'est pas un "
+     "nombre."},
+    {"fr", "message cells of the converted file",
+     "Wechsler IQ scores must range from 1 to 199.|\"\"\"abc\"\" is not a number.\""},
     {"fr", "menu titles", "&Fichier|É&dition|Fe&nêtre"},
     {"fr", "file menu", "&Convertir un fichier…|&Imprimer…|&Quitter"},
     {"fr", "window menu",
@@ -86,6 +97,10 @@ constexpr Seen kSeen[] = {
      "Morvane a besoin d'un environnement graphique, mais aucun affichage n'a été trouvé (ni DISPLAY ni "
      "WAYLAND_DISPLAY n'est défini)."},
 
+    {"es", "refused rows, as the Convert File dialog lists them",
+     "CI de Wechsler: el valor debe estar entre 1 y 199.|«abc» no es un número."},
+    {"es", "message cells of the converted file",
+     "Wechsler IQ scores must range from 1 to 199.|\"\"\"abc\"\" is not a number.\""},
     {"es", "menu titles", "&Archivo|&Editar|&Ventana"},
     {"es", "file menu", "&Convertir archivo…|&Imprimir…|&Salir"},
     {"es", "window menu",
@@ -109,6 +124,10 @@ constexpr Seen kSeen[] = {
      "Morvane necesita un escritorio gráfico, pero no se ha encontrado ninguna pantalla (no está definida ni "
      "DISPLAY ni WAYLAND_DISPLAY)."},
 
+    {"it", "refused rows, as the Convert File dialog lists them",
+     "Wechsler IQ scores must range from 1 to 199.|\"abc\" is not a number."},
+    {"it", "message cells of the converted file",
+     "Wechsler IQ scores must range from 1 to 199.|\"\"\"abc\"\" is not a number.\""},
     {"it", "menu titles", "&File|&Edit|&Window"},
     {"it", "file menu", "&Convert File…|&Print…|&Quit"},
     {"it", "raw score mean caption", "raw score mean"},
@@ -121,6 +140,8 @@ constexpr Seen kSeen[] = {
     {"it", "morvane --help",
      "Converts a test score into z, T, Wechsler IQ, NCE, CEEB, AGCT and percentile scores."},
 };
+
+QString FromStd(const std::string &text) { return QString::fromStdString(text); }
 
 QString Language() { return QLocale::system().name().section('_', 0, 0); }
 
@@ -216,6 +237,20 @@ private:
             const QString sentence = profile->findChild<QLabel *>("reportSentence")->text();
             profile->close();
             return sentence;
+        }
+        if (what.startsWith("refused rows") || what.startsWith("message cells")) {
+            batch::MemorySource source("wechsler\n300\nabc\n");
+            batch::StringSink file;
+            const batch::BatchSummary summary =
+                batch::ConvertCsv(source, file, {}, {}, {}, DesktopWording::instance());
+            QStringList messages;
+            if (what.startsWith("refused rows"))
+                for (const batch::RowNote &note : summary.tally.firstRefusals)
+                    messages << FromStd(note.message);
+            else
+                for (const QString &line : FromStd(file.text).split('\n', Qt::SkipEmptyParts).mid(1))
+                    messages << line.section(',', -1);
+            return messages.join('|');
         }
         if (what == "Qt's own Cancel button")
             return QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text();

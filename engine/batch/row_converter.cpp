@@ -56,12 +56,13 @@ void RowConverter::convertRow(const CsvRecord &record, std::uint64_t line, Block
     const std::array<std::pair<std::optional<std::size_t>, std::string_view>, 3> needed{
         {{plan_.scoreIndex, kRoleScore}, {plan_.meanIndex, kRoleMean}, {plan_.sdIndex, kRoleSd}}};
     for (const auto &[index, role] : needed) {
-        if (index && *index >= record.fieldCount())
-            return refuse(
-                [&](const Wording &w) {
-                    return TooFewColumnsMessage(record.fieldCount(), role, *index + 1, w);
-                },
-                line, result);
+        if (index && *index >= record.fieldCount()) {
+            // Copies: a lambda may not capture a structured binding in every compiler.
+            const std::size_t columns = record.fieldCount(), column = *index + 1;
+            const std::string_view missing = role;
+            return refuse([=](const Wording &w) { return TooFewColumnsMessage(columns, missing, column, w); },
+                          line, result);
+        }
     }
 
     const std::string_view scoreCell = record.field(plan_.scoreIndex);
@@ -78,8 +79,10 @@ void RowConverter::convertRow(const CsvRecord &record, std::uint64_t line, Block
         if (!index) continue;
         const std::string_view cell = record.field(*index);
         const CellNumber number = ReadCellNumber(cell, plan_.decimalSeparator);
-        if (number.kind == CellKind::empty)
-            return refuse([&](const Wording &w) { return EmptyDistributionMessage(role, w); }, line, result);
+        if (number.kind == CellKind::empty) {
+            const std::string_view empty = role;
+            return refuse([=](const Wording &w) { return EmptyDistributionMessage(empty, w); }, line, result);
+        }
         if (number.kind == CellKind::notNumber)
             return refuse([&](const Wording &w) { return NotANumberMessage(cell, w); }, line, result);
         distribution[k] = number.value;

@@ -38,10 +38,13 @@ bench-batch: build
 package: build
 	@cmake --build --preset $(PRESET) --target package
 
-# Every window on a light and a dark palette, at scale 1 and 2.
+# Every window on a light and a dark palette, at scale 1 and 2, in the
+# desktop's language; `make screenshot LANG=de_DE.UTF-8` renders the German
+# windows (converter-light-1x-de.png), whatever else the environment says.
+SCREENSHOT_LANGUAGE = $(if $(filter command line,$(origin LANG)),env -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC -u LANGUAGE LANG=$(LANG))
 screenshot: build
 	@for scale in 1 2; do for scheme in --light --dark; do \
-		QT_SCALE_FACTOR=$$scale xvfb-run -a -s "-screen 0 1280x1024x24" \
+		$(SCREENSHOT_LANGUAGE) QT_SCALE_FACTOR=$$scale xvfb-run -a -s "-screen 0 1280x1024x24" \
 			$(BUILD_DIR)/bin/morvane_screenshot $(BUILD_DIR) $$scheme || exit 1; \
 	done; done
 

@@ -7,6 +7,7 @@
 
 #include "cli/cli_texts.h"
 #include "cli/text_fill.h"
+#include "cli/users_language.h"
 #include "engine/batch/cell_number.h"
 
 namespace morvane::cli {
@@ -36,7 +37,7 @@ bool ReadNumber(const std::string &option, const std::string &text, double &numb
             return true;
         }
     }
-    problem = Fill(texts::kBadNumberOption, {option, text});
+    problem = Fill(Translated(texts::kBadNumberOption), {option, text});
     return false;
 }
 
@@ -47,7 +48,7 @@ bool ReadDelimiter(const std::string &text, std::optional<char> &delimiter, std:
         return true;
     }
     if (text.size() != 1 || text[0] == '"' || text[0] == '\n' || text[0] == '\r') {
-        problem = Fill(texts::kBadDelimiter, {text});
+        problem = Fill(Translated(texts::kBadDelimiter), {text});
         return false;
     }
     delimiter = text[0];
@@ -64,12 +65,12 @@ bool ReadOutputs(const std::string &list, std::vector<ScaleId> &outputs, std::st
         if (item.empty()) continue;
         const ScoreScale *scale = ScaleNamed(item);
         if (scale == nullptr) {
-            problem = Fill(texts::kUnknownOutputScale, {item});
+            problem = Fill(Translated(texts::kUnknownOutputScale), {item});
             return false;
         }
         outputs.push_back(scale->id);
     }
-    if (outputs.empty()) problem = texts::kEmptyOutputList;
+    if (outputs.empty()) problem = Translated(texts::kEmptyOutputList);
     return !outputs.empty();
 }
 
@@ -84,19 +85,19 @@ bool ReadSource(const CommandLine &line, batch::BatchOptions &options, std::stri
         options.source = batch::ScoreSource::scale;
         options.scale = scale->id;
     } else {
-        problem = Fill(texts::kUnknownScale, {line.from});
+        problem = Fill(Translated(texts::kUnknownScale), {line.from});
         return false;
     }
 
     if (options.source != batch::ScoreSource::raw) {
-        if (distributionGiven) problem = texts::kDistributionNeedsRaw;
+        if (distributionGiven) problem = Translated(texts::kDistributionNeedsRaw);
         return !distributionGiven;
     }
-    if (line.mean && !line.meanColumn.empty()) problem = texts::kMeanTwice;
-    if (line.sd && !line.sdColumn.empty()) problem = texts::kSdTwice;
+    if (line.mean && !line.meanColumn.empty()) problem = Translated(texts::kMeanTwice);
+    if (line.sd && !line.sdColumn.empty()) problem = Translated(texts::kSdTwice);
     if (!problem.empty()) return false;
     if (!(line.mean || !line.meanColumn.empty()) || !(line.sd || !line.sdColumn.empty())) {
-        problem = texts::kRawNeedsDistribution;
+        problem = Translated(texts::kRawNeedsDistribution);
         return false;
     }
     double number = 0;
@@ -122,7 +123,7 @@ bool MakeBatchOptions(const CommandLine &line, batch::BatchOptions &options, std
     options.method = line.exact ? NormalCurveMethod::exact : NormalCurveMethod::classic;
     if (!ReadDelimiter(line.delimiter, options.delimiter, problem)) return false;
     if (line.decimalComma && line.decimalPoint) {
-        problem = texts::kBothDecimalMarks;
+        problem = Translated(texts::kBothDecimalMarks);
         return false;
     }
     if (line.decimalComma || line.decimalPoint) options.decimalComma = line.decimalComma;

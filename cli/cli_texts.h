@@ -3,23 +3,27 @@
 
 #include <string_view>
 
-// Every English text the command shows a user, in one place so that a
-// translation replaces this file alone. Texts with {} have a value put in.
+// Every English text the command shows a user, in one place. CliText marks
+// the ones xgettext collects into the catalogues in resources/translations
+// (morvane-convert_*.po); Translated() (users_language.h) looks them up.
+// Texts with {} have a value put in.
 namespace morvane::cli::texts {
+
+constexpr std::string_view CliText(std::string_view english) { return english; }
 
 inline constexpr std::string_view kProgram = "morvane-convert";
 
-inline constexpr std::string_view kUsage = "Usage: morvane-convert [OPTION]... [FILE]\n";
+inline constexpr std::string_view kUsage = CliText("Usage: morvane-convert [OPTION]... [FILE]\n");
 
-inline constexpr std::string_view kSummary =
+inline constexpr std::string_view kSummary = CliText(
     "Convert a column of test scores in a CSV file to standard scores: z, T,\n"
     "Wechsler IQ, NCE, CEEB, AGCT and percentile rank, as the Morvane window does.\n"
     "Every row and column of FILE is written again, followed by one column per\n"
     "scale and a message column that says why a row did not convert.\n"
     "\n"
-    "With no FILE, or when FILE is -, read standard input.\n";
+    "With no FILE, or when FILE is -, read standard input.\n");
 
-inline constexpr std::string_view kOptions =
+inline constexpr std::string_view kOptions = CliText(
     "\n"
     "Input:\n"
     "  -f, --from=SCALE        the scale of the scores: z, t, wechsler, nce, ceeb,\n"
@@ -62,53 +66,58 @@ inline constexpr std::string_view kOptions =
     "Examples:\n"
     "  morvane-convert -c iq scores.csv -o converted.csv\n"
     "  morvane-convert --from raw --mean 50 --sd 10 --to percentile,t raw.csv\n"
-    "  morvane-convert --mean-column mean --sd-column sd < raw.csv\n";
+    "  morvane-convert --mean-column mean --sd-column sd < raw.csv\n");
 
-inline constexpr std::string_view kBugReport =
+inline constexpr std::string_view kBugReport = CliText(
     "\n"
     "Report bugs to: authors@morvane.invalid\n"
-    "Morvane home page: see the About window of the Morvane program\n";
+    "Morvane home page: see the About window of the Morvane program\n");
 
-inline constexpr std::string_view kTryHelp = "Try 'morvane-convert --help' for more information.\n";
+inline constexpr std::string_view kTryHelp = CliText("Try 'morvane-convert --help' for more information.\n");
 
 // Problems with what was asked, before any input is read.
 inline constexpr std::string_view kUnknownScale =
-    "unknown scale '{}' (choose from z, t, wechsler, nce, ceeb, agct, percentile, raw)";
+    CliText("unknown scale '{}' (choose from z, t, wechsler, nce, ceeb, agct, percentile, raw)");
 inline constexpr std::string_view kUnknownOutputScale =
-    "unknown scale '{}' in --to (choose from z, t, wechsler, nce, ceeb, agct, percentile)";
-inline constexpr std::string_view kEmptyOutputList = "--to needs at least one scale";
+    CliText("unknown scale '{}' in --to (choose from z, t, wechsler, nce, ceeb, agct, percentile)");
+inline constexpr std::string_view kEmptyOutputList = CliText("--to needs at least one scale");
 inline constexpr std::string_view kBadDelimiter =
-    "the delimiter must be one character, or 'tab' ('{}' is not), and not a quote or a line break";
-inline constexpr std::string_view kBadNumberOption = "{} needs a number, not '{}'";
-inline constexpr std::string_view kScaleHint =
-    "say which scale with --from: z, t, wechsler, nce, ceeb, agct, percentile, or raw with --mean and --sd\n";
+    CliText("the delimiter must be one character, or 'tab' ('{}' is not), and not a quote or a line break");
+inline constexpr std::string_view kBadNumberOption = CliText("{} needs a number, not '{}'");
+inline constexpr std::string_view kScaleHint = CliText(
+    "say which scale with --from: z, t, wechsler, nce, ceeb, agct, percentile, or raw with --mean and "
+    "--sd\n");
 inline constexpr std::string_view kRawNeedsDistribution =
-    "raw scores need a mean and an SD: give --mean and --sd, or --mean-column and --sd-column";
+    CliText("raw scores need a mean and an SD: give --mean and --sd, or --mean-column and --sd-column");
 inline constexpr std::string_view kDistributionNeedsRaw =
-    "a mean and an SD are for raw scores only; drop them or use --from raw";
-inline constexpr std::string_view kMeanTwice = "give either --mean or --mean-column, not both";
-inline constexpr std::string_view kSdTwice = "give either --sd or --sd-column, not both";
+    CliText("a mean and an SD are for raw scores only; drop them or use --from raw");
+inline constexpr std::string_view kMeanTwice = CliText("give either --mean or --mean-column, not both");
+inline constexpr std::string_view kSdTwice = CliText("give either --sd or --sd-column, not both");
 inline constexpr std::string_view kBothDecimalMarks =
-    "give either --decimal-comma or --decimal-point, not both";
-inline constexpr std::string_view kOutputIsInput = "the output file is the input file; choose another name";
+    CliText("give either --decimal-comma or --decimal-point, not both");
+inline constexpr std::string_view kOutputIsInput =
+    CliText("the output file is the input file; choose another name");
 
 // Problems while converting.
-inline constexpr std::string_view kCannotOpen = "cannot open '{}': {}";
-inline constexpr std::string_view kCannotRead = "cannot read '{}': {}";
-inline constexpr std::string_view kCannotWrite = "cannot write '{}': {}";
-inline constexpr std::string_view kInputProblem = "{}: {}";  // the file, then the problem with its line
-inline constexpr std::string_view kEmptyInput = "{}: the file is empty: no header, nothing to convert";
+inline constexpr std::string_view kCannotOpen = CliText("cannot open '{}': {}");
+inline constexpr std::string_view kCannotRead = CliText("cannot read '{}': {}");
+inline constexpr std::string_view kCannotWrite = CliText("cannot write '{}': {}");
+inline constexpr std::string_view kInputProblem =
+    CliText("{}: {}");  // the file, then the problem with its line
+inline constexpr std::string_view kEmptyInput =
+    CliText("{}: the file is empty: no header, nothing to convert");
 inline constexpr std::string_view kHeaderOnly =
-    "{}: the file has a header and no rows; the header is written\n";
-inline constexpr std::string_view kRefusedSummary = "{} of {} rows not converted; see the message column\n";
-inline constexpr std::string_view kRefusedLine = "line {}: {}\n";  // a refused row and its message
-inline constexpr std::string_view kMoreRefused = "and {} more\n";
-inline constexpr std::string_view kStandardInputName = "standard input";
-inline constexpr std::string_view kStandardOutputName = "standard output";
+    CliText("{}: the file has a header and no rows; the header is written\n");
+inline constexpr std::string_view kRefusedSummary =
+    CliText("{} of {} rows not converted; see the message column\n");
+inline constexpr std::string_view kRefusedLine = CliText("line {}: {}\n");  // a refused row and its message
+inline constexpr std::string_view kMoreRefused = CliText("and {} more\n");
+inline constexpr std::string_view kStandardInputName = CliText("standard input");
+inline constexpr std::string_view kStandardOutputName = CliText("standard output");
 
 // The progress bar: rows done, rows a second, time left.
-inline constexpr std::string_view kProgressRows = "{} rows";
-inline constexpr std::string_view kProgressRate = "{}/s";
-inline constexpr std::string_view kProgressLeft = "{} left";
+inline constexpr std::string_view kProgressRows = CliText("{} rows");
+inline constexpr std::string_view kProgressRate = CliText("{}/s");
+inline constexpr std::string_view kProgressLeft = CliText("{} left");
 
 }  // namespace morvane::cli::texts

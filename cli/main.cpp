@@ -19,6 +19,7 @@
 #include "cli/output_file.h"
 #include "cli/progress_bar.h"
 #include "cli/text_fill.h"
+#include "cli/users_language.h"
 #include "engine/batch/batch_job.h"
 #include "morvane_version.h"
 
@@ -37,20 +38,21 @@ void Say(std::string_view text) {
 
 int BadUsage(std::string_view problem) {
     Say(problem);
-    std::cerr << texts::kTryHelp;
+    std::cerr << Translated(texts::kTryHelp);
     return kCannotConvert;
 }
 
 void ReportRefusals(const batch::BatchSummary &summary) {
     const batch::RowTally &tally = summary.tally;
-    Say(Fill(texts::kRefusedSummary, {std::to_string(tally.refused), std::to_string(summary.rows)}));
+    Say(Fill(Translated(texts::kRefusedSummary),
+             {std::to_string(tally.refused), std::to_string(summary.rows)}));
     std::size_t shown = 0;
     for (const batch::RowNote &note : tally.firstRefusals) {
         if (shown++ == kRefusalsShown) break;
-        Say(Fill(texts::kRefusedLine, {std::to_string(note.line), note.message}));
+        Say(Fill(Translated(texts::kRefusedLine), {std::to_string(note.line), note.message}));
     }
     if (tally.refused > kRefusalsShown)
-        Say(Fill(texts::kMoreRefused, {std::to_string(tally.refused - kRefusalsShown)}));
+        Say(Fill(Translated(texts::kMoreRefused), {std::to_string(tally.refused - kRefusalsShown)}));
 }
 
 // Where the run reads and writes, and the names messages give them.
@@ -83,7 +85,8 @@ int Convert(const CommandLine &line, const batch::BatchOptions &options, const F
     const auto progress = [&bar](const batch::BatchProgress &done) {
         if (bar) bar->update(done.rows, done.bytesRead);
     };
-    const batch::BatchSummary summary = batch::ConvertCsv(source, sink, options, progress);
+    const batch::BatchSummary summary =
+        batch::ConvertCsv(source, sink, options, progress, {}, UsersWording());
     if (bar) bar->finish();
 
     using End = batch::BatchSummary::End;
@@ -92,21 +95,21 @@ int Convert(const CommandLine &line, const batch::BatchOptions &options, const F
         case End::cancelled:
             break;
         case End::emptyInput:
-            Say(Fill(texts::kEmptyInput, {inputName}));
+            Say(Fill(Translated(texts::kEmptyInput), {inputName}));
             return kCannotConvert;
         case End::noColumn:
         case End::badInput:
-            Say(Fill(texts::kInputProblem, {inputName, summary.problem}));
+            Say(Fill(Translated(texts::kInputProblem), {inputName, summary.problem}));
             return kCannotConvert;
         case End::noScale:
-            Say(Fill(texts::kInputProblem, {inputName, summary.problem}));
-            Say(texts::kScaleHint);
+            Say(Fill(Translated(texts::kInputProblem), {inputName, summary.problem}));
+            Say(Translated(texts::kScaleHint));
             return kCannotConvert;
         case End::readFailed:
-            Say(Fill(texts::kCannotRead, {inputName, summary.problem}));
+            Say(Fill(Translated(texts::kCannotRead), {inputName, summary.problem}));
             return kCannotConvert;
         case End::writeFailed:
-            Say(Fill(texts::kCannotWrite, {outputName, summary.problem}));
+            Say(Fill(Translated(texts::kCannotWrite), {outputName, summary.problem}));
             return kCannotConvert;
     }
 
@@ -114,22 +117,25 @@ int Convert(const CommandLine &line, const batch::BatchOptions &options, const F
     const bool written =
         files.replaced != nullptr ? files.replaced->commit(problem) : std::fflush(files.out) == 0;
     if (!written) {
-        Say(Fill(texts::kCannotWrite, {outputName, problem.empty() ? std::strerror(errno) : problem}));
+        Say(Fill(Translated(texts::kCannotWrite),
+                 {outputName, problem.empty() ? std::strerror(errno) : problem}));
         return kCannotConvert;
     }
     if (line.quiet) return summary.tally.refused > 0 ? kSomeRefused : kConverted;
-    if (summary.rows == 0) Say(Fill(texts::kHeaderOnly, {inputName}));
+    if (summary.rows == 0) Say(Fill(Translated(texts::kHeaderOnly), {inputName}));
     if (summary.tally.refused == 0) return kConverted;
     ReportRefusals(summary);
     return kSomeRefused;
 }
 
 int Run(int argc, char **argv) {
+    UseUsersLanguage();
     CommandLine line;
     std::string problem;
     switch (ParseCommandLine(argc, argv, line, problem)) {
         case CommandLineEnd::help:
-            std::cout << texts::kUsage << texts::kSummary << texts::kOptions << texts::kBugReport;
+            std::cout << Translated(texts::kUsage) << Translated(texts::kSummary)
+                      << Translated(texts::kOptions) << Translated(texts::kBugReport);
             return std::cout.flush() ? kConverted : kCannotConvert;
         case CommandLineEnd::version:
             std::cout << texts::kProgram << ' ' << release::kVersion << '\n';
@@ -145,20 +151,21 @@ int Run(int argc, char **argv) {
     const bool fromStandardInput = line.inputPath.empty() || line.inputPath == "-";
     const bool toStandardOutput = line.outputPath.empty() || line.outputPath == "-";
     Files files;
-    files.inputName = fromStandardInput ? std::string(texts::kStandardInputName) : line.inputPath;
-    files.outputName = toStandardOutput ? std::string(texts::kStandardOutputName) : line.outputPath;
+    files.inputName = fromStandardInput ? std::string(Translated(texts::kStandardInputName)) : line.inputPath;
+    files.outputName =
+        toStandardOutput ? std::string(Translated(texts::kStandardOutputName)) : line.outputPath;
     if (!fromStandardInput && !toStandardOutput && IsSameFile(line.inputPath, line.outputPath))
-        return BadUsage(texts::kOutputIsInput);
+        return BadUsage(Translated(texts::kOutputIsInput));
 
     if (!fromStandardInput) files.in = std::fopen(line.inputPath.c_str(), "rb");
     if (files.in == nullptr) {
-        Say(Fill(texts::kCannotOpen, {files.inputName, std::strerror(errno)}));
+        Say(Fill(Translated(texts::kCannotOpen), {files.inputName, std::strerror(errno)}));
         return kCannotConvert;
     }
     ReplacedFile replaced;
     if (!toStandardOutput) {
         if (!replaced.open(line.outputPath, problem)) {
-            Say(Fill(texts::kCannotWrite, {files.outputName, problem}));
+            Say(Fill(Translated(texts::kCannotWrite), {files.outputName, problem}));
             return kCannotConvert;
         }
         files.out = replaced.stream();

@@ -26,6 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps reads the executable's libraries and declares the Qt, C++
 # and C runtime packages with the versions this build needs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own words (buttons, the print and file dialogs) in the desktop's
+# language; the program's own translations are in the package.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 # Debian's own naming, morvane_3.0.0_amd64.deb, which apt-get accepts as a path.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 

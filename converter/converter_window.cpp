@@ -13,6 +13,7 @@
 
 #include "converter/accessibility.h"
 #include "converter/canvas.h"
+#include "converter/desktop_wording.h"
 #include "converter/field_table.h"
 #include "converter/form_style.h"
 #include "converter/key_events.h"
@@ -45,15 +46,16 @@ QRect ToQRect(const PixelRect &r) { return {r.left, r.top, r.width, r.height}; }
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The captions were drawn for 12-pixel bold type in narrow boxes. Wider
-// desktop fonts would clip "raw score mean", so take the largest size up to
-// 12 pixels at which every caption fits its box.
+// desktop fonts would clip "raw score mean", and so would longer words in
+// another language ("Rohwert-Mittelwert"), so take the largest size up to 12
+// pixels at which every caption fits its box.
 QFont CaptionFont() {
     for (int pixels = 12; pixels > 7; --pixels) {
         const QFont font = PixelFont(pixels, true);
         const QFontMetrics metrics(font);
         bool fits = true;
         for (const FieldSpec &row : kFieldSpecs) {
-            fits = fits && metrics.horizontalAdvance(ToQString(row.caption)) <= row.labelRect.width &&
+            fits = fits && metrics.horizontalAdvance(Translated(row.caption)) <= row.labelRect.width &&
                    metrics.height() <= row.labelRect.height;
         }
         if (fits) return font;
@@ -142,8 +144,8 @@ void ConverterWindow::createControls() {
 
     createFields(form);
 
-    auto *clear = MakeButton(form, "ClearBtn", QStringLiteral("Clear"), {417, 390, 70, 30});
-    auto *calculate = MakeButton(form, "CalculateBtn", QStringLiteral("Calculate"), {45, 390, 80, 30});
+    auto *clear = MakeButton(form, "ClearBtn", tr("Clear"), {417, 390, 70, 30});
+    auto *calculate = MakeButton(form, "CalculateBtn", tr("Calculate"), {45, 390, 80, 30});
     connect(clear, &QPushButton::clicked, this, &ConverterWindow::onClear);
     connect(calculate, &QPushButton::clicked, this, &ConverterWindow::onCalculate);
     // The buttons stay out of the tab order; Return calculates from any field,
@@ -156,17 +158,18 @@ void ConverterWindow::createControls() {
     banner->setAccessibleName(QStringLiteral("Morvane"));
     auto *info = MakeCanvas(form, "Canvas2", Picture::information, {250, 388, 32, 32});
     ExposeAsPressable(info);
-    info->setAccessibleName(QStringLiteral("Description"));
+    info->setAccessibleName(tr("Description"));
     info->setCursor(Qt::PointingHandCursor);
     connect(info, &Canvas::mouseDown, this, &ConverterWindow::onInformationClicked);
 
     // Created after the banner so that it lies over the banner's lowest pixels.
-    auto *credit =
-        MakeLabel(form, "cTxt", QStringLiteral("A standard-score converter by the Morvane authors"),
-                  {11, 35, 510, 20}, PixelFont(kCreditPixels));
+    auto *credit = MakeLabel(form, "cTxt", tr("A standard-score converter by the Morvane authors"),
+                             {11, 35, 510, 20}, PixelFont(kCreditPixels));
     SetFormInk(credit, FormInk::credit);
 
-    rangeNote_ = new QLabel(QStringLiteral("* held at the scale's limit"), form);
+    //: Shown when a result lay beyond its scale's range and is written at the limit, with a star. The box
+    //: is 100 pixels wide and has room for two lines.
+    rangeNote_ = new QLabel(tr("* held at the scale's limit"), form);
     rangeNote_->setObjectName(QStringLiteral("boundtext"));
     rangeNote_->setGeometry(380, 320, 100, 28);
     rangeNote_->setFont(PixelFont(kRangeNotePixels));
@@ -187,7 +190,7 @@ void ConverterWindow::createFields(QWidget *form) {
         edit->setGeometry(ToQRect(row.fieldRect));
         edit->setFont(fieldFont);
         edit->setAlignment(Qt::AlignCenter);
-        const QString caption = ToQString(row.caption);
+        const QString caption = Translated(row.caption);
         edit->setAccessibleName(caption);
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::returnPressed, this, &ConverterWindow::onCalculate);
@@ -209,6 +212,8 @@ void ConverterWindow::setFieldText(FieldId id, const std::string &text) {
 }
 
 void ConverterWindow::setRangeLabelVisible(bool visible) { rangeNote_->setVisible(visible); }
+
+const Wording &ConverterWindow::wording() const { return DesktopWording::instance(); }
 
 void ConverterWindow::focusField(FieldId id) { field(id)->setFocus(Qt::OtherFocusReason); }
 
@@ -234,7 +239,7 @@ void ConverterWindow::announceResult(const FinishedConversion &conversion) {
     QWidget *focus = QApplication::focusWidget();
     QWidget *speaker = focus && focus->window() == this ? focus : centralWidget();
     speaker->setAccessibleDescription(
-        QString::fromStdString(SpokenResult(conversion.input, conversion.result)));
+        QString::fromStdString(SpokenResult(conversion.input, conversion.result, wording())));
     announcedIn_ = speaker;
 }
 
@@ -255,7 +260,8 @@ void ConverterWindow::onInformationClicked() { Call(Links().showDescription); }
 
 bool ConverterWindow::onFieldKey(FieldId id, const QKeyEvent &key) {
     if (IsModifierAlone(key)) return false;
-    const KeyVerdict verdict = JudgeKey(id, KeyCode(key), conversionFinished_);
+    const KeyVerdict verdict =
+        JudgeKey(id, KeyCode(key), conversionFinished_, DesktopWording::decimalSeparator().unicode());
     for (FieldId cleared : verdict.clears) field(cleared)->clear();
     if (verdict.hideRangeLabel) rangeNote_->hide();
     if (verdict.accepted) return false;

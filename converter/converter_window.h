@@ -51,6 +51,7 @@ public:
     void setRangeLabelVisible(bool visible) override;
     void focusField(FieldId id) override;
     void showMessage(const std::string &message) override;
+    const Wording &wording() const override;
 
     void enableMenuItems(MenuItemSwitches &items) override;
 

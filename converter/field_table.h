@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/marked_text.h"
 #include "engine/score_fields.h"
 
 namespace morvane {
@@ -29,7 +30,7 @@ enum class ClearTrigger {
 struct FieldSpec {
     FieldId field;
     std::string_view labelName;
-    std::string_view caption;
+    MarkedText caption;  // also the field's name for screen readers
     PixelRect fieldRect;
     PixelRect labelRect;
     bool acceptsPoint;
@@ -51,7 +52,10 @@ inline constexpr std::array<FieldSpec, kFieldCount> kFieldSpecs = [] {
     return std::array<FieldSpec, kFieldCount>{{
         {F::raw,
          "rawTxt",
-         "raw score",
+         //: A caption under a score field of the converter form. Its box is 80 pixels wide (100 for the
+         //: raw score's mean and sd); the captions' type shrinks until every caption fits, but no further
+         //: than 8 pixels, so keep them short.
+         MarkText("morvane::FieldTable", "raw score"),
          {70, 105, 80, 22},
          {70, 128, 80, 20},
          true,
@@ -62,7 +66,7 @@ inline constexpr std::array<FieldSpec, kFieldCount> kFieldSpecs = [] {
          false},
         {F::rawMean,
          "rawmeanTxt",
-         "raw score mean",
+         MarkText("morvane::FieldTable", "raw score mean"),
          {226, 105, 80, 22},
          {216, 128, 100, 20},
          true,
@@ -73,7 +77,7 @@ inline constexpr std::array<FieldSpec, kFieldCount> kFieldSpecs = [] {
          false},
         {F::rawSd,
          "rawsdTxt",
-         "raw score sd",
+         MarkText("morvane::FieldTable", "raw score sd"),
          {380, 105, 80, 22},
          {370, 128, 100, 20},
          true,
@@ -84,7 +88,7 @@ inline constexpr std::array<FieldSpec, kFieldCount> kFieldSpecs = [] {
          false},
         {F::z,
          "StaticText1",
-         "z score",
+         MarkText("morvane::FieldTable", "z score"),
          {70, 197, 80, 22},
          {70, 219, 80, 20},
          true,
@@ -95,7 +99,7 @@ inline constexpr std::array<FieldSpec, kFieldCount> kFieldSpecs = [] {
          true},
         {F::t,
          "StaticText2",
-         "T score",
+         MarkText("morvane::FieldTable", "T score"),
          {226, 197, 80, 22},
          {226, 219, 80, 20},
          false,
@@ -106,7 +110,7 @@ inline constexpr std::array<FieldSpec, kFieldCount> kFieldSpecs = [] {
          true},
         {F::wechsler,
          "StaticText3",
-         "Wechsler IQ",
+         MarkText("morvane::FieldTable", "Wechsler IQ"),
          {380, 197, 80, 22},
          {380, 219, 80, 20},
          false,
@@ -117,7 +121,7 @@ inline constexpr std::array<FieldSpec, kFieldCount> kFieldSpecs = [] {
          true},
         {F::nce,
          "StaticText4",
-         "NCE score",
+         MarkText("morvane::FieldTable", "NCE score"),
          {70, 259, 80, 22},
          {70, 281, 80, 20},
          false,
@@ -128,7 +132,7 @@ inline constexpr std::array<FieldSpec, kFieldCount> kFieldSpecs = [] {
          true},
         {F::ceeb,
          "StaticText5",
-         "CEEB score",
+         MarkText("morvane::FieldTable", "CEEB score"),
          {226, 259, 80, 22},
          {226, 281, 80, 20},
          false,
@@ -139,7 +143,7 @@ inline constexpr std::array<FieldSpec, kFieldCount> kFieldSpecs = [] {
          true},
         {F::percentile,
          "percentileTxt",
-         "Percentile",
+         MarkText("morvane::FieldTable", "Percentile"),
          {226, 320, 80, 22},
          {226, 343, 80, 20},
          false,
@@ -150,7 +154,7 @@ inline constexpr std::array<FieldSpec, kFieldCount> kFieldSpecs = [] {
          true},
         {F::agct,
          "StaticText6",
-         "AGCT score",
+         MarkText("morvane::FieldTable", "AGCT score"),
          {380, 259, 80, 22},
          {380, 281, 80, 20},
          true,

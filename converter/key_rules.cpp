@@ -2,7 +2,7 @@
 
 namespace morvane {
 
-KeyVerdict JudgeKey(FieldId field, char32_t code, bool conversionFinished) {
+KeyVerdict JudgeKey(FieldId field, char32_t code, bool conversionFinished, char32_t decimalPoint) {
     const FieldSpec &row = SpecOf(field);
     const bool erases = code == kBackspaceCode || code == kDeleteCode;
 
@@ -15,7 +15,7 @@ KeyVerdict JudgeKey(FieldId field, char32_t code, bool conversionFinished) {
     }
 
     verdict.accepted = (code >= '0' && code <= '9') || code < 32 || code == kDeleteCode ||
-                       (code == '.' && row.acceptsPoint) || (code == '-' && row.acceptsMinus);
+                       (code == decimalPoint && row.acceptsPoint) || (code == '-' && row.acceptsMinus);
     return verdict;
 }
 

@@ -17,7 +17,9 @@ struct KeyVerdict {
 };
 
 // `code` is the key's character code: printable characters are themselves,
-// Backspace 8, Delete 127, other control and navigation keys below 32.
-KeyVerdict JudgeKey(FieldId field, char32_t code, bool conversionFinished);
+// Backspace 8, Delete 127, other control and navigation keys below 32. The
+// fields that take a decimal point take the one the reader writes numbers
+// with, "." or ",", and refuse the other.
+KeyVerdict JudgeKey(FieldId field, char32_t code, bool conversionFinished, char32_t decimalPoint = '.');
 
 }  // namespace morvane

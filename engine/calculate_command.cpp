@@ -30,17 +30,17 @@ std::optional<ConversionInput> ChooseInput(const ScoreForm &form) {
 std::optional<FinishedConversion> CalculateCommand(ScoreForm &form) {
     const std::optional<ConversionInput> input = ChooseInput(form);
     if (!input) {
-        form.showMessage(RefusalMessage({RefusalReason::noInput, FieldId::raw}));
+        form.showMessage(RefusalMessage({RefusalReason::noInput, FieldId::raw}, form.wording()));
         return std::nullopt;
     }
     const ConversionResult result = Convert(*input);
     if (result.refusal) {
-        form.showMessage(RefusalMessage(*result.refusal));
+        form.showMessage(RefusalMessage(*result.refusal, form.wording()));
         form.focusField(result.refusal->field);
         return std::nullopt;
     }
     for (const ScoreScale &scale : kScoreScales)
-        form.setFieldText(scale.field, ScaleText(scale.id, result[scale.id]));
+        form.setFieldText(scale.field, ScaleText(scale.id, result[scale.id], form.wording()));
     form.setRangeLabelVisible(result.anyHeld());
     return FinishedConversion{*input, result};
 }

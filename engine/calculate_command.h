@@ -6,6 +6,7 @@
 
 #include "engine/conversion.h"
 #include "engine/score_fields.h"
+#include "engine/wording.h"
 
 namespace morvane {
 
@@ -20,6 +21,9 @@ public:
     virtual void focusField(FieldId field) = 0;
     // Modal: returns when the user has dismissed the message.
     virtual void showMessage(const std::string &message) = 0;
+    // The language and number style of the messages and results written into
+    // the form.
+    virtual const Wording &wording() const { return EnglishWording(); }
 };
 
 // A conversion the form now shows: what was read and what was written.

@@ -5,29 +5,30 @@
 
 namespace morvane {
 
-std::string RangeMessage(const ScoreScale &scale) {
-    return std::string(scale.name) + " scores must range from " + RangeText(scale) + ".";
+std::string RangeMessage(const ScoreScale &scale, const Wording &wording) {
+    return wording.compose(kRangeMessage, {wording.text(scale.name), BoundText(scale, scale.lower, wording),
+                                           BoundText(scale, scale.upper, wording)});
 }
 
-std::string RefusalMessage(const Refusal &refusal) {
+std::string RefusalMessage(const Refusal &refusal, const Wording &wording) {
     switch (refusal.reason) {
         case RefusalReason::noInput:
-            return std::string(kMissingInputMessage);
+            return wording.text(kMissingInputMessage);
         case RefusalReason::outOfRange:
-            if (const ScoreScale *scale = ScaleInField(refusal.field)) return RangeMessage(*scale);
+            if (const ScoreScale *scale = ScaleInField(refusal.field)) return RangeMessage(*scale, wording);
             break;
         case RefusalReason::rawSdNotPositive:
-            return std::string(kRawSdNotPositiveMessage);
+            return wording.text(kRawSdNotPositiveMessage);
         case RefusalReason::rawNotFinite:
-            return std::string(kRawTooLargeMessage);
+            return wording.text(kRawTooLargeMessage);
     }
-    return std::string(kMissingInputMessage);
+    return wording.text(kMissingInputMessage);
 }
 
-std::string ScaleText(ScaleId scale, const ScaleValue &value) {
+std::string ScaleText(ScaleId scale, const ScaleValue &value, const Wording &wording) {
     std::string text = FormatScore(value.value, ScaleOf(scale).outputPattern);
     if (value.heldAtLimit) text += '*';
-    return text;
+    return wording.number(text);
 }
 
 }  // namespace morvane

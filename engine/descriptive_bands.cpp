@@ -8,44 +8,54 @@ namespace morvane {
 namespace {
 
 // The cut-offs are the same in the three systems: 70, 80, 90, 110, 120, 130.
+// Each system's labels have a translation context of their own, since a
+// language may word "low average" differently in each, following the
+// published translation of that system where there is one.
 constexpr int kBelowAll = std::numeric_limits<int>::min();
 
 constexpr std::array<BandSystemInfo, 3> kBandSystems{{
     {BandSystem::aacn,
      "aacn",
-     "AACN",
+     //: The short names of the systems of range labels, in brackets after a label: "average (AACN)".
+     MarkText("morvane::BandSystems", "AACN"),
      "Guilmette, T. J., et al. (2020). American Academy of Clinical Neuropsychology consensus conference "
      "statement on uniform labeling of performance test scores. The Clinical Neuropsychologist, 34(3), "
      "437\u2013453.",
-     {{{kBelowAll, "exceptionally low"},
-       {70, "below average"},
-       {80, "low average"},
-       {90, "average"},
-       {110, "high average"},
-       {120, "above average"},
-       {130, "exceptionally high"}}}},
+     //: The AACN consensus labels (Guilmette et al., 2020), from the lowest band up, in lower case as they
+     //: read inside a sentence: "in the %1 range".
+     {{{kBelowAll, MarkText("morvane::AacnLabels", "exceptionally low")},
+       {70, MarkText("morvane::AacnLabels", "below average")},
+       {80, MarkText("morvane::AacnLabels", "low average")},
+       {90, MarkText("morvane::AacnLabels", "average")},
+       {110, MarkText("morvane::AacnLabels", "high average")},
+       {120, MarkText("morvane::AacnLabels", "above average")},
+       {130, MarkText("morvane::AacnLabels", "exceptionally high")}}}},
     {BandSystem::wiscV,
      "wisc5",
-     "WISC-V",
+     MarkText("morvane::BandSystems", "WISC-V"),
      "Wechsler, D. (2014). WISC-V technical and interpretive manual. Pearson.",
-     {{{kBelowAll, "extremely low"},
-       {70, "very low"},
-       {80, "low average"},
-       {90, "average"},
-       {110, "high average"},
-       {120, "very high"},
-       {130, "extremely high"}}}},
+     //: The WISC-V manual's labels; use those of the WISC-V's published translation, from the lowest band up,
+     //: in lower case as they read inside a sentence: "in the %1 range".
+     {{{kBelowAll, MarkText("morvane::WiscVLabels", "extremely low")},
+       {70, MarkText("morvane::WiscVLabels", "very low")},
+       {80, MarkText("morvane::WiscVLabels", "low average")},
+       {90, MarkText("morvane::WiscVLabels", "average")},
+       {110, MarkText("morvane::WiscVLabels", "high average")},
+       {120, MarkText("morvane::WiscVLabels", "very high")},
+       {130, MarkText("morvane::WiscVLabels", "extremely high")}}}},
     {BandSystem::traditionalWechsler,
      "wechsler",
-     "traditional Wechsler",
+     MarkText("morvane::BandSystems", "traditional Wechsler"),
      "Wechsler, D. (2008). WAIS-IV technical and interpretive manual. Pearson.",
-     {{{kBelowAll, "extremely low"},
-       {70, "borderline"},
-       {80, "low average"},
-       {90, "average"},
-       {110, "high average"},
-       {120, "superior"},
-       {130, "very superior"}}}},
+     //: The traditional Wechsler labels (WAIS-IV); use those of its published translation, from the lowest
+     //: band up, in lower case as they read inside a sentence: "in the %1 range".
+     {{{kBelowAll, MarkText("morvane::WechslerLabels", "extremely low")},
+       {70, MarkText("morvane::WechslerLabels", "borderline")},
+       {80, MarkText("morvane::WechslerLabels", "low average")},
+       {90, MarkText("morvane::WechslerLabels", "average")},
+       {110, MarkText("morvane::WechslerLabels", "high average")},
+       {120, MarkText("morvane::WechslerLabels", "superior")},
+       {130, MarkText("morvane::WechslerLabels", "very superior")}}}},
 }};
 
 }  // namespace

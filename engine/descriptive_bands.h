@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/marked_text.h"
+
 namespace morvane {
 
 // The published systems of words for ranges of standard scores (mean 100,
@@ -15,14 +17,14 @@ enum class BandSystem : std::uint8_t { aacn, wiscV, traditionalWechsler };
 inline constexpr std::size_t kBandCount = 7;
 
 struct DescriptiveBand {
-    int lowest;              // the lowest whole standard score in the band
-    std::string_view label;  // lower case, as it reads inside a sentence: "high average"
+    int lowest;        // the lowest whole standard score in the band
+    MarkedText label;  // lower case, as it reads inside a sentence: "high average"
 };
 
 struct BandSystemInfo {
     BandSystem id;
     std::string_view key;                           // in the settings file: "aacn"
-    std::string_view shortName;                     // in brackets after a label: "AACN"
+    MarkedText shortName;                           // in brackets after a label: "AACN"
     std::string_view source;                        // the publication the cut-offs come from
     std::array<DescriptiveBand, kBandCount> bands;  // from the lowest up
 };

@@ -45,7 +45,9 @@ double TextToNumber(std::string_view text) noexcept {
     while (i < size && IsDigit(text[i])) ++i;
     const std::string_view integerDigits = text.substr(start, i - start);
     std::string_view fractionDigits;
-    if (i < size && text[i] == '.') {
+    std::size_t commaAt = std::string_view::npos;
+    if (i < size && (text[i] == '.' || text[i] == ',')) {
+        if (text[i] == ',') commaAt = i;
         const std::size_t fractionStart = ++i;
         while (i < size && IsDigit(text[i])) ++i;
         fractionDigits = text.substr(fractionStart, i - fractionStart);
@@ -70,9 +72,17 @@ double TextToNumber(std::string_view text) noexcept {
         }
     }
 
+    // from_chars knows only the point, so a comma is read as one.
+    std::string_view number = text.substr(start, end - start);
+    std::string withPoint;
+    if (commaAt != std::string_view::npos) {
+        withPoint.assign(number);
+        withPoint[commaAt - start] = '.';
+        number = withPoint;
+    }
     double magnitude = 0.0;
     const auto [ptr, error] =
-        std::from_chars(text.data() + start, text.data() + end, magnitude, std::chars_format::general);
+        std::from_chars(number.data(), number.data() + number.size(), magnitude, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
         magnitude = OutOfRangeMagnitude(integerDigits, fractionDigits, exponent);
     } else if (error != std::errc{}) {

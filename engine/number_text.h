@@ -14,7 +14,7 @@ namespace morvane {
 // empty text, ".", "-", "nan", "inf", "0x1p3" beyond its "0") gives what its
 // leading number is, or 0 when there is none. Too many digits give an infinite
 // value so that a range check can refuse it. Never throws; the decimal point is
-// always ".", whatever the locale.
+// "." or ",", whatever the locale, so that a score typed in either way reads.
 double TextToNumber(std::string_view text) noexcept;
 
 // Shortest decimal text that reads back as the same double, never with an

@@ -11,11 +11,11 @@ namespace {
 
 double StandardScoreAt(double z) { return ScoreOn(ProfileScale::wechsler, z).value; }
 
-std::string BandBetween(BandSystem system, double lowerZ, double upperZ) {
+std::string BandBetween(BandSystem system, double lowerZ, double upperZ, const Wording &wording) {
     const DescriptiveBand &lower = BandOf(system, StandardScoreAt(lowerZ));
     const DescriptiveBand &upper = BandOf(system, StandardScoreAt(upperZ));
-    if (&lower == &upper) return std::string(lower.label);
-    return std::string(lower.label) + " to " + std::string(upper.label);
+    if (&lower == &upper) return wording.text(lower.label);
+    return wording.compose(kRangeBetweenText, {wording.text(lower.label), wording.text(upper.label)});
 }
 
 }  // namespace
@@ -31,7 +31,8 @@ double ProfileZ(const ConversionInput &input) {
     return (standard.value - scale.mean) / scale.sd;
 }
 
-ScoreProfile MakeProfile(const ConversionInput &input, const ProfileSettings &settings) {
+ScoreProfile MakeProfile(const ConversionInput &input, const ProfileSettings &settings,
+                         const Wording &wording) {
     ScoreProfile profile;
     profile.input = input;
     profile.settings = settings;
@@ -40,26 +41,27 @@ ScoreProfile MakeProfile(const ConversionInput &input, const ProfileSettings &se
     const auto *standard = std::get_if<StandardScoreInput>(&input);
     const bool percentileEntered = standard && standard->scale == ScaleId::percentile;
     profile.percentile = percentileEntered ? standard->value : 100 * ExactProportionBelow(profile.z);
-    profile.percentileText = PercentileText(profile.percentile);
+    profile.percentileText = PercentileText(profile.percentile, wording);
 
     for (ProfileScale scale : kProfileScales)
-        profile.rows[ProfileScaleIndex(scale)] = {scale, ScoreOn(scale, profile.z, settings.ownScale), {}};
+        profile.rows[ProfileScaleIndex(scale)] = {
+            scale, ScoreOn(scale, profile.z, settings.ownScale, wording), {}};
     // Judged on the standard score as the Wechsler row shows it.
     profile.band = &BandOf(settings.bandSystem, profile[ProfileScale::wechsler].score.value);
 
     if (settings.interval) profile.interval = IntervalAround(profile.z, *settings.interval);
     if (const auto &interval = profile.interval) {
         for (ProfileRow &row : profile.rows) {
-            const ShownScore lower = ScoreOn(row.scale, interval->lower, settings.ownScale);
-            const ShownScore upper = ScoreOn(row.scale, interval->upper, settings.ownScale);
-            if (!lower.text.empty()) row.interval = RangeBetween(lower.text, upper.text);
+            const ShownScore lower = ScoreOn(row.scale, interval->lower, settings.ownScale, wording);
+            const ShownScore upper = ScoreOn(row.scale, interval->upper, settings.ownScale, wording);
+            if (!lower.text.empty()) row.interval = RangeBetween(lower.text, upper.text, wording);
         }
         profile.percentileInterval =
-            RangeBetween(PercentileText(100 * ExactProportionBelow(interval->lower)),
-                         PercentileText(100 * ExactProportionBelow(interval->upper)));
-        profile.bandInterval = BandBetween(settings.bandSystem, interval->lower, interval->upper);
+            RangeBetween(PercentileText(100 * ExactProportionBelow(interval->lower), wording),
+                         PercentileText(100 * ExactProportionBelow(interval->upper), wording), wording);
+        profile.bandInterval = BandBetween(settings.bandSystem, interval->lower, interval->upper, wording);
     }
-    profile.sentence = ReportSentence(input, profile);
+    profile.sentence = ReportSentence(input, profile, wording);
     return profile;
 }
 

@@ -35,7 +35,7 @@ struct ScoreProfile {
     std::string percentileText;      // "97.7", "> 99.9"
     std::string percentileInterval;  // "93.3–99.5"
     const DescriptiveBand *band = nullptr;
-    std::string bandInterval;  // "above average to exceptionally high"
+    std::string bandInterval;  // "above average to exceptionally high"; with an interval only
     std::optional<ConfidenceInterval> interval;
     std::array<ProfileRow, kProfileScaleCount> rows{};
     std::string sentence;
@@ -50,7 +50,10 @@ struct ScoreProfile {
 double ProfileZ(const ConversionInput &input);
 
 // The profile of a converted input. Percentile ranks come from the exact
-// normal curve; a percentile rank that was entered is kept as it was.
-ScoreProfile MakeProfile(const ConversionInput &input, const ProfileSettings &settings);
+// normal curve; a percentile rank that was entered is kept as it was. Its
+// texts are in the wording's language and number style; the band is the
+// engine's, to be named in the same wording.
+ScoreProfile MakeProfile(const ConversionInput &input, const ProfileSettings &settings,
+                         const Wording &wording = EnglishWording());
 
 }  // namespace morvane

@@ -48,9 +48,14 @@ int Category(double shownZ, double offset, int highest) {
     return std::clamp(static_cast<int>(std::floor(2 * shownZ + offset)), 1, highest);
 }
 
-}  // namespace
+// The score as the reader writes numbers; its value stays the one the
+// English text reads as.
+ShownScore Localised(ShownScore shown, const Wording &wording) {
+    shown.text = wording.number(shown.text);
+    return shown;
+}
 
-ShownScore ScoreOn(ProfileScale scale, double z, const std::optional<OwnScale> &own) {
+ShownScore EnglishScoreOn(ProfileScale scale, double z, const std::optional<OwnScale> &own) {
     const double shownZ = ValueOf(FixedDecimal(z, 2));
     switch (scale) {
         case ProfileScale::z: {
@@ -89,21 +94,28 @@ ShownScore ScoreOn(ProfileScale scale, double z, const std::optional<OwnScale> &
     return {};
 }
 
-std::string PercentileText(double percent) {
-    const std::string text = FixedDecimal(percent, 1);
-    const double shown = ValueOf(text);
-    if (shown < 0.1) return "< 0.1";
-    if (shown > 99.9) return "> 99.9";
-    return text;
+}  // namespace
+
+ShownScore ScoreOn(ProfileScale scale, double z, const std::optional<OwnScale> &own, const Wording &wording) {
+    return Localised(EnglishScoreOn(scale, z, own), wording);
 }
 
-std::string RangeBetween(const std::string &lower, const std::string &upper) {
+std::string PercentileText(double percent, const Wording &wording) {
+    const std::string text = FixedDecimal(percent, 1);
+    const double shown = ValueOf(text);
+    if (shown < 0.1) return wording.number("< 0.1");
+    if (shown > 99.9) return wording.number("> 99.9");
+    return wording.number(text);
+}
+
+std::string RangeBetween(const std::string &lower, const std::string &upper, const Wording &wording) {
     if (lower == upper) return lower;
     const auto signed_ = [](const std::string &text) {
         return !text.empty() &&
                (text.front() == '+' || text.front() == '-' || text.front() == '<' || text.front() == '>');
     };
-    return lower + (signed_(lower) || signed_(upper) ? " to " : "\u2013") + upper;
+    if (signed_(lower) || signed_(upper)) return wording.compose(kRangeBetweenText, {lower, upper});
+    return lower + "\u2013" + upper;
 }
 
 }  // namespace morvane

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/wording.h"
+
 namespace morvane {
 
 // The scales a score profile lists: the six linear scales of the converter,
@@ -38,14 +40,16 @@ struct ShownScore {
 // scaled score are held at their limits as the converter holds its results;
 // stanines and stens are judged on z as the profile shows it, to two
 // decimals, so that the category never disagrees with the z beside it.
-ShownScore ScoreOn(ProfileScale scale, double z, const std::optional<OwnScale> &own = std::nullopt);
+ShownScore ScoreOn(ProfileScale scale, double z, const std::optional<OwnScale> &own = std::nullopt,
+                   const Wording &wording = EnglishWording());
 
 // A percentile rank to one decimal, from 0.1 to 99.9, and "< 0.1" or
 // "> 99.9" beyond.
-std::string PercentileText(double percent);
+std::string PercentileText(double percent, const Wording &wording = EnglishWording());
 
 // The two ends of a range: "123–137", but "+1.56 to +2.44" and "< 0.1 to 2.3"
 // where a dash would read as a sign; one text when both ends show the same.
-std::string RangeBetween(const std::string &lower, const std::string &upper);
+std::string RangeBetween(const std::string &lower, const std::string &upper,
+                         const Wording &wording = EnglishWording());
 
 }  // namespace morvane

@@ -1,53 +1,79 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/report_text.h"
 
+#include <iterator>
+
 #include "engine/number_text.h"
 #include "engine/profile.h"
 
 namespace morvane {
 namespace {
 
+//: An ordinal number ending in 1, as in "the 21st percentile". A language that writes percentile ranks
+//: without an ordinal ending keeps %1 alone.
+constexpr MarkedText kFirst = MarkText("morvane::ReportSentence", "%1st");
+//: An ordinal number ending in 2, as in "the 2.2nd percentile".
+constexpr MarkedText kSecond = MarkText("morvane::ReportSentence", "%1nd");
+//: An ordinal number ending in 3, as in "the 93.3rd percentile".
+constexpr MarkedText kThird = MarkText("morvane::ReportSentence", "%1rd");
+//: Any other ordinal number, as in "the 97.7th percentile".
+constexpr MarkedText kOther = MarkText("morvane::ReportSentence", "%1th");
+
+//: Where the score falls; %1 is the percentile rank as an ordinal, "97.7th".
+constexpr MarkedText kAtPercentile = MarkText("morvane::ReportSentence", "at the %1 percentile");
+//: Where a score below the lowest rank shown falls; %1 is "0.1st".
+constexpr MarkedText kBelowPercentile = MarkText("morvane::ReportSentence", "below the %1 percentile");
+//: Where a score above the highest rank shown falls; %1 is "99.9th".
+constexpr MarkedText kAbovePercentile = MarkText("morvane::ReportSentence", "above the %1 percentile");
+
+//: %1 is the label of the descriptive range, "exceptionally high"; %2 the short name of its system, "AACN".
+constexpr MarkedText kInRange = MarkText("morvane::ReportSentence", "in the %1 range (%2)");
+//: A score held at the top of its scale: "199 or more".
+constexpr MarkedText kOrMore = MarkText("morvane::ReportSentence", "%1 or more");
+//: A score held at the bottom of its scale: "1 or less".
+constexpr MarkedText kOrLess = MarkText("morvane::ReportSentence", "%1 or less");
+//: The end of the sentence with a confidence interval: %1 is the level, "95"; %2 the interval, "123–137".
+constexpr MarkedText kInterval = MarkText("morvane::ReportSentence", "; %1 % CI %2");
+//: The same around the estimated true score.
+constexpr MarkedText kTrueScoreInterval =
+    MarkText("morvane::ReportSentence", "; %1 % CI %2 around the estimated true score");
+
+//: %1 the raw score, %2 its mean, %3 its SD, %4 the Wechsler IQ, %5 where it falls ("at the 97.7th
+//: percentile"), %6 the range ("in the average range (AACN)"), %7 the interval or nothing.
+constexpr MarkedText kRawSentence =
+    MarkText("morvane::ReportSentence",
+             "A raw score of %1 (mean %2, SD %3) is a Wechsler IQ of %4 and falls %5, %6%7.");
+//: %1 the percentile rank entered, %2 the Wechsler IQ, %3 the range, %4 the interval or nothing.
+constexpr MarkedText kPercentileSentence =
+    MarkText("morvane::ReportSentence", "A percentile rank of %1 is a Wechsler IQ of %2, %3%4.");
+
+// One sentence per scale, since a language may give each scale's name its own
+// article and gender. In the order of the scale table, without the percentile.
+//: %1 the score, %2 where it falls ("at the 97.7th percentile"), %3 the range, %4 the interval or nothing.
+constexpr MarkedText kScoreSentences[] = {
+    MarkText("morvane::ReportSentence", "A z score of %1 falls %2, %3%4."),
+    MarkText("morvane::ReportSentence", "A T score of %1 falls %2, %3%4."),
+    MarkText("morvane::ReportSentence", "A Wechsler IQ of %1 falls %2, %3%4."),
+    MarkText("morvane::ReportSentence", "An NCE of %1 falls %2, %3%4."),
+    MarkText("morvane::ReportSentence", "A CEEB score of %1 falls %2, %3%4."),
+    MarkText("morvane::ReportSentence", "An AGCT score of %1 falls %2, %3%4."),
+};
+static_assert(std::size(kScoreSentences) == kScaleCount - 1);
+static_assert(ScaleIndex(ScaleId::percentile) == kScaleCount - 1);
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// How a report names a score on each linear scale, with its article.
-std::string_view ScoreNoun(ScaleId scale) {
-    switch (scale) {
-        case ScaleId::z:
-            return "a z score";
-        case ScaleId::t:
-            return "a T score";
-        case ScaleId::wechsler:
-            return "a Wechsler IQ";
-        case ScaleId::nce:
-            return "an NCE";
-        case ScaleId::ceeb:
-            return "a CEEB score";
-        case ScaleId::agct:
-            return "an AGCT score";
-        case ScaleId::percentile:
-            return "a percentile rank";
-    }
-    return "a score";
-}
-
-std::string Capitalised(std::string_view text) {
-    std::string out(text);
-    if (!out.empty() && out.front() >= 'a' && out.front() <= 'z') out.front() = char(out.front() - 'a' + 'A');
-    return out;
-}
-
 // The score as its row shows it; a score held at a limit is "199 or more".
-std::string ScoreWords(const ShownScore &score, double z) {
+std::string ScoreWords(const ShownScore &score, double z, const Wording &wording) {
     if (!score.held) return score.text;
-    return score.text.substr(0, score.text.size() - 1) + (z > 0 ? " or more" : " or less");
+    return wording.compose(z > 0 ? kOrMore : kOrLess, {score.text.substr(0, score.text.size() - 1)});
 }
 
-std::string IntervalWords(const ScoreProfile &profile, const ProfileRow &row) {
+std::string IntervalWords(const ScoreProfile &profile, const ProfileRow &row, const Wording &wording) {
     if (!profile.interval) return {};
     const IntervalSettings &settings = *profile.settings.interval;
-    std::string words = "; " + std::to_string(LevelOf(settings.level).percent) + " % CI " + row.interval;
-    if (settings.aroundTrueScore) words += " around the estimated true score";
-    return words;
+    return wording.compose(settings.aroundTrueScore ? kTrueScoreInterval : kInterval,
+                           {std::to_string(LevelOf(settings.level).percent), row.interval});
 }
 
 }  // namespace
@@ -55,7 +81,7 @@ std::string IntervalWords(const ScoreProfile &profile, const ProfileRow &row) {
 std::string_view OrdinalSuffix(std::string_view number) {
     if (number.empty() || !IsDigit(number.back())) return "th";
     const bool twoWholeDigits = number.size() >= 2 && IsDigit(number[number.size() - 2]) &&
-                                number.find('.') == std::string_view::npos;
+                                number.find_first_of(".,") == std::string_view::npos;
     if (twoWholeDigits && number[number.size() - 2] == '1') return "th";
     switch (number.back()) {
         case '1':
@@ -69,40 +95,47 @@ std::string_view OrdinalSuffix(std::string_view number) {
     }
 }
 
-std::string PercentilePosition(std::string_view percentileText) {
-    std::string_view where = "at";
-    if (percentileText.starts_with("< ")) where = "below";
-    if (percentileText.starts_with("> ")) where = "above";
-    if (where != "at") percentileText.remove_prefix(2);
-    return std::string(where) + " the " + std::string(percentileText) +
-           std::string(OrdinalSuffix(percentileText)) + " percentile";
+std::string OrdinalNumber(std::string_view number, const Wording &wording) {
+    const std::string_view suffix = OrdinalSuffix(number);
+    const MarkedText &pattern = suffix == "st"   ? kFirst
+                                : suffix == "nd" ? kSecond
+                                : suffix == "rd" ? kThird
+                                                 : kOther;
+    return wording.compose(pattern, {number});
 }
 
-std::string ReportSentence(const ConversionInput &input, const ScoreProfile &profile) {
-    const ProfileRow &standardRow = profile[ProfileScale::wechsler];
-    const std::string range = "in the " + std::string(profile.band->label) + " range (" +
-                              std::string(BandSystemOf(profile.settings.bandSystem).shortName) + ")";
-    const std::string position = PercentilePosition(profile.percentileText);
-    const std::string asStandard = "a Wechsler IQ of " + ScoreWords(standardRow.score, profile.z);
+std::string PercentilePosition(std::string_view percentileText, const Wording &wording) {
+    const MarkedText *where = &kAtPercentile;
+    if (percentileText.starts_with("< ")) where = &kBelowPercentile;
+    if (percentileText.starts_with("> ")) where = &kAbovePercentile;
+    if (where != &kAtPercentile) percentileText.remove_prefix(2);
+    return wording.compose(*where, {OrdinalNumber(percentileText, wording)});
+}
 
-    std::string sentence;
+std::string ReportSentence(const ConversionInput &input, const ScoreProfile &profile,
+                           const Wording &wording) {
+    const ProfileRow &standardRow = profile[ProfileScale::wechsler];
+    const std::string range =
+        wording.compose(kInRange, {wording.text(profile.band->label),
+                                   wording.text(BandSystemOf(profile.settings.bandSystem).shortName)});
+    const std::string position = PercentilePosition(profile.percentileText, wording);
+    const std::string standard = ScoreWords(standardRow.score, profile.z, wording);
+
     if (const auto *raw = std::get_if<RawScoreInput>(&input)) {
-        sentence = "A raw score of " + PlainDecimal(raw->score) + " (mean " + PlainDecimal(raw->mean) +
-                   ", SD " + PlainDecimal(raw->sd) + ") is " + asStandard + " and falls " + position + ", " +
-                   range + IntervalWords(profile, standardRow);
-    } else {
-        const auto &standard = std::get<StandardScoreInput>(input);
-        const std::string subject = Capitalised(ScoreNoun(standard.scale)) + " of ";
-        if (standard.scale == ScaleId::percentile) {
-            sentence = subject + PlainDecimal(standard.value) + " is " + asStandard + ", " + range +
-                       IntervalWords(profile, standardRow);
-        } else {
-            const ProfileRow &row = profile[static_cast<ProfileScale>(ScaleIndex(standard.scale))];
-            sentence = subject + ScoreWords(row.score, profile.z) + " falls " + position + ", " + range +
-                       IntervalWords(profile, row);
-        }
+        return wording.compose(
+            kRawSentence, {wording.number(PlainDecimal(raw->score)), wording.number(PlainDecimal(raw->mean)),
+                           wording.number(PlainDecimal(raw->sd)), standard, position, range,
+                           IntervalWords(profile, standardRow, wording)});
     }
-    return sentence + ".";
+    const auto &entered = std::get<StandardScoreInput>(input);
+    if (entered.scale == ScaleId::percentile) {
+        return wording.compose(kPercentileSentence, {wording.number(PlainDecimal(entered.value)), standard,
+                                                     range, IntervalWords(profile, standardRow, wording)});
+    }
+    const ProfileRow &row = profile[static_cast<ProfileScale>(ScaleIndex(entered.scale))];
+    return wording.compose(
+        kScoreSentences[ScaleIndex(entered.scale)],
+        {ScoreWords(row.score, profile.z, wording), position, range, IntervalWords(profile, row, wording)});
 }
 
 }  // namespace morvane

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/conversion.h"
+#include "engine/wording.h"
 
 namespace morvane {
 
@@ -15,13 +16,18 @@ struct ScoreProfile;
 // number ends in two whole digits.
 std::string_view OrdinalSuffix(std::string_view number);
 
+// The number as an ordinal, "97.7th" in English; a language without such
+// endings writes the number as it is.
+std::string OrdinalNumber(std::string_view number, const Wording &wording = EnglishWording());
+
 // "at the 97.7th percentile", "below the 0.1st percentile", "above the 99.9th
 // percentile", for a percentile text as PercentileText writes it.
-std::string PercentilePosition(std::string_view percentileText);
+std::string PercentilePosition(std::string_view percentileText, const Wording &wording = EnglishWording());
 
 // One sentence for a report: "A Wechsler IQ of 130 falls at the 97.7th
 // percentile, in the exceptionally high range (AACN); 95 % CI 123–137." A raw
 // score or a percentile rank is reported as the Wechsler IQ it comes to.
-std::string ReportSentence(const ConversionInput &input, const ScoreProfile &profile);
+std::string ReportSentence(const ConversionInput &input, const ScoreProfile &profile,
+                           const Wording &wording = EnglishWording());
 
 }  // namespace morvane

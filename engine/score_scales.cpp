@@ -23,8 +23,14 @@ const ScoreScale *ScaleByKey(std::string_view key) {
     return nullptr;
 }
 
-std::string RangeText(const ScoreScale &scale) {
-    return PlainDecimal(scale.lower) + std::string(scale.rangeJoiner) + PlainDecimal(scale.upper);
+std::string BoundText(const ScoreScale &scale, double bound, const Wording &wording) {
+    const std::string plain = PlainDecimal(bound);
+    return wording.number(scale.isSigned() && bound > 0 ? "+" + plain : plain);
+}
+
+std::string RangeText(const ScoreScale &scale, const Wording &wording) {
+    return wording.compose(kRangeBetweenText,
+                           {BoundText(scale, scale.lower, wording), BoundText(scale, scale.upper, wording)});
 }
 
 }  // namespace morvane

@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/marked_text.h"
 #include "engine/score_fields.h"
+#include "engine/wording.h"
 
 namespace morvane {
 
@@ -28,35 +30,50 @@ std::string_view PatternText(OutputPattern pattern);
 
 struct ScoreScale {
     ScaleId id;
-    std::string_view key;       // identifier in files and on command lines: "wechsler"
-    std::string_view name;      // head of the range message: "Wechsler IQ"
-    std::string_view longName;  // in the help text's table: "Normal Curve Equivalent"
+    std::string_view key;  // identifier in files and on command lines: "wechsler"
+    MarkedText name;       // head of the range message: "Wechsler IQ"
+    MarkedText longName;   // in the help text's table: "Normal Curve Equivalent"
     FieldId field;
     double mean;  // NaN for the percentile, which is not linear
     double sd;
     double lower;  // accepted input range, both ends included
     double upper;
-    std::string_view rangeJoiner;  // " to +" puts the plus sign in the z message only
     OutputPattern outputPattern;
 
     constexpr bool isLinear() const { return id != ScaleId::percentile; }
+    // z scores are written with their sign, the upper bound of the range too.
+    constexpr bool isSigned() const { return outputPattern == OutputPattern::signedTwoDecimals; }
 };
 
 inline constexpr double kNoMoment = std::numeric_limits<double>::quiet_NaN();
 
+// The names are translated: a translation may write "Wechsler-IQ" or
+// "rang percentile", while the keys stay as they are in every language.
 inline constexpr std::array<ScoreScale, kScaleCount> kScoreScales{{
-    {ScaleId::z, "z", "z", "z", FieldId::z, 0, 1, -6.99, 6.99, " to +", OutputPattern::signedTwoDecimals},
-    {ScaleId::t, "t", "T", "T", FieldId::t, 50, 10, 1, 99, " to ", OutputPattern::wholeTwoDigits},
-    {ScaleId::wechsler, "wechsler", "Wechsler IQ", "Wechsler IQ", FieldId::wechsler, 100, 15, 1, 199, " to ",
+    {ScaleId::z, "z", MarkText("morvane::ScoreScale", "z"), MarkText("morvane::ScoreScale", "z"), FieldId::z,
+     0, 1, -6.99, 6.99, OutputPattern::signedTwoDecimals},
+    {ScaleId::t, "t", MarkText("morvane::ScoreScale", "T"), MarkText("morvane::ScoreScale", "T"), FieldId::t,
+     50, 10, 1, 99, OutputPattern::wholeTwoDigits},
+    {ScaleId::wechsler, "wechsler", MarkText("morvane::ScoreScale", "Wechsler IQ"),
+     MarkText("morvane::ScoreScale", "Wechsler IQ"), FieldId::wechsler, 100, 15, 1, 199,
      OutputPattern::wholeThreeDigits},
-    {ScaleId::nce, "nce", "NCE", "Normal Curve Equivalent", FieldId::nce, 50, 21.06, 1, 99, " to ",
+    {ScaleId::nce, "nce", MarkText("morvane::ScoreScale", "NCE"),
+     //: The long name of the NCE scale, in the description's table of scales.
+     MarkText("morvane::ScoreScale", "Normal Curve Equivalent"), FieldId::nce, 50, 21.06, 1, 99,
      OutputPattern::wholeTwoDigits},
-    {ScaleId::ceeb, "ceeb", "CEEB", "College Entrance Exam Board", FieldId::ceeb, 500, 100, 200, 800, " to ",
+    {ScaleId::ceeb, "ceeb", MarkText("morvane::ScoreScale", "CEEB"),
+     //: The long name of the CEEB scale, in the description's table of scales.
+     MarkText("morvane::ScoreScale", "College Entrance Exam Board"), FieldId::ceeb, 500, 100, 200, 800,
      OutputPattern::wholeThreeDigits},
-    {ScaleId::agct, "agct", "AGCT", "Army General Class Test", FieldId::agct, 100, 20, 1, 199, " to ",
+    {ScaleId::agct, "agct", MarkText("morvane::ScoreScale", "AGCT"),
+     //: The long name of the AGCT scale, in the description's table of scales.
+     MarkText("morvane::ScoreScale", "Army General Class Test"), FieldId::agct, 100, 20, 1, 199,
      OutputPattern::wholeThreeDigits},
-    {ScaleId::percentile, "percentile", "Percentile", "percentile rank", FieldId::percentile, kNoMoment,
-     kNoMoment, 1, 99, " to ", OutputPattern::wholeTwoDigits},
+    //: The scale's name where it starts a sentence, as in "Percentile scores must range from 1 to 99."
+    {ScaleId::percentile, "percentile", MarkText("morvane::ScoreScale", "Percentile"),
+     //: In the description's table of scales.
+     MarkText("morvane::ScoreScale", "percentile rank"), FieldId::percentile, kNoMoment, kNoMoment, 1, 99,
+     OutputPattern::wholeTwoDigits},
 }};
 
 constexpr const ScoreScale &ScaleOf(ScaleId scale) { return kScoreScales[ScaleIndex(scale)]; }
@@ -71,7 +88,15 @@ constexpr const ScoreScale *ScaleInField(FieldId field) {
 // The scale by its key ("t", "wechsler"); null when there is none.
 const ScoreScale *ScaleByKey(std::string_view key);
 
-// The accepted range as the range message writes it: "-6.99 to +6.99", "1 to 99".
-std::string RangeText(const ScoreScale &scale);
+// One end of the accepted range as messages and tables write it: "-6.99",
+// "+6.99", "199".
+std::string BoundText(const ScoreScale &scale, double bound, const Wording &wording = EnglishWording());
+
+// The accepted range as the help text's table writes it: "-6.99 to +6.99",
+// "1 to 99".
+std::string RangeText(const ScoreScale &scale, const Wording &wording = EnglishWording());
+
+//: Two ends of a range: "1 to 99", "-6.99 to +6.99", "average to high average".
+inline constexpr MarkedText kRangeBetweenText = MarkText("morvane::Ranges", "%1 to %2");
 
 }  // namespace morvane

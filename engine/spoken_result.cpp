@@ -6,37 +6,48 @@
 namespace morvane {
 namespace {
 
+//: The input and then the other scales: "Wechsler IQ 130: z +2.0, T 70, NCE 92, ..."
+constexpr MarkedText kLine = MarkText("morvane::SpokenResult", "%1: %2");
+//: How a screen reader names a raw score with its distribution.
+constexpr MarkedText kRawScore = MarkText("morvane::SpokenResult", "Raw score %1 (mean %2, sd %3)");
+//: A result beyond its scale's range, said instead of the star the field shows: "NCE 99 (held ...)".
+constexpr MarkedText kHeld = MarkText("morvane::SpokenResult", "%1 (held at the scale's limit)");
+//: The percentile rank's name inside the spoken line, where the other scales' names read as they are.
+constexpr MarkedText kPercentile = MarkText("morvane::SpokenResult", "percentile");
+
 // The scale names of the form's captions, with the percentile in lower case
 // as it reads inside a sentence.
-std::string SpokenName(ScaleId scale) {
-    return scale == ScaleId::percentile ? std::string("percentile") : std::string(ScaleOf(scale).name);
+std::string SpokenName(ScaleId scale, const Wording &wording) {
+    return wording.text(scale == ScaleId::percentile ? kPercentile : ScaleOf(scale).name);
 }
 
-std::string SpokenValue(ScaleId scale, const ScaleValue &value) {
-    std::string text = SpokenName(scale) + " " + FormatScore(value.value, ScaleOf(scale).outputPattern);
-    if (value.heldAtLimit) text += " (held at the scale's limit)";
-    return text;
+std::string SpokenValue(ScaleId scale, const ScaleValue &value, const Wording &wording) {
+    const std::string text = SpokenName(scale, wording) + " " +
+                             wording.number(FormatScore(value.value, ScaleOf(scale).outputPattern));
+    return value.heldAtLimit ? wording.compose(kHeld, {text}) : text;
 }
 
 }  // namespace
 
-std::string SpokenResult(const ConversionInput &input, const ConversionResult &result) {
-    std::string line;
-    const ScaleId *given = nullptr;
+std::string SpokenResult(const ConversionInput &input, const ConversionResult &result,
+                         const Wording &wording) {
+    std::string given;
+    const ScaleId *givenScale = nullptr;
     if (const auto *raw = std::get_if<RawScoreInput>(&input)) {
-        line = "Raw score " + PlainDecimal(raw->score) + " (mean " + PlainDecimal(raw->mean) + ", sd " +
-               PlainDecimal(raw->sd) + ")";
+        given = wording.compose(
+            kRawScore, {wording.number(PlainDecimal(raw->score)), wording.number(PlainDecimal(raw->mean)),
+                        wording.number(PlainDecimal(raw->sd))});
     } else {
-        given = &std::get<StandardScoreInput>(input).scale;
-        line = SpokenValue(*given, result[*given]);
+        givenScale = &std::get<StandardScoreInput>(input).scale;
+        given = SpokenValue(*givenScale, result[*givenScale], wording);
     }
-    const char *separator = ": ";
+    std::string others;
     for (const ScoreScale &scale : kScoreScales) {
-        if (given && scale.id == *given) continue;
-        line += separator + SpokenValue(scale.id, result[scale.id]);
-        separator = ", ";
+        if (givenScale && scale.id == *givenScale) continue;
+        if (!others.empty()) others += ", ";
+        others += SpokenValue(scale.id, result[scale.id], wording);
     }
-    return line;
+    return wording.compose(kLine, {given, others});
 }
 
 }  // namespace morvane

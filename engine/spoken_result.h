@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/conversion.h"
+#include "engine/wording.h"
 
 namespace morvane {
 
@@ -12,6 +13,7 @@ namespace morvane {
 //   "Wechsler IQ 130: z +2.0, T 70, NCE 92, CEEB 700, AGCT 140, percentile 98"
 // A result held at its scale's limit says so in words, where the form shows a
 // star that a speech synthesiser would read out as "star".
-std::string SpokenResult(const ConversionInput &input, const ConversionResult &result);
+std::string SpokenResult(const ConversionInput &input, const ConversionResult &result,
+                         const Wording &wording = EnglishWording());
 
 }  // namespace morvane

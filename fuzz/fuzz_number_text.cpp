@@ -27,14 +27,15 @@ constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether the text is one decimal number after blanks and nothing else: the
 // texts where the C library's strtod and TextToNumber must agree, since both
-// round correctly and neither has any leniency left to apply.
+// round correctly and neither has any leniency left to apply. The point may
+// be a comma, which strtod is then given as a point.
 bool IsOnlyADecimalNumber(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t digits = 0;
     for (; i < text.size() && IsDigit(text[i]); ++i) ++digits;
-    if (i < text.size() && text[i] == '.')
+    if (i < text.size() && (text[i] == '.' || text[i] == ','))
         for (++i; i < text.size() && IsDigit(text[i]); ++i) ++digits;
     if (digits == 0) return false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
@@ -57,7 +58,8 @@ double CheckTextToNumber(const std::uint8_t *data, std::size_t size) {
     Require(!std::isnan(value), "TextToNumber gave NaN");
 
     if (!IsOnlyADecimalNumber(text)) return value;
-    const std::string terminated(text);
+    std::string terminated(text);
+    if (const auto comma = terminated.find(','); comma != std::string::npos) terminated[comma] = '.';
     char *end = nullptr;
     const double expected = std::strtod(terminated.c_str(), &end);
     Require(end == terminated.c_str() + terminated.size(), "strtod stopped inside a plain decimal number");

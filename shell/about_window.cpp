@@ -17,6 +17,7 @@
 #include "converter/pictures.h"
 #include "morvane_version.h"
 #include "shell/menu.h"
+#include "shell/release_words.h"
 
 namespace morvane {
 namespace {
@@ -26,7 +27,8 @@ constexpr int kSplashMilliseconds = 4000;
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QString RightsLine() {
-    return QStringLiteral("© %1 %2").arg(ToQString(release::kCopyrightYear), ToQString(release::kAuthors));
+    //: The copyright line: %1 is the year, %2 the authors ("the Morvane authors").
+    return AboutWindow::tr("© %1 %2").arg(ToQString(release::kCopyrightYear), AuthorsName());
 }
 
 }  // namespace
@@ -34,7 +36,7 @@ QString RightsLine() {
 AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint) {
     ExposeAs(this, QAccessible::Dialog);
     setObjectName(QStringLiteral("AboutWnd"));
-    setAccessibleName(QStringLiteral("About Morvane"));
+    setAccessibleName(tr("About Morvane"));
     setFixedSize(334, 200);
     UseFormBackground(this);
     setFocusPolicy(Qt::StrongFocus);
@@ -54,7 +56,7 @@ AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHi
     SetFormInk(notice, FormInk::credit);
 
     // In the eight pixels left under the rights line, which keeps its place.
-    auto *version = new QLabel(QStringLiteral("Version %1").arg(ToQString(release::kVersion)), this);
+    auto *version = new QLabel(tr("Version %1").arg(ToQString(release::kVersion)), this);
     version->setObjectName(QStringLiteral("versionText"));
     version->setGeometry(0, 190, 334, 10);
     version->setFont(PixelFont(9));
@@ -72,7 +74,7 @@ AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHi
     icon->setPicture(Picture::programIcon);
     icon->setGeometry(134, 80, 65, 65);
     ExposeAs(icon, QAccessible::Graphic);
-    icon->setAccessibleName(QStringLiteral("Morvane icon"));
+    icon->setAccessibleName(tr("Morvane icon"));
 
     Menu::instance()->installShortcutsOn(*this);
 

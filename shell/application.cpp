@@ -15,6 +15,7 @@
 #include "shell/description_window.h"
 #include "shell/menu.h"
 #include "shell/profile_window.h"
+#include "shell/translations.h"
 
 namespace morvane {
 namespace {
@@ -66,6 +67,8 @@ EditAbilities AbilitiesOf(QWidget *focus) {
 MorvaneApplication *App() { return qobject_cast<MorvaneApplication *>(QCoreApplication::instance()); }
 
 MorvaneApplication::MorvaneApplication(int &argc, char **argv) : QApplication(argc, argv) {
+    // Before the menu bar and the windows write their first words.
+    language_ = InstallTranslations(*this);
     InstallAccessibleRoles();
     setApplicationName(ToQString(release::kProgramName));
     // Settings are kept under the organisation's name; without one Qt has no place for them.

@@ -8,9 +8,9 @@
 
 namespace morvane {
 
-// The application object: its name and version, the menu bar, the
-// application's own menu handlers and the routing of every menu command by
-// item name.
+// The application object: the desktop's language, its name and version, the
+// menu bar, the application's own menu handlers and the routing of every menu
+// command by item name.
 class MorvaneApplication : public QApplication, public MenuClient {
     Q_OBJECT
 public:
@@ -27,10 +27,17 @@ public:
 
     void enableMenuItems(MenuItemSwitches &items) override;
 
+    // The language of the translation installed at start-up, "de"; empty
+    // for English.
+    const QString &language() const { return language_; }
+
     // Ends the program with exit code 0 whatever windows are open. The about
     // window refuses to close (it hides instead), which would make a plain
     // quit() give up.
     static void quitProgram();
+
+private:
+    QString language_;
 };
 
 // The running application object.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "morvane_version.h"
+#include "shell/translations.h"
 
 namespace morvane {
 namespace {
@@ -32,10 +33,13 @@ std::optional<int> AnswerInformationRequest(int &argc, char **argv) {
     if (!AsksForInformation(argc, argv)) return std::nullopt;
 
     QCoreApplication application(argc, argv);
+    InstallTranslations(application);
     QCoreApplication::setApplicationName(ToQString(release::kProgramName));
     QCoreApplication::setApplicationVersion(ToQString(release::kVersion));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    //: The description under the usage line of "morvane --help"; lines up to 80 characters.
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "morvane::CommandLine",
         "Converts a test score into z, T, Wechsler IQ, NCE, CEEB, AGCT and percentile scores.\n"
         "Type a raw score with the mean and standard deviation of its distribution, or any one\n"
         "standard score, and press Calculate. Without options it opens the converter window."));
@@ -55,6 +59,17 @@ std::optional<int> AnswerInformationRequest(int &argc, char **argv) {
     std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                 qPrintable(QCoreApplication::applicationVersion()));
     return 0;
+}
+
+int RefuseWithoutDisplay(int &argc, char **argv) {
+    QCoreApplication application(argc, argv);
+    InstallTranslations(application);
+    const QString message = QCoreApplication::translate(
+        "morvane::CommandLine",
+        "Morvane needs a graphical desktop, but no display was found (neither DISPLAY nor WAYLAND_DISPLAY is "
+        "set).");
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    return 1;
 }
 
 }  // namespace morvane

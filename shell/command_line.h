@@ -11,4 +11,8 @@ namespace morvane {
 // other options are Qt's to read, so they are no error here.
 std::optional<int> AnswerInformationRequest(int &argc, char **argv);
 
+// Says on standard error, in the desktop's language, that the program needs
+// a graphical desktop: the exit code to end with.
+int RefuseWithoutDisplay(int &argc, char **argv);
+
 }  // namespace morvane

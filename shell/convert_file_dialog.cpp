@@ -26,6 +26,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "converter/desktop_wording.h"
 #include "converter/user_alerts.h"
 #include "engine/batch/csv_preview.h"
 #include "shell/conversion_options_panel.h"
@@ -270,7 +271,8 @@ void ConvertFileDialog::showPreviewOf(const QString &path) {
     }
     const auto closeFile = qScopeGuard([file] { std::fclose(file); });
     batch::FileSource source(file);
-    const batch::CsvPreview preview = batch::ReadCsvPreview(source, kPreviewRows);
+    const batch::CsvPreview preview =
+        batch::ReadCsvPreview(source, kPreviewRows, {}, DesktopWording::instance());
 
     std::size_t columns = preview.header.size();
     for (const batch::CsvPreview::Row &row : preview.rows) columns = std::max(columns, row.cells.size());

@@ -67,7 +67,7 @@ void HideInactiveSelection(QTextEdit *area) {
 DescriptionWindow::DescriptionWindow() {
     setObjectName(QStringLiteral("DescriptionWnd"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Description"));
+    setWindowTitle(tr("Description"));
     setWindowFlags(FixedDocumentWindowFlags());
 
     auto *content = new QWidget(this);
@@ -86,7 +86,7 @@ DescriptionWindow::DescriptionWindow() {
     helpArea_->setPlainText(
         QString::fromStdString(HelpText()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     helpArea_->setFocusPolicy(Qt::ClickFocus);
-    helpArea_->setAccessibleName(QStringLiteral("Description"));
+    helpArea_->setAccessibleName(tr("Description"));
 
     const auto hideInactiveSelections = [describeFld, this] {
         HideInactiveSelection(describeFld);

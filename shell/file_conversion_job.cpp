@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "converter/desktop_wording.h"
+
 namespace morvane {
 namespace {
 
@@ -109,7 +111,8 @@ batch::BatchSummary FileConversionJob::convert(const FileConversionRequest &requ
         rowsDone_.store(done.rows, std::memory_order_relaxed);
         bytesDone_.store(done.bytesRead, std::memory_order_relaxed);
     };
-    batch::BatchSummary summary = batch::ConvertCsv(source, sink, request.options, progress, stop);
+    batch::BatchSummary summary =
+        batch::ConvertCsv(source, sink, request.options, progress, stop, DesktopWording::instance());
     // A cancel that comes after the last row still wins: the user was told
     // nothing would be written.
     if (summary.end == End::finished && stop.stop_requested()) summary.end = End::cancelled;

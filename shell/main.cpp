@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QIcon>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -25,13 +24,7 @@ bool HasDisplay() {
 
 int main(int argc, char **argv) {
     if (const std::optional<int> answered = morvane::AnswerInformationRequest(argc, argv)) return *answered;
-    if (!HasDisplay()) {
-        std::fputs(
-            "Morvane needs a graphical desktop, but no display was found "
-            "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
-            stderr);
-        return 1;
-    }
+    if (!HasDisplay()) return morvane::RefuseWithoutDisplay(argc, argv);
     // Qt 6 always scales for high DPI; pass fractional scale factors through
     // unrounded so the form keeps its proportions at 125 % and 150 %.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);

@@ -2,6 +2,7 @@
 #include "shell/menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +11,11 @@ namespace morvane {
 namespace {
 
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The item's words in the language installed at start-up.
+QString TextOf(const MenuItemSpec &row) {
+    return QCoreApplication::translate("morvane::Menu", std::string(row.text).c_str());
+}
 
 QAction::MenuRole RoleOf(const MenuItemSpec &row) {
     if (row.itemClass == ItemClass::QuitMenuItem) return QAction::QuitRole;
@@ -30,7 +36,7 @@ Menu::Menu() {
         const std::string name(row.name);
         QAction *action = nullptr;
         if (row.parent.empty()) {
-            auto *menu = new QMenu(ToQString(row.text));
+            auto *menu = new QMenu(TextOf(row));
             menu->setObjectName(ToQString(name));
             connect(menu, &QMenu::aboutToShow, this, &Menu::aboutToShow);
             menus_.emplace(name, menu);
@@ -44,7 +50,7 @@ Menu::Menu() {
             if (row.text == "-")
                 action->setSeparator(true);
             else
-                action->setText(ToQString(row.text));
+                action->setText(TextOf(row));
             action->setShortcut(QKeySequence(ToQString(row.commandKey)));
             // The windows without a bar need the shortcuts too.
             action->setShortcutContext(Qt::ApplicationShortcut);

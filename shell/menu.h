@@ -29,7 +29,8 @@ struct MenuItemSpec {
     std::string_view name;
     ItemClass itemClass;
     // "-" is a separator; an empty text is kept but never drawn. "&" marks the
-    // mnemonic letter, which the menu underlines.
+    // mnemonic letter, which the menu underlines. Translated when the bar is
+    // built.
     std::string_view text;
     std::string_view commandKey;
     bool autoEnable;  // on: always enabled; off: only enabling handlers enable it
@@ -44,26 +45,32 @@ inline constexpr auto kMenuItems = [] {
     // Sized by its rows, so that a row added or removed cannot leave a blank one.
     return std::to_array<MenuItemSpec>({
         {"", kUntitledLeading, MenuItem, "", "", false},
-        {"", kFileMenu, MenuItem, "&File", "", false},
-        {kFileMenu, kConvertFile, MenuItem, "&Convert File…", "Ctrl+O", true},
-        {kFileMenu, kPrint, MenuItem, "&Print…", "Ctrl+P", false},
-        {kFileMenu, kQuit, QuitMenuItem, "&Quit", "Ctrl+Q", true},
+        //: The menus and their items. "&" marks the letter that opens an item with Alt (on a title) or
+        //: by itself (in an open menu): within one menu, and among the menu titles, no two may share one.
+        {"", kFileMenu, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&File"), "", false},
+        {kFileMenu, kConvertFile, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Convert File…"), "Ctrl+O",
+         true},
+        {kFileMenu, kPrint, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Print…"), "Ctrl+P", false},
+        {kFileMenu, kQuit, QuitMenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Quit"), "Ctrl+Q", true},
         {kFileMenu, kUntitledFile, MenuItem, "", "", false},
-        {"", kEditMenu, MenuItem, "&Edit", "", false},
-        {kEditMenu, kUndo, MenuItem, "&Undo", "Ctrl+Z", false},
+        {"", kEditMenu, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Edit"), "", false},
+        {kEditMenu, kUndo, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Undo"), "Ctrl+Z", false},
         {kEditMenu, kEditSeparator, MenuItem, "-", "", false},
-        {kEditMenu, kCut, MenuItem, "Cu&t", "Ctrl+X", false},
-        {kEditMenu, kCopy, MenuItem, "&Copy", "Ctrl+C", false},
-        {kEditMenu, kPaste, MenuItem, "&Paste", "Ctrl+V", false},
+        {kEditMenu, kCut, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "Cu&t"), "Ctrl+X", false},
+        {kEditMenu, kCopy, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Copy"), "Ctrl+C", false},
+        {kEditMenu, kPaste, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Paste"), "Ctrl+V", false},
         {kEditMenu, kClear, MenuItem, "", "", false},
         {kEditMenu, kUntitledEdit, MenuItem, "", "", false},
-        {"", kWindowMenu, MenuItem, "&Window", "", false},
-        {kWindowMenu, kControl, MenuItem, "&Control", "", false},
-        {kWindowMenu, kDescription, MenuItem, "&Description", "F1", false},
-        {kWindowMenu, kProfile, MenuItem, "Score &Profile", "Ctrl+R", false},
-        {kWindowMenu, kAbout, MenuItem, "&About Morvane", "", false},
+        {"", kWindowMenu, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Window"), "", false},
+        {kWindowMenu, kControl, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Control"), "", false},
+        {kWindowMenu, kDescription, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Description"), "F1",
+         false},
+        {kWindowMenu, kProfile, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "Score &Profile"), "Ctrl+R",
+         false},
+        {kWindowMenu, kAbout, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&About Morvane"), "", false},
         {kWindowMenu, kUntitledWindow, MenuItem, "", "", false},
-        {kWindowMenu, kAboutApplication, AppleMenuItem, "About Morvane", "", false},
+        {kWindowMenu, kAboutApplication, AppleMenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "About Morvane"),
+         "", false},
         {kWindowMenu, kUntitledApplication, AppleMenuItem, "", "", false},
         {"", kUntitledTrailing, MenuItem, "", "", false},
     });

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/profile_axes.h"
 
-#include <QCoreApplication>
-
+#include "converter/desktop_wording.h"
 #include "engine/normal_curve.h"
+#include "engine/score_scales.h"
 
 namespace morvane {
 namespace {
-
-QString Tr(const char *text) { return QCoreApplication::translate("morvane::ProfilePicture", text); }
 
 // A typographic minus: a hyphen is too short to read as a sign under a tick.
 QString Signed(int value) {
@@ -34,7 +32,8 @@ QList<AxisTick> LinearTicks(double mean, double sd, bool signedLabels) {
 QList<AxisTick> PercentileTicks() {
     QList<AxisTick> ticks;
     for (double percent : {50.0, 1.0, 99.0, 10.0, 90.0, 25.0, 75.0, 5.0, 95.0, 0.1, 99.9})
-        ticks.append({ExactZFromProportion(percent / 100), QString::number(percent)});
+        ticks.append(
+            {ExactZFromProportion(percent / 100), LocalNumber(QString::number(percent).toStdString())});
     return ticks;
 }
 
@@ -42,10 +41,10 @@ QList<AxisTick> PercentileTicks() {
 
 QList<ProfileAxis> ProfileAxes() {
     return {
-        {Tr("z"), LinearTicks(0, 1, true)},
-        {Tr("T"), LinearTicks(50, 10, false)},
-        {Tr("Wechsler IQ"), LinearTicks(100, 15, false)},
-        {Tr("Percentile"), PercentileTicks()},
+        {Translated(ScaleOf(ScaleId::z).name), LinearTicks(0, 1, true)},
+        {Translated(ScaleOf(ScaleId::t).name), LinearTicks(50, 10, false)},
+        {Translated(ScaleOf(ScaleId::wechsler).name), LinearTicks(100, 15, false)},
+        {Translated(ScaleOf(ScaleId::percentile).name), PercentileTicks()},
     };
 }
 

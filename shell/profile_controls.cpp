@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include "converter/desktop_wording.h"
 #include "engine/number_text.h"
 
 namespace morvane {
@@ -86,7 +87,8 @@ void ProfileControls::buildInterval() {
     auto *group = new QGroupBox(tr("Confidence interval"), this);
     auto *form = new QFormLayout(group);
     reliability_ = NumberField(group, "reliability", tr("Reliability"));
-    reliability_->setPlaceholderText(tr("e.g. 0.95"));
+    //: A hint inside the empty reliability field; %1 is "0.95" as the desktop writes decimals.
+    reliability_->setPlaceholderText(tr("e.g. %1").arg(LocalNumber("0.95")));
     form->addRow(tr("&Reliability:"), reliability_);
     reliabilityMessage_ = MessageLabel(group, "reliabilityMessage");
     form->addRow(reliabilityMessage_);
@@ -155,7 +157,7 @@ void ProfileControls::showMessages() {
         case ReliabilityProblem::empty:
             break;
         case ReliabilityProblem::notANumber:
-            reliabilityText = tr("Type the reliability as a number, such as 0.95.");
+            reliabilityText = tr("Type the reliability as a number, such as %1.").arg(LocalNumber("0.95"));
             break;
         case ReliabilityProblem::outOfRange:
             reliabilityText = tr("The reliability must be above 0 and below 1; no interval is shown.");

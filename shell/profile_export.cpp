@@ -17,7 +17,10 @@
 namespace morvane {
 namespace {
 
-QString Tr(const char *text) { return QCoreApplication::translate("morvane::ProfileExport", text); }
+// The translation context of this file's texts.
+struct ExportWords {
+    Q_DECLARE_TR_FUNCTIONS(morvane::ProfileExport)
+};
 
 constexpr int kPicturePixels = 13;
 constexpr qreal kPngScale = 2;
@@ -37,28 +40,28 @@ QString WriteSvg(const ScoreProfile &profile, const QString &path) {
     svg.setFileName(path);
     svg.setSize(ProfilePicture::kSavedSize.toSize());
     svg.setViewBox(QRectF(QPointF(0, 0), ProfilePicture::kSavedSize));
-    svg.setTitle(Tr("Score profile"));
+    svg.setTitle(ExportWords::tr("Score profile"));
     svg.setDescription(ProfilePicture::Description(profile));
     QPainter painter;
-    if (!painter.begin(&svg)) return Tr("The file could not be written.");
+    if (!painter.begin(&svg)) return ExportWords::tr("The file could not be written.");
     PaintPicture(painter, profile, QRectF(QPointF(0, 0), ProfilePicture::kSavedSize));
-    return painter.end() ? QString() : Tr("The file could not be written.");
+    return painter.end() ? QString() : ExportWords::tr("The file could not be written.");
 }
 
 QString WritePdf(const ScoreProfile &profile, const QString &path) {
     QPdfWriter pdf(path);
-    pdf.setTitle(Tr("Score profile"));
+    pdf.setTitle(ExportWords::tr("Score profile"));
     pdf.setCreator(QCoreApplication::applicationName());
     // A page the size of the picture, 1 pixel to the point's 96th of an inch.
     const QSizeF points = ProfilePicture::kSavedSize * 72.0 / 96.0;
     pdf.setPageSize(QPageSize(points, QPageSize::Point));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
-    if (!painter.begin(&pdf)) return Tr("The file could not be written.");
+    if (!painter.begin(&pdf)) return ExportWords::tr("The file could not be written.");
     const qreal scale = pdf.resolution() / 96.0;
     painter.scale(scale, scale);
     PaintPicture(painter, profile, QRectF(QPointF(0, 0), ProfilePicture::kSavedSize));
-    return painter.end() ? QString() : Tr("The file could not be written.");
+    return painter.end() ? QString() : ExportWords::tr("The file could not be written.");
 }
 
 }  // namespace
@@ -80,11 +83,14 @@ QString SaveProfilePicture(const ScoreProfile &profile, const QString &path) {
     if (suffix == QLatin1String("png"))
         return RenderProfilePicture(profile, kPngScale).save(path, "PNG")
                    ? QString()
-                   : Tr("The file could not be written.");
-    return Tr("Pictures can be saved as PNG, SVG or PDF; end the file name with .png, .svg or .pdf.");
+                   : ExportWords::tr("The file could not be written.");
+    return ExportWords::tr(
+        "Pictures can be saved as PNG, SVG or PDF; end the file name with .png, .svg or .pdf.");
 }
 
-QString PictureFileFilters() { return Tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"); }
+QString PictureFileFilters() {
+    return ExportWords::tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)");
+}
 
 QMimeData *ProfileMimeData(const ProfileTable &table) {
     auto *data = new QMimeData;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "converter/desktop_wording.h"
 #include "engine/report_text.h"
 #include "shell/profile_axes.h"
 #include "shell/profile_table.h"
@@ -16,7 +17,10 @@
 namespace morvane {
 namespace {
 
-QString Tr(const char *text) { return QCoreApplication::translate("morvane::ProfilePicture", text); }
+// The translation context of this file's texts.
+struct PictureWords {
+    Q_DECLARE_TR_FUNCTIONS(morvane::ProfilePicture)
+};
 QString FromStd(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QColor WithAlpha(QColor colour, int alpha) {
@@ -38,8 +42,9 @@ ProfileScale NamedScale(const ScoreProfile &profile) {
 }
 
 QString PercentileWords(const ScoreProfile &profile) {
-    const std::string &text = profile.percentileText;
-    return Tr("%1%2 percentile").arg(FromStd(text), FromStd(OrdinalSuffix(text)));
+    //: Under the score's name on the curve; %1 is the percentile rank as an ordinal, "97.7th".
+    return PictureWords::tr("%1 percentile")
+        .arg(FromStd(OrdinalNumber(profile.percentileText, DesktopWording::instance())));
 }
 
 double Density(double z) { return std::exp(-z * z / 2); }
@@ -168,7 +173,7 @@ void ProfilePicture::paintZones(QPainter &painter, const Frame &frame) const {
         const QRectF label = zone.adjusted(2, 4, -2, 0);
         QFont font = smallFont_;
         font.setBold(scoreZone);
-        const QString name = Capitalised(FromStd(bands[k].label));
+        const QString name = Capitalised(Translated(bands[k].label));
         if (!FitLabel(font, name, label.width(), frame.labelStrip)) continue;
         painter.setFont(font);
         painter.setPen(scoreZone ? colours_.text : colours_.faintText);
@@ -257,7 +262,7 @@ void ProfilePicture::paintInterval(QPainter &painter, const Frame &frame) const 
     painter.drawEllipse(QPointF(frame.xOf(interval.centre), y), 2.5, 2.5);
 
     const ProfileScale scale = NamedScale(profile_);
-    const QString text = Tr("%1 % CI %2")
+    const QString text = PictureWords::tr("%1 % CI %2")
                              .arg(LevelOf(profile_.settings.interval->level).percent)
                              .arg(FromStd(profile_[scale].interval));
     painter.setFont(smallFont_);
@@ -311,10 +316,10 @@ void ProfilePicture::paintAxes(QPainter &painter, const Frame &frame) const {
 
 QString ProfilePicture::Description(const ScoreProfile &profile) {
     const QString z = FromStd(profile[ProfileScale::z].score.text);
-    QString description =
-        Tr("Score at z = %1, %2, %3 range").arg(z, PercentileWords(profile), FromStd(profile.band->label));
+    QString description = PictureWords::tr("Score at z = %1, %2, %3 range")
+                              .arg(z, PercentileWords(profile), Translated(profile.band->label));
     if (profile.interval)
-        description += Tr(", %1 % confidence interval z = %2")
+        description += PictureWords::tr(", %1 % confidence interval z = %2")
                            .arg(LevelOf(profile.settings.interval->level).percent)
                            .arg(FromStd(profile[ProfileScale::z].interval));
     return description;

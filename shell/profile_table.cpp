@@ -1,32 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/profile_table.h"
 
+#include "converter/desktop_wording.h"
 #include "engine/number_text.h"
 
 namespace morvane {
 namespace {
 
-QString Tr(const char *text) { return QCoreApplication::translate("morvane::ProfileTable", text); }
+// The translation context of this file's texts.
+struct TableWords {
+    Q_DECLARE_TR_FUNCTIONS(morvane::ProfileTable)
+};
 
 QString FromStd(const std::string &text) { return QString::fromStdString(text); }
 QString FromStd(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QString IntervalHeader(const IntervalSettings &interval) {
     const QString level = QString::number(LevelOf(interval.level).percent);
-    return interval.aroundTrueScore ? Tr("%1 % CI (true score)").arg(level) : Tr("%1 % CI").arg(level);
+    return interval.aroundTrueScore ? TableWords::tr("%1 % CI (true score)").arg(level)
+                                    : TableWords::tr("%1 % CI").arg(level);
 }
 
 QString IntervalNote(const ScoreProfile &profile) {
     const IntervalSettings &interval = *profile.settings.interval;
-    const QString r = FromStd(PlainDecimal(interval.reliability));
-    const QString reach = QString::number(LevelOf(interval.level).errors, 'f', 2);
+    const QString r = LocalNumber(PlainDecimal(interval.reliability));
+    const QString reach = LocalNumber(FixedDecimal(LevelOf(interval.level).errors, 2));
     if (interval.aroundTrueScore)
-        return Tr("Interval around the estimated true score (r \u00d7 z, r = %1): \u00b1%2 standard errors "
-                  "of "
-                  "estimation, SD \u00d7 \u221a(r(1 \u2212 r)).")
+        return TableWords::tr(
+                   "Interval around the estimated true score (r \u00d7 z, r = %1): \u00b1%2 standard errors "
+                   "of "
+                   "estimation, SD \u00d7 \u221a(r(1 \u2212 r)).")
             .arg(r, reach);
-    return Tr("Interval around the obtained score (r = %1): \u00b1%2 SEM, SEM = SD \u00d7 \u221a(1 \u2212 "
-              "r).")
+    return TableWords::tr(
+               "Interval around the obtained score (r = %1): \u00b1%2 SEM, SEM = SD \u00d7 \u221a(1 \u2212 "
+               "r).")
         .arg(r, reach);
 }
 
@@ -40,25 +47,21 @@ QString Capitalised(QString text) {
 QString ProfileScaleName(ProfileScale scale) {
     switch (scale) {
         case ProfileScale::z:
-            return Tr("z");
         case ProfileScale::t:
-            return Tr("T");
         case ProfileScale::wechsler:
-            return Tr("Wechsler IQ");
         case ProfileScale::nce:
-            return Tr("NCE");
         case ProfileScale::ceeb:
-            return Tr("CEEB");
         case ProfileScale::agct:
-            return Tr("AGCT");
+            return Translated(ScaleOf(static_cast<ScaleId>(ProfileScaleIndex(scale))).name);
         case ProfileScale::scaled:
-            return Tr("Scaled score");
+            //: The scale with mean 10 and SD 3 of the Wechsler subtests.
+            return TableWords::tr("Scaled score");
         case ProfileScale::stanine:
-            return Tr("Stanine");
+            return TableWords::tr("Stanine");
         case ProfileScale::sten:
-            return Tr("Sten");
+            return TableWords::tr("Sten");
         case ProfileScale::own:
-            return Tr("Own scale");
+            return TableWords::tr("Own scale");
     }
     return {};
 }
@@ -66,7 +69,7 @@ QString ProfileScaleName(ProfileScale scale) {
 ProfileTable MakeProfileTable(const ScoreProfile &profile, const QString &ownScaleName) {
     ProfileTable table;
     const bool withInterval = profile.interval.has_value();
-    table.headers = QStringList{Tr("Scale"), Tr("Score")};
+    table.headers = QStringList{TableWords::tr("Scale"), TableWords::tr("Score")};
     if (withInterval) table.headers << IntervalHeader(*profile.settings.interval);
 
     const auto addRow = [&](const QString &name, const QString &score, const QString &interval) {
@@ -81,25 +84,26 @@ ProfileTable MakeProfileTable(const ScoreProfile &profile, const QString &ownSca
         QString name = ProfileScaleName(row.scale);
         if (row.scale == ProfileScale::own) {
             const OwnScale &own = *profile.settings.ownScale;
-            name = Tr("%1 (mean %2, SD %3)")
+            name = TableWords::tr("%1 (mean %2, SD %3)")
                        .arg(ownScaleName.trimmed().isEmpty() ? name : ownScaleName.trimmed(),
-                            FromStd(PlainDecimal(own.mean)), FromStd(PlainDecimal(own.sd)));
+                            LocalNumber(PlainDecimal(own.mean)), LocalNumber(PlainDecimal(own.sd)));
         }
         anyHeld = anyHeld || row.score.held || row.interval.find('*') != std::string::npos;
         addRow(name, FromStd(row.score.text), FromStd(row.interval));
     }
-    addRow(Tr("Percentile rank"), FromStd(profile.percentileText), FromStd(profile.percentileInterval));
+    addRow(TableWords::tr("Percentile rank"), FromStd(profile.percentileText),
+           FromStd(profile.percentileInterval));
     const BandSystemInfo &system = BandSystemOf(profile.settings.bandSystem);
-    addRow(Tr("Descriptive range (%1)").arg(FromStd(system.shortName)),
-           Capitalised(FromStd(profile.band->label)), Capitalised(FromStd(profile.bandInterval)));
+    addRow(TableWords::tr("Descriptive range (%1)").arg(Translated(system.shortName)),
+           Capitalised(Translated(profile.band->label)), Capitalised(FromStd(profile.bandInterval)));
 
     table.sentence = FromStd(profile.sentence);
-    table.notes << Tr(
+    table.notes << TableWords::tr(
         "Percentile ranks come from the exact normal curve; the Morvane window uses the classic "
         "approximations, which can differ in the last digit.");
-    if (anyHeld) table.notes << Tr("* held at the scale's limit");
+    if (anyHeld) table.notes << TableWords::tr("* held at the scale's limit");
     if (withInterval) table.notes << IntervalNote(profile);
-    table.source = Tr("Range labels: %1").arg(FromStd(system.source));
+    table.source = TableWords::tr("Range labels: %1").arg(FromStd(system.source));
     return table;
 }
 

@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "converter/converter_window.h"
+#include "converter/desktop_wording.h"
 #include "converter/user_alerts.h"
 #include "shell/about_window.h"
 #include "shell/description_window.h"
@@ -155,7 +156,7 @@ void ProfileWindow::showConversion(const FinishedConversion &conversion) {
 
 void ProfileWindow::refresh() {
     profile_.reset();
-    if (input_) profile_ = MakeProfile(*input_, controls_->settings());
+    if (input_) profile_ = MakeProfile(*input_, controls_->settings(), DesktopWording::instance());
     pages_->setCurrentIndex(profile_ ? 1 : 0);
     for (QPushButton *button : profileButtons_) button->setEnabled(profile_.has_value());
     notes_->setVisible(profile_.has_value());
@@ -205,6 +206,7 @@ void ProfileWindow::onSavePicture() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty()) folder = QDir::homePath();
     QString filter;
+    //: The name a saved picture is offered under; keep the ending .png.
     QString path =
         QFileDialog::getSaveFileName(this, tr("Save Picture"), QDir(folder).filePath(tr("Score profile.png")),
                                      PictureFileFilters(), &filter);

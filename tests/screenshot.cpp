@@ -1,8 +1,9 @@
 // Renders every window of the program, as a user sees it after a conversion
 // with a marked scale, to PNG files in the folder given as the argument:
-// <window>-<scheme>-<scale>x.png. With --dark the program runs on a dark
-// palette, with --light (the default) on the style's own; the scale is
-// whatever QT_SCALE_FACTOR makes the screen's.
+// <window>-<scheme>-<scale>x.png, or <window>-<scheme>-<scale>x-<language>.png
+// in a translated language. With --dark the program runs on a dark palette,
+// with --light (the default) on the style's own; the scale is whatever
+// QT_SCALE_FACTOR makes the screen's, the language the desktop's (LANG).
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -33,12 +34,15 @@ namespace {
 struct Shot {
     QDir folder;
     QString scheme;
+    QString language;
 
     bool save(QWidget *window, const char *name) const {
         QTest::qWait(200);
         const QPixmap picture = window->grab();
         const int scale = int(std::lround(picture.devicePixelRatio()));
-        const QString path = folder.filePath(QStringLiteral("%1-%2-%3x.png").arg(name, scheme).arg(scale));
+        const QString suffix = language.isEmpty() ? QString() : QLatin1Char('-') + language;
+        const QString path =
+            folder.filePath(QStringLiteral("%1-%2-%3x%4.png").arg(name, scheme).arg(scale).arg(suffix));
         const bool saved = picture.save(path);
         std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
         return saved;
@@ -76,7 +80,7 @@ int main(int argc, char **argv) {
     const bool dark = arguments.removeAll(QStringLiteral("--dark")) > 0;
     arguments.removeAll(QStringLiteral("--light"));
     testing::UseScheme(dark ? testing::Scheme::dark : testing::Scheme::light);
-    const Shot shot{QDir(arguments.value(0, QDir::currentPath())), dark ? "dark" : "light"};
+    const Shot shot{QDir(arguments.value(0, QDir::currentPath())), dark ? "dark" : "light", app.language()};
     bool ok = true;
 
     AboutWindow *about = AboutWindow::instance();

@@ -44,6 +44,10 @@ done
 for size in 16 24 32 48 64 128 256; do
     required+=("usr/share/icons/hicolor/${size}x${size}/apps/org.morvane.Morvane.png")
 done
+for language in de fr es; do
+    required+=("usr/share/morvane/translations/morvane_$language.qm")
+    required+=("usr/share/locale/$language/LC_MESSAGES/morvane-convert.mo")
+done
 for path in "${required[@]}"; do
     grep -qxF "$path" <<<"$contents" || fail "$(basename "$deb") lacks $path"
 done
@@ -114,6 +118,7 @@ installed_files=(
     /usr/share/metainfo/org.morvane.Morvane.metainfo.xml
     /usr/share/morvane/Icon64.png
     /usr/share/morvane/Morvanetitle-dark@3x.png
+    /usr/share/morvane/translations/morvane_de.qm
     /usr/share/icons/hicolor/64x64/apps/org.morvane.Morvane.png
 )
 
@@ -131,6 +136,10 @@ command -v morvane >/dev/null || fail "morvane is not found on the PATH"
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM morvane --version) ||
     fail "morvane --version failed without a display"
 [[ "$answer" == "Morvane $version" ]] || fail "morvane --version printed '$answer', not 'Morvane $version'"
+# The installed program finds its translations: --help in German.
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES -u LANGUAGE \
+    LANG=de_DE.UTF-8 morvane --help) || fail "LANG=de_DE.UTF-8 morvane --help failed"
+grep -q "^Rechnet einen Testwert" <<<"$answer" || fail "the installed morvane --help is not in German: $answer"
 if command -v man >/dev/null; then
     man -w morvane >/dev/null 2>&1 || fail "man does not find the manual page of morvane"
 fi
@@ -150,6 +159,9 @@ converted=$(printf 'wechsler\n130\n' | /usr/bin/morvane-convert --to percentile)
     fail "the installed morvane-convert could not convert a score"
 [[ "$converted" == $'wechsler,percentile,message\n130,98,' ]] ||
     fail "the installed morvane-convert wrote '$converted'"
+usage=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=fr_FR.UTF-8 /usr/bin/morvane-convert --help | sed -n 1p)
+[[ "$usage" == "Utilisation : morvane-convert [OPTION]... [FICHIER]" ]] ||
+    fail "the installed morvane-convert --help is not in French: $usage"
 man_warnings=$(zcat /usr/share/man/man1/morvane-convert.1.gz | groff -ww -man -z 2>&1)
 [[ -z "$man_warnings" ]] || fail "the manual page has warnings: $man_warnings"
 
@@ -161,4 +173,4 @@ done
 [[ ! -e /usr/share/morvane ]] || fail "removing the package left /usr/share/morvane behind"
 [[ ! -e /usr/share/doc/morvane ]] || fail "removing the package left /usr/share/doc/morvane behind"
 
-echo "check-package: $(basename "$deb") has its files, documentation and dependencies, installs, answers --version, starts and removes cleanly"
+echo "check-package: $(basename "$deb") has its files, documentation and dependencies, installs, answers --version (and --help in German), starts and removes cleanly"

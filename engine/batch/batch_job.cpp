@@ -20,19 +20,33 @@ bool IsAllDigits(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+//: A column asked for by number that the header does not have: %1 the number asked for, %2 how many
+//: columns the header has (1).
+constexpr MarkedText kNoColumnNumberOfOne =
+    MarkText("morvane::FileProblems", "line 1: no column %1: the header has %2 column");
+//: The same with a header of any other number of columns.
+constexpr MarkedText kNoColumnNumber =
+    MarkText("morvane::FileProblems", "line 1: no column %1: the header has %2 columns");
+//: A column asked for by name that the header does not have.
+constexpr MarkedText kNoColumnName =
+    MarkText("morvane::FileProblems", "line 1: no column '%1' in the header");
+constexpr MarkedText kNotAScale =
+    MarkText("morvane::FileProblems",
+             "line 1: the column '%1' is not named after a scale, so the scale of its scores is not known");
+
 // The column's index, or a problem naming what was asked for.
 std::optional<std::size_t> FindColumn(const ColumnChoice &choice, const std::vector<std::string> &names,
-                                      std::string &problem) {
+                                      std::string &problem, const Wording &wording) {
     const auto named = std::find(names.begin(), names.end(), choice.text);
     if (named != names.end()) return static_cast<std::size_t>(named - names.begin());
     if (IsAllDigits(choice.text) && choice.text.size() < 10) {
         const std::size_t number = std::stoul(choice.text);
         if (number >= 1 && number <= names.size()) return number - 1;
-        problem = "line 1: no column " + choice.text + ": the header has " + std::to_string(names.size()) +
-                  (names.size() == 1 ? " column" : " columns");
+        problem = wording.compose(names.size() == 1 ? kNoColumnNumberOfOne : kNoColumnNumber,
+                                  {choice.text, std::to_string(names.size())});
         return std::nullopt;
     }
-    problem = "line 1: no column '" + choice.text + "' in the header";
+    problem = wording.compose(kNoColumnName, {choice.text});
     return std::nullopt;
 }
 
@@ -45,8 +59,8 @@ std::string Lowercase(std::string_view text) {
 // The options made concrete against the header; the end of the run when they
 // cannot be.
 std::optional<End> Plan(const BatchOptions &options, const CsvHeader &header, RowPlan &plan,
-                        std::string &problem) {
-    const auto score = FindColumn(options.scoreColumn, header.names, problem);
+                        std::string &problem, const Wording &wording) {
+    const auto score = FindColumn(options.scoreColumn, header.names, problem, wording);
     if (!score) return End::noColumn;
     plan.scoreIndex = *score;
     if (options.source == ScoreSource::scale) plan.scale = options.scale;
@@ -55,8 +69,7 @@ std::optional<End> Plan(const BatchOptions &options, const CsvHeader &header, Ro
         const ScoreScale *scale =
             ScaleByKey(std::string_view(name).substr(0, name.find_last_not_of(" \t") + 1));
         if (scale == nullptr) {
-            problem = "line 1: the column '" + header.names[*score] +
-                      "' is not named after a scale, so the scale of its scores is not known";
+            problem = wording.compose(kNotAScale, {header.names[*score]});
             return End::noScale;
         }
         plan.scale = scale->id;
@@ -65,11 +78,11 @@ std::optional<End> Plan(const BatchOptions &options, const CsvHeader &header, Ro
         plan.mean = options.mean.value_or(0);
         plan.sd = options.sd.value_or(1);
         if (options.meanColumn) {
-            plan.meanIndex = FindColumn(*options.meanColumn, header.names, problem);
+            plan.meanIndex = FindColumn(*options.meanColumn, header.names, problem, wording);
             if (!plan.meanIndex) return End::noColumn;
         }
         if (options.sdColumn) {
-            plan.sdIndex = FindColumn(*options.sdColumn, header.names, problem);
+            plan.sdIndex = FindColumn(*options.sdColumn, header.names, problem, wording);
             if (!plan.sdIndex) return End::noColumn;
         }
     }
@@ -100,7 +113,7 @@ std::string HeaderLine(const CsvHeader &header, const RowPlan &plan) {
 }  // namespace
 
 BatchSummary ConvertCsv(ByteSource &source, ByteSink &output, const BatchOptions &options,
-                        const BatchProgressCallback &progress, std::stop_token stop) {
+                        const BatchProgressCallback &progress, std::stop_token stop, const Wording &wording) {
     BatchSummary summary;
     CsvInput input(source, options.limits);
     CsvHeader header;
@@ -110,11 +123,11 @@ BatchSummary ConvertCsv(ByteSource &source, ByteSink &output, const BatchOptions
             break;
         case CsvInput::Step::end:
             summary.end = End::emptyInput;
-            summary.problem = "the file is empty";
+            summary.problem = wording.text(kEmptyFileProblem);
             return summary;
         case CsvInput::Step::error:
             summary.end = End::badInput;
-            summary.problem = CsvErrorMessage(error, options.limits.recordLimit);
+            summary.problem = CsvErrorMessage(error, options.limits.recordLimit, wording);
             return summary;
         case CsvInput::Step::failed:
             summary.end = End::readFailed;
@@ -124,10 +137,11 @@ BatchSummary ConvertCsv(ByteSource &source, ByteSink &output, const BatchOptions
     summary.delimiter = header.delimiter;
 
     RowPlan plan;
-    if (const auto end = Plan(options, header, plan, summary.problem)) {
+    if (const auto end = Plan(options, header, plan, summary.problem, wording)) {
         summary.end = *end;
         return summary;
     }
+    if (&wording != &EnglishWording()) plan.noteWording = &wording;
     if (!output.write(HeaderLine(header, plan))) {
         summary.end = End::writeFailed;
         summary.problem = output.failure();
@@ -157,7 +171,7 @@ BatchSummary ConvertCsv(ByteSource &source, ByteSink &output, const BatchOptions
             break;
         case PipelineOutcome::End::csvError:
             summary.end = End::badInput;
-            summary.problem = CsvErrorMessage(outcome.error, options.limits.recordLimit);
+            summary.problem = CsvErrorMessage(outcome.error, options.limits.recordLimit, wording);
             break;
         case PipelineOutcome::End::readFailed:
             summary.end = End::readFailed;

@@ -31,7 +31,7 @@ struct BatchSummary {
         cancelled,
     };
     End end = End::finished;
-    std::string problem;     // English, for every end but finished and cancelled
+    std::string problem;     // for every end but finished and cancelled, in the wording given
     std::uint64_t rows = 0;  // after the header
     RowTally tally;          // its refusals carry file line numbers
     char delimiter = ',';    // as given or guessed
@@ -43,7 +43,11 @@ using BatchProgressCallback = std::function<void(const BatchProgress &)>;
 // scale and a message column added, then every row with its results, in input
 // order. `progress` is called on the calling thread after each block of rows;
 // `stop` cancels between blocks. Never throws for anything in the input.
+// `problem` and the refused rows kept in the tally are worded as `wording`
+// says; what goes into the file, message cells included, is always English,
+// for the scripts that read it.
 BatchSummary ConvertCsv(ByteSource &input, ByteSink &output, const BatchOptions &options,
-                        const BatchProgressCallback &progress = {}, std::stop_token stop = {});
+                        const BatchProgressCallback &progress = {}, std::stop_token stop = {},
+                        const Wording &wording = EnglishWording());
 
 }  // namespace morvane::batch

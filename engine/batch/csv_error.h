@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/marked_text.h"
+#include "engine/wording.h"
+
 namespace morvane::batch {
 
 // Why a file cannot be read as CSV. Each names the line it was found on.
@@ -28,7 +31,12 @@ struct CsvError {
 inline constexpr std::size_t kDefaultRecordLimit = std::size_t{1} << 20;
 
 // "line 12: the file ends inside a quoted field that starts on this line", in
-// English; `recordLimit` is the limit the reader used, shown for recordTooLong.
-std::string CsvErrorMessage(const CsvError &error, std::size_t recordLimit = kDefaultRecordLimit);
+// the wording's language; `recordLimit` is the limit the reader used, shown
+// for recordTooLong.
+std::string CsvErrorMessage(const CsvError &error, std::size_t recordLimit = kDefaultRecordLimit,
+                            const Wording &wording = EnglishWording());
+
+//: Why a file cannot be converted when it has no header at all.
+inline constexpr MarkedText kEmptyFileProblem = MarkText("morvane::FileProblems", "the file is empty");
 
 }  // namespace morvane::batch

@@ -3,7 +3,8 @@
 
 namespace morvane::batch {
 
-CsvPreview ReadCsvPreview(ByteSource &source, std::size_t rowsWanted, const CsvLimits &limits) {
+CsvPreview ReadCsvPreview(ByteSource &source, std::size_t rowsWanted, const CsvLimits &limits,
+                          const Wording &wording) {
     CsvPreview preview;
     CsvInput input(source, limits);
     CsvHeader header;
@@ -13,11 +14,11 @@ CsvPreview ReadCsvPreview(ByteSource &source, std::size_t rowsWanted, const CsvL
             break;
         case CsvInput::Step::end:
             preview.end = CsvPreview::End::emptyInput;
-            preview.problem = "the file is empty";
+            preview.problem = wording.text(kEmptyFileProblem);
             return preview;
         case CsvInput::Step::error:
             preview.end = CsvPreview::End::badInput;
-            preview.problem = CsvErrorMessage(error, limits.recordLimit);
+            preview.problem = CsvErrorMessage(error, limits.recordLimit, wording);
             return preview;
         case CsvInput::Step::failed:
             preview.end = CsvPreview::End::readFailed;
@@ -45,7 +46,8 @@ CsvPreview ReadCsvPreview(ByteSource &source, std::size_t rowsWanted, const CsvL
             }
             if (next == BlockRecords::Step::error) {
                 preview.end = CsvPreview::End::badInput;
-                preview.problem = CsvErrorMessage({error.kind, blockLine + error.line}, limits.recordLimit);
+                preview.problem =
+                    CsvErrorMessage({error.kind, blockLine + error.line}, limits.recordLimit, wording);
                 return preview;
             }
             CsvPreview::Row &row = preview.rows.emplace_back();

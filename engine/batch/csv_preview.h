@@ -26,7 +26,7 @@ struct CsvPreview {
     };
 
     End end = End::read;
-    std::string problem;  // English, worded as the conversion words it
+    std::string problem;  // in the wording given, worded as the conversion words it
     char delimiter = ',';
     std::vector<std::string> header;
     std::vector<Row> rows;  // those before a fault, when there is one
@@ -35,6 +35,7 @@ struct CsvPreview {
 
 // Reads the header and the first `rowsWanted` records. A fault in a later
 // record goes unnoticed; the conversion still stops there.
-CsvPreview ReadCsvPreview(ByteSource &source, std::size_t rowsWanted, const CsvLimits &limits = {});
+CsvPreview ReadCsvPreview(ByteSource &source, std::size_t rowsWanted, const CsvLimits &limits = {},
+                          const Wording &wording = EnglishWording());
 
 }  // namespace morvane::batch

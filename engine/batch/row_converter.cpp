@@ -56,14 +56,20 @@ void RowConverter::convertRow(const CsvRecord &record, std::uint64_t line, Block
     const std::array<std::pair<std::optional<std::size_t>, std::string_view>, 3> needed{
         {{plan_.scoreIndex, kRoleScore}, {plan_.meanIndex, kRoleMean}, {plan_.sdIndex, kRoleSd}}};
     for (const auto &[index, role] : needed) {
-        if (index && *index >= record.fieldCount())
-            return refuse(TooFewColumnsMessage(record.fieldCount(), role, *index + 1), line, result);
+        if (index && *index >= record.fieldCount()) {
+            // Copies: a lambda may not capture a structured binding in every compiler.
+            const std::size_t columns = record.fieldCount(), column = *index + 1;
+            const std::string_view missing = role;
+            return refuse([=](const Wording &w) { return TooFewColumnsMessage(columns, missing, column, w); },
+                          line, result);
+        }
     }
 
     const std::string_view scoreCell = record.field(plan_.scoreIndex);
     const CellNumber score = ReadCellNumber(scoreCell, plan_.decimalSeparator);
     if (score.kind == CellKind::empty) return leaveEmpty(result);
-    if (score.kind == CellKind::notNumber) return refuse(NotANumberMessage(scoreCell), line, result);
+    if (score.kind == CellKind::notNumber)
+        return refuse([&](const Wording &w) { return NotANumberMessage(scoreCell, w); }, line, result);
 
     double distribution[2] = {plan_.mean, plan_.sd};
     const std::array<std::pair<std::optional<std::size_t>, std::string_view>, 2> perRow{
@@ -73,8 +79,12 @@ void RowConverter::convertRow(const CsvRecord &record, std::uint64_t line, Block
         if (!index) continue;
         const std::string_view cell = record.field(*index);
         const CellNumber number = ReadCellNumber(cell, plan_.decimalSeparator);
-        if (number.kind == CellKind::empty) return refuse(EmptyDistributionMessage(role), line, result);
-        if (number.kind == CellKind::notNumber) return refuse(NotANumberMessage(cell), line, result);
+        if (number.kind == CellKind::empty) {
+            const std::string_view empty = role;
+            return refuse([=](const Wording &w) { return EmptyDistributionMessage(empty, w); }, line, result);
+        }
+        if (number.kind == CellKind::notNumber)
+            return refuse([&](const Wording &w) { return NotANumberMessage(cell, w); }, line, result);
         distribution[k] = number.value;
     }
     convertNumbers(score.value, distribution[0], distribution[1], line, result);
@@ -87,7 +97,8 @@ void RowConverter::convertNumbers(double score, double mean, double sd, std::uin
     // With a mean and SD per row, inputs hardly ever repeat: no cache.
     if (plan_.meanIndex || plan_.sdIndex) {
         const ConversionResult converted = Convert(input, plan_.method);
-        if (converted.refusal) return refuse(RefusalMessage(*converted.refusal), line, result);
+        if (const auto &refusal = converted.refusal)
+            return refuse([&](const Wording &w) { return RefusalMessage(*refusal, w); }, line, result);
         writeCells(converted, result.bytes);
         ++result.tally.converted;
         return;
@@ -103,12 +114,19 @@ void RowConverter::convertNumbers(double score, double mean, double sd, std::uin
         entry.refused = !converted.converted();
         entry.cells.clear();
         entry.message.clear();
+        entry.refusal = converted.refusal;
         if (converted.refusal)
             entry.message = RefusalMessage(*converted.refusal);
         else
             writeCells(converted, entry.cells);
     }
-    if (entry.refused) return refuse(entry.message, line, result);
+    if (entry.refused) {
+        return refuse(
+            [&](const Wording &w) {
+                return &w == &EnglishWording() ? entry.message : RefusalMessage(*entry.refusal, w);
+            },
+            line, result);
+    }
     result.bytes.append(entry.cells);
     ++result.tally.converted;
 }
@@ -139,12 +157,16 @@ void RowConverter::writeCells(const ConversionResult &converted, std::string &ou
     out.append(cells, static_cast<std::size_t>(end - cells));
 }
 
-void RowConverter::refuse(std::string message, std::uint64_t line, BlockResult &result) const {
+template <typename Words>
+void RowConverter::refuse(const Words &words, std::uint64_t line, BlockResult &result) const {
+    std::string message = words(EnglishWording());
     result.bytes.append(plan_.outputs.size() + 1, plan_.delimiter);
     AppendCsvField(result.bytes, message, plan_.delimiter);
     ++result.tally.refused;
-    if (result.tally.firstRefusals.size() < plan_.refusalsKept)
+    if (result.tally.firstRefusals.size() < plan_.refusalsKept) {
+        if (plan_.noteWording) message = words(*plan_.noteWording);
         result.tally.firstRefusals.push_back({line, std::move(message)});
+    }
 }
 
 void RowConverter::leaveEmpty(BlockResult &result) const {

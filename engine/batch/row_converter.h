@@ -10,6 +10,7 @@
 
 #include "engine/batch/block_pipeline.h"
 #include "engine/conversion.h"
+#include "engine/wording.h"
 
 namespace morvane::batch {
 
@@ -29,6 +30,9 @@ struct RowPlan {
     std::string lineBreak = "\n";  // for a last row that has none
     std::size_t refusalsKept = 100;
     std::size_t recordLimit = kDefaultRecordLimit;
+    // The wording of the refused rows kept as notes, for a window or a
+    // terminal to show; null: English, as in the file.
+    const Wording *noteWording = nullptr;
 };
 
 // Converts the rows of a block: each row's bytes as they came, empty fields up
@@ -47,14 +51,18 @@ private:
         bool filled = false;
         bool refused = false;
         std::string cells;
-        std::string message;
+        std::string message;  // English, for the file
+        std::optional<Refusal> refusal;
     };
     static constexpr std::size_t kCacheSize = 4096;
 
     void convertRow(const CsvRecord &record, std::uint64_t line, BlockResult &result);
     void convertNumbers(double score, double mean, double sd, std::uint64_t line, BlockResult &result);
     void writeCells(const ConversionResult &converted, std::string &out) const;
-    void refuse(std::string message, std::uint64_t line, BlockResult &result) const;
+    // A refused row: its message in English in the file, and in the notes'
+    // wording among the rows kept as notes. `words` writes it in a wording.
+    template <typename Words>
+    void refuse(const Words &words, std::uint64_t line, BlockResult &result) const;
     void leaveEmpty(BlockResult &result) const;
 
     const RowPlan &plan_;

@@ -14,19 +14,41 @@ std::string Shortened(std::string_view cell) {
     return std::string(cell.substr(0, cut)) + "\xE2\x80\xA6";
 }
 
+//: A cell that should hold a number: %1 is the cell, shortened when long.
+constexpr MarkedText kNotANumber = MarkText("morvane::RowMessages", "\"%1\" is not a number.");
+//: A row too short to have the column of its score: %1 its columns (1), %2 the score's column.
+constexpr MarkedText kNoScoreColumnOfOne =
+    MarkText("morvane::RowMessages", "The row has %1 column; the score is in column %2.");
+constexpr MarkedText kNoScoreColumn =
+    MarkText("morvane::RowMessages", "The row has %1 columns; the score is in column %2.");
+constexpr MarkedText kNoMeanColumnOfOne =
+    MarkText("morvane::RowMessages", "The row has %1 column; the mean is in column %2.");
+constexpr MarkedText kNoMeanColumn =
+    MarkText("morvane::RowMessages", "The row has %1 columns; the mean is in column %2.");
+constexpr MarkedText kNoSdColumnOfOne =
+    MarkText("morvane::RowMessages", "The row has %1 column; the sd is in column %2.");
+constexpr MarkedText kNoSdColumn =
+    MarkText("morvane::RowMessages", "The row has %1 columns; the sd is in column %2.");
+constexpr MarkedText kEmptyMean = MarkText("morvane::RowMessages", "The raw score mean is empty.");
+constexpr MarkedText kEmptySd = MarkText("morvane::RowMessages", "The raw score sd is empty.");
+
 }  // namespace
 
-std::string NotANumberMessage(std::string_view cell) {
-    return "\"" + Shortened(cell) + "\" is not a number.";
+std::string NotANumberMessage(std::string_view cell, const Wording &wording) {
+    return wording.compose(kNotANumber, {Shortened(cell)});
 }
 
-std::string TooFewColumnsMessage(std::size_t columns, std::string_view role, std::size_t column) {
-    return "The row has " + std::to_string(columns) + (columns == 1 ? " column" : " columns") + "; the " +
-           std::string(role) + " is in column " + std::to_string(column) + ".";
+std::string TooFewColumnsMessage(std::size_t columns, std::string_view role, std::size_t column,
+                                 const Wording &wording) {
+    const bool one = columns == 1;
+    const MarkedText &pattern = role == kRoleMean ? (one ? kNoMeanColumnOfOne : kNoMeanColumn)
+                                : role == kRoleSd ? (one ? kNoSdColumnOfOne : kNoSdColumn)
+                                                  : (one ? kNoScoreColumnOfOne : kNoScoreColumn);
+    return wording.compose(pattern, {std::to_string(columns), std::to_string(column)});
 }
 
-std::string EmptyDistributionMessage(std::string_view role) {
-    return "The raw score " + std::string(role) + " is empty.";
+std::string EmptyDistributionMessage(std::string_view role, const Wording &wording) {
+    return wording.text(role == kRoleSd ? kEmptySd : kEmptyMean);
 }
 
 }  // namespace morvane::batch

@@ -5,18 +5,22 @@
 #include <string>
 #include <string_view>
 
+#include "engine/wording.h"
+
 namespace morvane::batch {
 
-// The English messages a row gets when its cells, rather than the conversion,
-// are at fault; the conversion's own refusals read as in the window
-// (conversion_text.h). In one place for a later translation.
+// The messages a row gets when its cells, rather than the conversion, are at
+// fault; the conversion's own refusals read as in the window
+// (conversion_text.h). English in the files; a window or a terminal may show
+// them in the user's language.
 
 // "abc" is not a number. Long cells are shortened.
-std::string NotANumberMessage(std::string_view cell);
+std::string NotANumberMessage(std::string_view cell, const Wording &wording = EnglishWording());
 // The row has 2 columns; the sd is in column 3.
-std::string TooFewColumnsMessage(std::size_t columns, std::string_view role, std::size_t column);
+std::string TooFewColumnsMessage(std::size_t columns, std::string_view role, std::size_t column,
+                                 const Wording &wording = EnglishWording());
 // The mean (or the sd) of a raw score is empty.
-std::string EmptyDistributionMessage(std::string_view role);
+std::string EmptyDistributionMessage(std::string_view role, const Wording &wording = EnglishWording());
 
 inline constexpr std::string_view kRoleScore = "score";
 inline constexpr std::string_view kRoleMean = "mean";

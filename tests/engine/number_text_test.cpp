@@ -32,21 +32,21 @@ TEST_P(TextToNumberTest, TakesTheLeadingNumberOrZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TextToNumberTest,
-    ::testing::Values(ParseCase{"", 0}, ParseCase{"130", 130}, ParseCase{"  42", 42}, ParseCase{"\t7", 7},
-                      ParseCase{"+5", 5}, ParseCase{"-1.5", -1.5}, ParseCase{"6.99", 6.99},
-                      ParseCase{".5", 0.5}, ParseCase{"5.", 5}, ParseCase{".", 0}, ParseCase{"-", 0},
-                      ParseCase{"+", 0}, ParseCase{"-.", 0}, ParseCase{"99*", 99}, ParseCase{"1*", 1},
-                      ParseCase{"1.2.3", 1.2}, ParseCase{"5-3", 5}, ParseCase{"--5", 0},
-                      ParseCase{"1e3", 1000}, ParseCase{"2.5E-1", 0.25}, ParseCase{"1e", 1},
-                      ParseCase{"1e+", 1}, ParseCase{"1ex", 1}, ParseCase{"nan", 0}, ParseCase{"NaN", 0},
-                      ParseCase{"inf", 0}, ParseCase{"-infinity", 0}, ParseCase{"0x1A", 0},
-                      ParseCase{"1,5", 1}, ParseCase{"abc", 0}, ParseCase{" - 3", 0},
-                      ParseCase{"1e400", kInf}, ParseCase{"-1e400", -kInf}, ParseCase{"1e-400", 0},
-                      ParseCase{"1e99999999999999999999", kInf}, ParseCase{std::string(400, '9'), kInf},
-                      ParseCase{"0." + std::string(400, '0') + "1", 0},
-                      ParseCase{"1" + std::string(200000, '0') + "e-1000000000", 0},
-                      ParseCase{"0." + std::string(200000, '0') + "1e1500000", kInf},
-                      ParseCase{"000000000000000000000000000000000000000001", 1}));
+    ::testing::Values(
+        ParseCase{"", 0}, ParseCase{"130", 130}, ParseCase{"  42", 42}, ParseCase{"\t7", 7},
+        ParseCase{"+5", 5}, ParseCase{"-1.5", -1.5}, ParseCase{"6.99", 6.99}, ParseCase{".5", 0.5},
+        ParseCase{"5.", 5}, ParseCase{".", 0}, ParseCase{"-", 0}, ParseCase{"+", 0}, ParseCase{"-.", 0},
+        ParseCase{"99*", 99}, ParseCase{"1*", 1}, ParseCase{"1.2.3", 1.2}, ParseCase{"5-3", 5},
+        ParseCase{"--5", 0}, ParseCase{"1e3", 1000}, ParseCase{"2.5E-1", 0.25}, ParseCase{"1e", 1},
+        ParseCase{"1e+", 1}, ParseCase{"1ex", 1}, ParseCase{"nan", 0}, ParseCase{"NaN", 0},
+        ParseCase{"inf", 0}, ParseCase{"-infinity", 0}, ParseCase{"0x1A", 0}, ParseCase{"1,5", 1.5},
+        ParseCase{"-,25", -0.25}, ParseCase{"1,5,3", 1.5}, ParseCase{"1.5,3", 1.5}, ParseCase{"2,5e1", 25},
+        ParseCase{",", 0}, ParseCase{"abc", 0}, ParseCase{" - 3", 0}, ParseCase{"1e400", kInf},
+        ParseCase{"-1e400", -kInf}, ParseCase{"1e-400", 0}, ParseCase{"1e99999999999999999999", kInf},
+        ParseCase{std::string(400, '9'), kInf}, ParseCase{"0." + std::string(400, '0') + "1", 0},
+        ParseCase{"1" + std::string(200000, '0') + "e-1000000000", 0},
+        ParseCase{"0." + std::string(200000, '0') + "1e1500000", kInf},
+        ParseCase{"000000000000000000000000000000000000000001", 1}));
 
 TEST(TextToNumber, NeverReadsPastTheView) {
     const std::string backing = "12345";

@@ -1,0 +1,1245 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>morvane::AacnLabels</name>
+    <message>
+        <source>exceptionally low</source>
+        <extracomment>The AACN consensus labels (Guilmette et al., 2020), from the lowest band up, in lower case as they read inside a sentence: &quot;in the %1 range&quot;.</extracomment>
+        <translation>außergewöhnlich niedrig</translation>
+    </message>
+    <message>
+        <source>below average</source>
+        <translation>unterdurchschnittlich</translation>
+    </message>
+    <message>
+        <source>low average</source>
+        <translation>niedrig durchschnittlich</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>durchschnittlich</translation>
+    </message>
+    <message>
+        <source>high average</source>
+        <translation>hoch durchschnittlich</translation>
+    </message>
+    <message>
+        <source>above average</source>
+        <translation>überdurchschnittlich</translation>
+    </message>
+    <message>
+        <source>exceptionally high</source>
+        <translation>außergewöhnlich hoch</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::AboutWindow</name>
+    <message>
+        <source>© %1 %2</source>
+        <extracomment>The copyright line: %1 is the year, %2 the authors (&quot;the Morvane authors&quot;).</extracomment>
+        <translation>© %1 %2</translation>
+    </message>
+    <message>
+        <source>About Morvane</source>
+        <translation>Über Morvane</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Morvane icon</source>
+        <translation>Morvane-Symbol</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::BandSystems</name>
+    <message>
+        <source>AACN</source>
+        <extracomment>The short names of the systems of range labels, in brackets after a label: &quot;average (AACN)&quot;.</extracomment>
+        <translation>AACN</translation>
+    </message>
+    <message>
+        <source>WISC-V</source>
+        <translation>WISC-V</translation>
+    </message>
+    <message>
+        <source>traditional Wechsler</source>
+        <translation>Wechsler, traditionell</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CommandLine</name>
+    <message>
+        <source>Converts a test score into z, T, Wechsler IQ, NCE, CEEB, AGCT and percentile scores.
+Type a raw score with the mean and standard deviation of its distribution, or any one
+standard score, and press Calculate. Without options it opens the converter window.</source>
+        <extracomment>The description under the usage line of &quot;morvane --help&quot;; lines up to 80 characters.</extracomment>
+        <translation>Rechnet einen Testwert in z-Wert, T-Wert, Wechsler-IQ, NCE, CEEB, AGCT und
+Prozentrang um. Geben Sie einen Rohwert mit Mittelwert und Standardabweichung
+seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
+„Berechnen“. Ohne Optionen öffnet das Programm das Umrechnungsfenster.</translation>
+    </message>
+    <message>
+        <source>Morvane needs a graphical desktop, but no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Morvane braucht eine grafische Arbeitsumgebung, aber es wurde keine Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ConversionOptionsPanel</name>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Wechsler IQ</source>
+        <translation>Wechsler-IQ</translation>
+    </message>
+    <message>
+        <source>NCE</source>
+        <translation>NCE</translation>
+    </message>
+    <message>
+        <source>CEEB</source>
+        <translation>CEEB</translation>
+    </message>
+    <message>
+        <source>AGCT</source>
+        <translation>AGCT</translation>
+    </message>
+    <message>
+        <source>Percentile</source>
+        <translation>Prozentrang</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Score c&amp;olumn:</source>
+        <translation>&amp;Wertespalte:</translation>
+    </message>
+    <message>
+        <source>Choose the scale</source>
+        <translation>Skala wählen</translation>
+    </message>
+    <message>
+        <source>Raw scores</source>
+        <translation>Rohwerte</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>S&amp;kala:</translation>
+    </message>
+    <message>
+        <source>Decimal comm&amp;a, as in 1,5</source>
+        <translation>&amp;Dezimalkomma, wie in 1,5</translation>
+    </message>
+    <message>
+        <source>Read the scores and write the results with a decimal comma.</source>
+        <translation>Die Werte mit Dezimalkomma lesen und die Ergebnisse so schreiben.</translation>
+    </message>
+    <message>
+        <source>Same mean and SD for &amp;every row</source>
+        <translation>Gleicher Mittelwert und gleiche SD für &amp;jede Zeile</translation>
+    </message>
+    <message>
+        <source>Mean and SD from co&amp;lumns of each row</source>
+        <translation>Mittelwert und SD aus Spalten der &amp;Zeile</translation>
+    </message>
+    <message>
+        <source>Mean for every row</source>
+        <translation>Mittelwert für jede Zeile</translation>
+    </message>
+    <message>
+        <source>SD for every row</source>
+        <translation>SD für jede Zeile</translation>
+    </message>
+    <message>
+        <source>Column of the mean</source>
+        <translation>Spalte des Mittelwerts</translation>
+    </message>
+    <message>
+        <source>Column of the SD</source>
+        <translation>Spalte der SD</translation>
+    </message>
+    <message>
+        <source>&amp;Mean:</source>
+        <translation>&amp;Mittelwert:</translation>
+    </message>
+    <message>
+        <source>S&amp;D:</source>
+        <translation>&amp;SD:</translation>
+    </message>
+    <message>
+        <source>Mea&amp;n column:</source>
+        <translation>Spalte des Mi&amp;ttelwerts:</translation>
+    </message>
+    <message>
+        <source>SD col&amp;umn:</source>
+        <translation>Sp&amp;alte der SD:</translation>
+    </message>
+    <message>
+        <source>Scales to &amp;write</source>
+        <translation>Zu schreibende Ska&amp;len</translation>
+    </message>
+    <message>
+        <source>Class&amp;ic approximations</source>
+        <translation>Klassische &amp;Näherungen</translation>
+    </message>
+    <message>
+        <source>E&amp;xact normal curve</source>
+        <translation>E&amp;xakte Normalverteilung</translation>
+    </message>
+    <message>
+        <source>The Morvane window uses the classic approximations.</source>
+        <translation>Das Morvane-Fenster verwendet die klassischen Näherungen.</translation>
+    </message>
+    <message>
+        <source>The file has no column to convert.</source>
+        <translation>Die Datei hat keine Spalte zum Umrechnen.</translation>
+    </message>
+    <message>
+        <source>Choose the scale the scores are on.</source>
+        <translation>Wählen Sie die Skala, auf der die Werte liegen.</translation>
+    </message>
+    <message>
+        <source>Type the mean of the raw scores as a number.</source>
+        <translation>Geben Sie den Mittelwert der Rohwerte als Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Type the SD of the raw scores as a number.</source>
+        <translation>Geben Sie die SD der Rohwerte als Zahl ein.</translation>
+    </message>
+    <message>
+        <source>The SD of the raw scores must be greater than 0.</source>
+        <translation>Die SD der Rohwerte muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>Choose at least one scale to write.</source>
+        <translation>Wählen Sie mindestens eine Skala zum Schreiben.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ConversionReport</name>
+    <message>
+        <source>%1 has a header and no rows; %2 holds the header alone.</source>
+        <translation>%1 hat eine Kopfzeile und keine Zeilen; %2 enthält nur die Kopfzeile.</translation>
+    </message>
+    <message>
+        <source>Every row is converted, in %1.</source>
+        <translation>Alle Zeilen sind umgerechnet, in %1.</translation>
+    </message>
+    <message>
+        <source>Some rows could not be converted; the message column of %1 says why for each.</source>
+        <translation>Einige Zeilen ließen sich nicht umrechnen; die Spalte „message“ in %1 nennt jeweils den Grund.</translation>
+    </message>
+    <message>
+        <source>The conversion was cancelled; no file was written.</source>
+        <translation>Die Umrechnung wurde abgebrochen; es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 is empty: there is no header and nothing to convert.</source>
+        <translation>%1 ist leer: Es gibt keine Kopfzeile und nichts umzurechnen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be converted: %2. No file was written.</source>
+        <translation>%1 lässt sich nicht umrechnen: %2. Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2. No file was written.</source>
+        <translation>%1 lässt sich nicht lesen: %2. Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 lässt sich nicht schreiben: %2.</translation>
+    </message>
+    <message>
+        <source>Rows converted: %1</source>
+        <translation>Umgerechnete Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>Rows without a score, left empty: %1</source>
+        <translation>Zeilen ohne Wert, leer gelassen: %1</translation>
+    </message>
+    <message>
+        <source>Rows not converted: %1</source>
+        <translation>Nicht umgerechnete Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Rows not converted and not listed here: %1</source>
+        <translation>Nicht umgerechnete Zeilen, hier nicht aufgeführt: %1</translation>
+    </message>
+    <message>
+        <source>Rows not converted</source>
+        <translation>Nicht umgerechnete Zeilen</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ConvertFileDialog</name>
+    <message>
+        <source>Fields are separated by commas.</source>
+        <translation>Die Felder sind durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <source>Fields are separated by semicolons.</source>
+        <translation>Die Felder sind durch Semikolons getrennt.</translation>
+    </message>
+    <message>
+        <source>Fields are separated by tabs.</source>
+        <translation>Die Felder sind durch Tabulatoren getrennt.</translation>
+    </message>
+    <message>
+        <source>Fields are separated by “%1”.</source>
+        <translation>Die Felder sind durch „%1“ getrennt.</translation>
+    </message>
+    <message>
+        <source>The file has a header and no rows.</source>
+        <translation>Die Datei hat eine Kopfzeile und keine Zeilen.</translation>
+    </message>
+    <message>
+        <source>The first %1 rows are shown.</source>
+        <translation>Die ersten %1 Zeilen werden gezeigt.</translation>
+    </message>
+    <message>
+        <source>Every row of the file is shown.</source>
+        <translation>Alle Zeilen der Datei werden gezeigt.</translation>
+    </message>
+    <message>
+        <source>This file is empty: there is no header and nothing to convert.</source>
+        <translation>Diese Datei ist leer: Es gibt keine Kopfzeile und nichts umzurechnen.</translation>
+    </message>
+    <message>
+        <source>This file cannot be converted: %1.</source>
+        <translation>Diese Datei lässt sich nicht umrechnen: %1.</translation>
+    </message>
+    <message>
+        <source>This file cannot be read: %1.</source>
+        <translation>Diese Datei lässt sich nicht lesen: %1.</translation>
+    </message>
+    <message>
+        <source>%1-converted.%2</source>
+        <comment>the name of a converted file</comment>
+        <translation>%1-umgerechnet.%2</translation>
+    </message>
+    <message>
+        <source>Convert File</source>
+        <translation>Datei umrechnen</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>Keine Datei gewählt</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>File to convert</source>
+        <translation>Umzurechnende Datei</translation>
+    </message>
+    <message>
+        <source>Choose &amp;File…</source>
+        <translation>Datei a&amp;uswählen…</translation>
+    </message>
+    <message>
+        <source>First rows of the file</source>
+        <translation>Erste Zeilen der Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Preview, by line of the file:</source>
+        <translation>&amp;Vorschau, nach Zeilen der Datei:</translation>
+    </message>
+    <message>
+        <source>Conversion progress</source>
+        <translation>Fortschritt der Umrechnung</translation>
+    </message>
+    <message>
+        <source>Open Folde&amp;r</source>
+        <translation>&amp;Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Convert…</source>
+        <translation>Um&amp;rechnen…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened: %1.</source>
+        <translation>Diese Datei lässt sich nicht öffnen: %1.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot replace the file it is converted from. Choose another name.</source>
+        <translation>Die umgerechnete Datei kann nicht die Datei ersetzen, aus der sie umgerechnet wird. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Rows done: %1</source>
+        <translation>Bearbeitete Zeilen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ConverterWindow</name>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>A standard-score converter by the Morvane authors</source>
+        <translation>Ein Umrechner für Standardwerte von den Morvane-Autoren</translation>
+    </message>
+    <message>
+        <source>* held at the scale&apos;s limit</source>
+        <extracomment>Shown when a result lay beyond its scale&apos;s range and is written at the limit, with a star. The box is 100 pixels wide and has room for two lines.</extracomment>
+        <translation>* auf Skalengrenze begrenzt</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::DescriptionWindow</name>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::FieldTable</name>
+    <message>
+        <source>raw score</source>
+        <extracomment>A caption under a score field of the converter form. Its box is 80 pixels wide (100 for the raw score&apos;s mean and sd); the captions&apos; type shrinks until every caption fits, but no further than 8 pixels, so keep them short.</extracomment>
+        <translation>Rohwert</translation>
+    </message>
+    <message>
+        <source>raw score mean</source>
+        <translation>Rohwert-Mittelwert</translation>
+    </message>
+    <message>
+        <source>raw score sd</source>
+        <translation>Rohwert-SD</translation>
+    </message>
+    <message>
+        <source>z score</source>
+        <translation>z-Wert</translation>
+    </message>
+    <message>
+        <source>T score</source>
+        <translation>T-Wert</translation>
+    </message>
+    <message>
+        <source>Wechsler IQ</source>
+        <translation>Wechsler-IQ</translation>
+    </message>
+    <message>
+        <source>NCE score</source>
+        <translation>NCE-Wert</translation>
+    </message>
+    <message>
+        <source>CEEB score</source>
+        <translation>CEEB-Wert</translation>
+    </message>
+    <message>
+        <source>Percentile</source>
+        <translation>Prozentrang</translation>
+    </message>
+    <message>
+        <source>AGCT score</source>
+        <translation>AGCT-Wert</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::FileProblems</name>
+    <message>
+        <source>line 1: no column %1: the header has %2 column</source>
+        <extracomment>A column asked for by number that the header does not have: %1 the number asked for, %2 how many columns the header has (1).</extracomment>
+        <translation>Zeile 1: keine Spalte %1: Die Kopfzeile hat %2 Spalte</translation>
+    </message>
+    <message>
+        <source>line 1: no column %1: the header has %2 columns</source>
+        <extracomment>The same with a header of any other number of columns.</extracomment>
+        <translation>Zeile 1: keine Spalte %1: Die Kopfzeile hat %2 Spalten</translation>
+    </message>
+    <message>
+        <source>line 1: no column &apos;%1&apos; in the header</source>
+        <extracomment>A column asked for by name that the header does not have.</extracomment>
+        <translation>Zeile 1: keine Spalte &apos;%1&apos; in der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>line 1: the column &apos;%1&apos; is not named after a scale, so the scale of its scores is not known</source>
+        <translation>Zeile 1: Die Spalte &apos;%1&apos; ist nicht nach einer Skala benannt, daher ist die Skala ihrer Werte unbekannt</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>Where a problem with a file was found: %1 is the line number, %2 the problem.</extracomment>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of a field (a quote inside a quoted field is written &quot;&quot;)</source>
+        <translation>nach dem schließenden Anführungszeichen eines Felds folgt Text (ein Anführungszeichen in einem Feld in Anführungszeichen wird &quot;&quot; geschrieben)</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one (quote the whole field and write the quote as &quot;&quot;)</source>
+        <translation>ein Anführungszeichen in einem Feld, das nicht mit einem beginnt (setzen Sie das ganze Feld in Anführungszeichen und schreiben Sie das Anführungszeichen als &quot;&quot;)</translation>
+    </message>
+    <message>
+        <source>the file ends inside the quoted field that starts on this line</source>
+        <translation>die Datei endet in dem Feld in Anführungszeichen, das in dieser Zeile beginnt</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text (save the file as UTF-8)</source>
+        <translation>kein UTF-8-Text (speichern Sie die Datei als UTF-8)</translation>
+    </message>
+    <message>
+        <source>a NUL byte: this is a binary file, not CSV text</source>
+        <translation>ein NUL-Byte: Dies ist eine Binärdatei, kein CSV-Text</translation>
+    </message>
+    <message>
+        <source>a record longer than %1, the most read as one row</source>
+        <extracomment>%1 is a size, &quot;1 MiB&quot;.</extracomment>
+        <translation>ein Datensatz länger als %1, das Meiste, was als eine Zeile gelesen wird</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>unlesbar</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <extracomment>Why a file cannot be converted when it has no header at all.</extracomment>
+        <translation>die Datei ist leer</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::FileQuestions</name>
+    <message>
+        <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv *.txt *.tsv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Choose a File to Convert</source>
+        <translation>Umzurechnende Datei wählen</translation>
+    </message>
+    <message>
+        <source>Save the Converted File</source>
+        <translation>Umgerechnete Datei speichern</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::HelpText</name>
+    <message>
+        <source>Score</source>
+        <extracomment>The heading of the description&apos;s table of scales.</extracomment>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>Possible Range of Scores</source>
+        <translation>Möglicher Wertebereich</translation>
+    </message>
+    <message>
+        <source>This program can calculate a variety of standard scores if given an obtained score and its distribution&apos;s mean and standard deviation. Alternatively, a variety of standard scores can be calculated from any other score. For an introduction to standard scores, see the encyclopedia article &quot;Standard score&quot;.</source>
+        <translation>Dieses Programm berechnet verschiedene Standardwerte aus einem erzielten Wert und dem Mittelwert und der Standardabweichung seiner Verteilung. Ebenso lassen sich verschiedene Standardwerte aus jedem anderen Wert berechnen. Eine Einführung in Standardwerte bietet der Enzyklopädie-Artikel „Standardisierung (Statistik)“.</translation>
+    </message>
+    <message>
+        <source>The normal-probability and inverse-probability algorithms are formulas 7.1.28 and 26.2.23 of Abramowitz and Stegun&apos;s Handbook of Mathematical Functions (1964).</source>
+        <translation>Die Algorithmen für die Normalverteilung und ihre Umkehrung sind die Formeln 7.1.28 und 26.2.23 aus dem Handbook of Mathematical Functions von Abramowitz und Stegun (1964).</translation>
+    </message>
+    <message>
+        <source>The standard scores and their means and standard deviations are:</source>
+        <translation>Die Standardwerte mit ihren Mittelwerten und Standardabweichungen:</translation>
+    </message>
+    <message>
+        <source>Morvane, copyright © %1 %2. Morvane is free software: you may pass on copies of it, sell them and change it under the terms of the GNU General Public License, version 3 or any later version, as long as every copy carries this notice and that licence.</source>
+        <extracomment>%1 is the year, %2 the authors (&quot;the Morvane authors&quot;). A faithful translation of the licence notice; the licence keeps its name, GNU General Public License.</extracomment>
+        <translation>Morvane, Copyright © %1 %2. Morvane ist freie Software: Sie dürfen Kopien davon weitergeben, verkaufen und das Programm verändern, und zwar unter den Bedingungen der GNU General Public License, Version 3 oder jeder späteren Version, sofern jede Kopie diesen Hinweis und diese Lizenz enthält.</translation>
+    </message>
+    <message>
+        <source>To cite this program: %1 (%2). Morvane: a standard-score converter [Computer software]. The Morvane authors.</source>
+        <extracomment>%1 is the authors (&quot;the Morvane authors&quot;), %2 the year.</extracomment>
+        <translation>Zitiervorschlag: %1 (%2). Morvane: ein Umrechner für Standardwerte [Computersoftware]. Die Morvane-Autoren.</translation>
+    </message>
+    <message>
+        <source>This program is provided as is, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. Standard scores are only as sound as the test, the norms and the scores they come from. The program is meant to be used with professional care and judgment by users qualified to interpret test scores, who check its results before they rely on them. The user alone is responsible for any decision, report or recommendation based in whole or in part on the results of this program. In no event shall %1 be liable for any claim, damages or other liability, whether in an action of contract, tort or otherwise, arising from, out of or in connection with the program or its use.</source>
+        <extracomment>A faithful translation of the warranty disclaimer; %1 is the authors (&quot;the Morvane authors&quot;).</extracomment>
+        <translation>Dieses Programm wird so bereitgestellt, wie es ist, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art, einschließlich, aber nicht beschränkt auf die Gewährleistung der Marktgängigkeit, der Eignung für einen bestimmten Zweck und der Nichtverletzung von Rechten Dritter. Standardwerte sind nur so verlässlich wie der Test, die Normen und die Werte, aus denen sie stammen. Das Programm ist dafür bestimmt, mit fachlicher Sorgfalt und fachlichem Urteil von Personen verwendet zu werden, die zur Interpretation von Testwerten qualifiziert sind und seine Ergebnisse prüfen, bevor sie sich darauf verlassen. Die Verantwortung für jede Entscheidung, jeden Bericht und jede Empfehlung, die ganz oder teilweise auf den Ergebnissen dieses Programms beruhen, trägt allein, wer das Programm verwendet. In keinem Fall haften %1 für Ansprüche, Schäden oder sonstige Haftung, sei es aus Vertrag, unerlaubter Handlung oder auf andere Weise, die aus dem Programm oder seiner Verwendung oder im Zusammenhang damit entstehen.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>The menus and their items. &quot;&amp;&quot; marks the letter that opens an item with Alt (on a title) or by itself (in an open menu): within one menu, and among the menu titles, no two may share one.</extracomment>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Control</source>
+        <translation>&amp;Umrechner</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>&amp;Beschreibung</translation>
+    </message>
+    <message>
+        <source>Score &amp;Profile</source>
+        <translation>&amp;Testwertprofil</translation>
+    </message>
+    <message>
+        <source>&amp;About Morvane</source>
+        <translation>Über &amp;Morvane</translation>
+    </message>
+    <message>
+        <source>About Morvane</source>
+        <translation>Über Morvane</translation>
+    </message>
+    <message>
+        <source>&amp;Convert File…</source>
+        <translation>Datei &amp;umrechnen…</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::Messages</name>
+    <message>
+        <source>Enter all 3 raw scores to calculate standard scores. Or, enter 1 standard score to convert to other standard scores.</source>
+        <translation>Füllen Sie alle 3 Rohwertfelder aus, um Standardwerte zu berechnen, oder geben Sie 1 Standardwert ein, um ihn in die anderen Standardwerte umzurechnen.</translation>
+    </message>
+    <message>
+        <source>The raw score sd must be greater than 0.</source>
+        <translation>Die Standardabweichung der Rohwerte muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>Raw scores are too large to convert.</source>
+        <translation>Die Rohwerte sind zu groß, um sie umzurechnen.</translation>
+    </message>
+    <message>
+        <source>%1 scores must range from %2 to %3.</source>
+        <extracomment>%1 is the scale&apos;s name, %2 and %3 the ends of its range: &quot;T scores must range from 1 to 99.&quot;</extracomment>
+        <translation>%1: Der Wert muss zwischen %2 und %3 liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ProfileControls</name>
+    <message>
+        <source>AACN consensus labels</source>
+        <translation>AACN-Konsensbezeichnungen</translation>
+    </message>
+    <message>
+        <source>WISC-V labels</source>
+        <translation>WISC-V-Bezeichnungen</translation>
+    </message>
+    <message>
+        <source>Traditional Wechsler labels</source>
+        <translation>Traditionelle Wechsler-Bezeichnungen</translation>
+    </message>
+    <message>
+        <source>Descriptive range</source>
+        <translation>Einordnung</translation>
+    </message>
+    <message>
+        <source>&amp;Labels:</source>
+        <translation>&amp;Bezeichnungen:</translation>
+    </message>
+    <message>
+        <source>Confidence interval</source>
+        <translation>Konfidenzintervall</translation>
+    </message>
+    <message>
+        <source>Reliability</source>
+        <translation>Reliabilität</translation>
+    </message>
+    <message>
+        <source>e.g. %1</source>
+        <extracomment>A hint inside the empty reliability field; %1 is &quot;0.95&quot; as the desktop writes decimals.</extracomment>
+        <translation>z.&#x202f;B. %1</translation>
+    </message>
+    <message>
+        <source>&amp;Reliability:</source>
+        <translation>&amp;Reliabilität:</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Le&amp;vel:</source>
+        <translation>&amp;Konfidenzniveau:</translation>
+    </message>
+    <message>
+        <source>Around the estimated &amp;true score</source>
+        <translation>Um den geschätzten &amp;wahren Wert</translation>
+    </message>
+    <message>
+        <source>Centre the interval on r × z, allowing for regression to the mean</source>
+        <translation>Das Intervall auf r × z zentrieren und so die Regression zur Mitte berücksichtigen</translation>
+    </message>
+    <message>
+        <source>Own scale</source>
+        <translation>Eigene Skala</translation>
+    </message>
+    <message>
+        <source>Own scale name</source>
+        <translation>Name der eigenen Skala</translation>
+    </message>
+    <message>
+        <source>Own scale mean</source>
+        <translation>Mittelwert der eigenen Skala</translation>
+    </message>
+    <message>
+        <source>Own scale SD</source>
+        <translation>SD der eigenen Skala</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Mean:</source>
+        <translation>&amp;Mittelwert:</translation>
+    </message>
+    <message>
+        <source>&amp;SD:</source>
+        <translation>&amp;SD:</translation>
+    </message>
+    <message>
+        <source>Type the reliability as a number, such as %1.</source>
+        <translation>Geben Sie die Reliabilität als Zahl ein, etwa %1.</translation>
+    </message>
+    <message>
+        <source>The reliability must be above 0 and below 1; no interval is shown.</source>
+        <translation>Die Reliabilität muss größer als 0 und kleiner als 1 sein; es wird kein Intervall angezeigt.</translation>
+    </message>
+    <message>
+        <source>Type a mean and an SD as numbers to add the scale.</source>
+        <translation>Geben Sie Mittelwert und SD als Zahlen ein, um die Skala hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>The SD must be above 0.</source>
+        <translation>Die SD muss größer als 0 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ProfileExport</name>
+    <message>
+        <source>Score profile</source>
+        <translation>Testwertprofil</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Pictures can be saved as PNG, SVG or PDF; end the file name with .png, .svg or .pdf.</source>
+        <translation>Bilder lassen sich als PNG, SVG oder PDF speichern; der Dateiname muss auf .png, .svg oder .pdf enden.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ProfilePicture</name>
+    <message>
+        <source>%1 percentile</source>
+        <extracomment>Under the score&apos;s name on the curve; %1 is the percentile rank as an ordinal, &quot;97.7th&quot;.</extracomment>
+        <translation>Prozentrang %1</translation>
+    </message>
+    <message>
+        <source>%1 % CI %2</source>
+        <translation>%1-%-KI %2</translation>
+    </message>
+    <message>
+        <source>Score at z = %1, %2, %3 range</source>
+        <translation>Wert bei z = %1, %2, Bereich „%3“</translation>
+    </message>
+    <message>
+        <source>, %1 % confidence interval z = %2</source>
+        <translation>, %1-%-Konfidenzintervall z = %2</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ProfileTable</name>
+    <message>
+        <source>%1 % CI (true score)</source>
+        <translation>%1-%-KI (wahrer Wert)</translation>
+    </message>
+    <message>
+        <source>%1 % CI</source>
+        <translation>%1-%-KI</translation>
+    </message>
+    <message>
+        <source>Interval around the estimated true score (r × z, r = %1): ±%2 standard errors of estimation, SD × √(r(1 − r)).</source>
+        <translation>Intervall um den geschätzten wahren Wert (r × z, r = %1): ±%2 Standardschätzfehler, SD × √(r(1 − r)).</translation>
+    </message>
+    <message>
+        <source>Interval around the obtained score (r = %1): ±%2 SEM, SEM = SD × √(1 − r).</source>
+        <translation>Intervall um den beobachteten Wert (r = %1): ±%2 SEM, SEM = SD × √(1 − r).</translation>
+    </message>
+    <message>
+        <source>Scaled score</source>
+        <extracomment>The scale with mean 10 and SD 3 of the Wechsler subtests.</extracomment>
+        <translation>Wertpunkt</translation>
+    </message>
+    <message>
+        <source>Stanine</source>
+        <translation>Stanine</translation>
+    </message>
+    <message>
+        <source>Sten</source>
+        <translation>Sten</translation>
+    </message>
+    <message>
+        <source>Own scale</source>
+        <translation>Eigene Skala</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>%1 (mean %2, SD %3)</source>
+        <translation>%1 (Mittelwert %2, SD %3)</translation>
+    </message>
+    <message>
+        <source>Percentile rank</source>
+        <translation>Prozentrang</translation>
+    </message>
+    <message>
+        <source>Descriptive range (%1)</source>
+        <translation>Einordnung (%1)</translation>
+    </message>
+    <message>
+        <source>Percentile ranks come from the exact normal curve; the Morvane window uses the classic approximations, which can differ in the last digit.</source>
+        <translation>Die Prozentränge stammen aus der exakten Normalverteilung; das Morvane-Fenster verwendet die klassischen Näherungen, die in der letzten Stelle abweichen können.</translation>
+    </message>
+    <message>
+        <source>* held at the scale&apos;s limit</source>
+        <translation>* auf Skalengrenze begrenzt</translation>
+    </message>
+    <message>
+        <source>Range labels: %1</source>
+        <translation>Bezeichnungen der Bereiche: %1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ProfileView</name>
+    <message>
+        <source>Normal curve</source>
+        <translation>Normalverteilungskurve</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ProfileWindow</name>
+    <message>
+        <source>Score Profile</source>
+        <translation>Testwertprofil</translation>
+    </message>
+    <message>
+        <source>Convert a score in the Morvane window to see its profile.</source>
+        <translation>Rechnen Sie im Morvane-Fenster einen Wert um, um sein Profil zu sehen.</translation>
+    </message>
+    <message>
+        <source>Scores on every scale</source>
+        <translation>Werte auf allen Skalen</translation>
+    </message>
+    <message>
+        <source>Report sentence</source>
+        <translation>Satz für den Bericht</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>There is no profile to save yet.</source>
+        <translation>Es gibt noch kein Profil zum Speichern.</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <extracomment>The name a saved picture is offered under; keep the ending .png.</extracomment>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Score profile.png</source>
+        <translation>Testwertprofil.png</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::Ranges</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>Two ends of a range: &quot;1 to 99&quot;, &quot;-6.99 to +6.99&quot;, &quot;average to high average&quot;.</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::Release</name>
+    <message>
+        <source>the Morvane authors</source>
+        <extracomment>The authors of the program, as they read inside a sentence: &quot;© 2026 the Morvane authors&quot;, &quot;In no event shall the Morvane authors be liable ...&quot;.</extracomment>
+        <translation>die Morvane-Autoren</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ReportSentence</name>
+    <message>
+        <source>%1st</source>
+        <extracomment>An ordinal number ending in 1, as in &quot;the 21st percentile&quot;. A language that writes percentile ranks without an ordinal ending keeps %1 alone.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <extracomment>An ordinal number ending in 2, as in &quot;the 2.2nd percentile&quot;.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <extracomment>An ordinal number ending in 3, as in &quot;the 93.3rd percentile&quot;.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <extracomment>Any other ordinal number, as in &quot;the 97.7th percentile&quot;.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>at the %1 percentile</source>
+        <extracomment>Where the score falls; %1 is the percentile rank as an ordinal, &quot;97.7th&quot;.</extracomment>
+        <translation>bei Prozentrang %1</translation>
+    </message>
+    <message>
+        <source>below the %1 percentile</source>
+        <extracomment>Where a score below the lowest rank shown falls; %1 is &quot;0.1st&quot;.</extracomment>
+        <translation>unter Prozentrang %1</translation>
+    </message>
+    <message>
+        <source>above the %1 percentile</source>
+        <extracomment>Where a score above the highest rank shown falls; %1 is &quot;99.9th&quot;.</extracomment>
+        <translation>über Prozentrang %1</translation>
+    </message>
+    <message>
+        <source>in the %1 range (%2)</source>
+        <extracomment>%1 is the label of the descriptive range, &quot;exceptionally high&quot;; %2 the short name of its system, &quot;AACN&quot;.</extracomment>
+        <translation>im Bereich „%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <extracomment>A score held at the top of its scale: &quot;199 or more&quot;.</extracomment>
+        <translation>%1 oder mehr</translation>
+    </message>
+    <message>
+        <source>%1 or less</source>
+        <extracomment>A score held at the bottom of its scale: &quot;1 or less&quot;.</extracomment>
+        <translation>%1 oder weniger</translation>
+    </message>
+    <message>
+        <source>; %1 % CI %2</source>
+        <extracomment>The end of the sentence with a confidence interval: %1 is the level, &quot;95&quot;; %2 the interval, &quot;123–137&quot;.</extracomment>
+        <translation>; %1-%-KI %2</translation>
+    </message>
+    <message>
+        <source>; %1 % CI %2 around the estimated true score</source>
+        <extracomment>The same around the estimated true score.</extracomment>
+        <translation>; %1-%-KI %2 um den geschätzten wahren Wert</translation>
+    </message>
+    <message>
+        <source>A raw score of %1 (mean %2, SD %3) is a Wechsler IQ of %4 and falls %5, %6%7.</source>
+        <extracomment>%1 the raw score, %2 its mean, %3 its SD, %4 the Wechsler IQ, %5 where it falls (&quot;at the 97.7th percentile&quot;), %6 the range (&quot;in the average range (AACN)&quot;), %7 the interval or nothing.</extracomment>
+        <translation>Ein Rohwert von %1 (Mittelwert %2, SD %3) entspricht einem Wechsler-IQ von %4 und liegt %5, %6%7.</translation>
+    </message>
+    <message>
+        <source>A percentile rank of %1 is a Wechsler IQ of %2, %3%4.</source>
+        <extracomment>%1 the percentile rank entered, %2 the Wechsler IQ, %3 the range, %4 the interval or nothing.</extracomment>
+        <translation>Ein Prozentrang von %1 entspricht einem Wechsler-IQ von %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>A z score of %1 falls %2, %3%4.</source>
+        <extracomment>%1 the score, %2 where it falls (&quot;at the 97.7th percentile&quot;), %3 the range, %4 the interval or nothing.</extracomment>
+        <translation>Ein z-Wert von %1 liegt %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>A T score of %1 falls %2, %3%4.</source>
+        <translation>Ein T-Wert von %1 liegt %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>A Wechsler IQ of %1 falls %2, %3%4.</source>
+        <translation>Ein Wechsler-IQ von %1 liegt %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>An NCE of %1 falls %2, %3%4.</source>
+        <translation>Ein NCE-Wert von %1 liegt %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>A CEEB score of %1 falls %2, %3%4.</source>
+        <translation>Ein CEEB-Wert von %1 liegt %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>An AGCT score of %1 falls %2, %3%4.</source>
+        <translation>Ein AGCT-Wert von %1 liegt %2, %3%4.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RowMessages</name>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <extracomment>A cell that should hold a number: %1 is the cell, shortened when long.</extracomment>
+        <translation>„%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The row has %1 column; the score is in column %2.</source>
+        <extracomment>A row too short to have the column of its score: %1 its columns (1), %2 the score&apos;s column.</extracomment>
+        <translation>Die Zeile hat %1 Spalte; der Wert steht in Spalte %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 columns; the score is in column %2.</source>
+        <translation>Die Zeile hat %1 Spalten; der Wert steht in Spalte %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 column; the mean is in column %2.</source>
+        <translation>Die Zeile hat %1 Spalte; der Mittelwert steht in Spalte %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 columns; the mean is in column %2.</source>
+        <translation>Die Zeile hat %1 Spalten; der Mittelwert steht in Spalte %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 column; the sd is in column %2.</source>
+        <translation>Die Zeile hat %1 Spalte; die SD steht in Spalte %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 columns; the sd is in column %2.</source>
+        <translation>Die Zeile hat %1 Spalten; die SD steht in Spalte %2.</translation>
+    </message>
+    <message>
+        <source>The raw score mean is empty.</source>
+        <translation>Der Mittelwert der Rohwerte ist leer.</translation>
+    </message>
+    <message>
+        <source>The raw score sd is empty.</source>
+        <translation>Die SD der Rohwerte ist leer.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ScoreScale</name>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Wechsler IQ</source>
+        <translation>Wechsler-IQ</translation>
+    </message>
+    <message>
+        <source>NCE</source>
+        <translation>NCE</translation>
+    </message>
+    <message>
+        <source>Normal Curve Equivalent</source>
+        <extracomment>The long name of the NCE scale, in the description&apos;s table of scales.</extracomment>
+        <translation>Normal Curve Equivalent</translation>
+    </message>
+    <message>
+        <source>CEEB</source>
+        <translation>CEEB</translation>
+    </message>
+    <message>
+        <source>College Entrance Exam Board</source>
+        <extracomment>The long name of the CEEB scale, in the description&apos;s table of scales.</extracomment>
+        <translation>College Entrance Exam Board</translation>
+    </message>
+    <message>
+        <source>AGCT</source>
+        <translation>AGCT</translation>
+    </message>
+    <message>
+        <source>Army General Class Test</source>
+        <extracomment>The long name of the AGCT scale, in the description&apos;s table of scales.</extracomment>
+        <translation>Army General Class Test</translation>
+    </message>
+    <message>
+        <source>Percentile</source>
+        <extracomment>The scale&apos;s name where it starts a sentence, as in &quot;Percentile scores must range from 1 to 99.&quot;</extracomment>
+        <translation>Prozentrang</translation>
+    </message>
+    <message>
+        <source>percentile rank</source>
+        <extracomment>In the description&apos;s table of scales.</extracomment>
+        <translation>Prozentrang</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::SpokenResult</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The input and then the other scales: &quot;Wechsler IQ 130: z +2.0, T 70, NCE 92, ...&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Raw score %1 (mean %2, sd %3)</source>
+        <extracomment>How a screen reader names a raw score with its distribution.</extracomment>
+        <translation>Rohwert %1 (Mittelwert %2, SD %3)</translation>
+    </message>
+    <message>
+        <source>%1 (held at the scale&apos;s limit)</source>
+        <extracomment>A result beyond its scale&apos;s range, said instead of the star the field shows: &quot;NCE 99 (held ...)&quot;.</extracomment>
+        <translation>%1 (auf die Skalengrenze begrenzt)</translation>
+    </message>
+    <message>
+        <source>percentile</source>
+        <extracomment>The percentile rank&apos;s name inside the spoken line, where the other scales&apos; names read as they are.</extracomment>
+        <translation>Prozentrang</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::WechslerLabels</name>
+    <message>
+        <source>extremely low</source>
+        <extracomment>The traditional Wechsler labels (WAIS-IV); use those of its published translation, from the lowest band up, in lower case as they read inside a sentence: &quot;in the %1 range&quot;.</extracomment>
+        <translation>extrem niedrig</translation>
+    </message>
+    <message>
+        <source>borderline</source>
+        <translation>grenzwertig</translation>
+    </message>
+    <message>
+        <source>low average</source>
+        <translation>niedrig durchschnittlich</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>durchschnittlich</translation>
+    </message>
+    <message>
+        <source>high average</source>
+        <translation>hoch durchschnittlich</translation>
+    </message>
+    <message>
+        <source>superior</source>
+        <translation>überdurchschnittlich</translation>
+    </message>
+    <message>
+        <source>very superior</source>
+        <translation>weit überdurchschnittlich</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::WiscVLabels</name>
+    <message>
+        <source>extremely low</source>
+        <extracomment>The WISC-V manual&apos;s labels; use those of the WISC-V&apos;s published translation, from the lowest band up, in lower case as they read inside a sentence: &quot;in the %1 range&quot;.</extracomment>
+        <translation>extrem niedrig</translation>
+    </message>
+    <message>
+        <source>very low</source>
+        <translation>sehr niedrig</translation>
+    </message>
+    <message>
+        <source>low average</source>
+        <translation>niedrig durchschnittlich</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>durchschnittlich</translation>
+    </message>
+    <message>
+        <source>high average</source>
+        <translation>hoch durchschnittlich</translation>
+    </message>
+    <message>
+        <source>very high</source>
+        <translation>sehr hoch</translation>
+    </message>
+    <message>
+        <source>extremely high</source>
+        <translation>extrem hoch</translation>
+    </message>
+</context>
+</TS>

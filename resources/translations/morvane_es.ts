@@ -1,0 +1,1245 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>morvane::AacnLabels</name>
+    <message>
+        <source>exceptionally low</source>
+        <extracomment>The AACN consensus labels (Guilmette et al., 2020), from the lowest band up, in lower case as they read inside a sentence: &quot;in the %1 range&quot;.</extracomment>
+        <translation>excepcionalmente bajo</translation>
+    </message>
+    <message>
+        <source>below average</source>
+        <translation>por debajo de la media</translation>
+    </message>
+    <message>
+        <source>low average</source>
+        <translation>medio-bajo</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>medio</translation>
+    </message>
+    <message>
+        <source>high average</source>
+        <translation>medio-alto</translation>
+    </message>
+    <message>
+        <source>above average</source>
+        <translation>por encima de la media</translation>
+    </message>
+    <message>
+        <source>exceptionally high</source>
+        <translation>excepcionalmente alto</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::AboutWindow</name>
+    <message>
+        <source>© %1 %2</source>
+        <extracomment>The copyright line: %1 is the year, %2 the authors (&quot;the Morvane authors&quot;).</extracomment>
+        <translation>© %1 %2</translation>
+    </message>
+    <message>
+        <source>About Morvane</source>
+        <translation>Acerca de Morvane</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Morvane icon</source>
+        <translation>Icono de Morvane</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::BandSystems</name>
+    <message>
+        <source>AACN</source>
+        <extracomment>The short names of the systems of range labels, in brackets after a label: &quot;average (AACN)&quot;.</extracomment>
+        <translation>AACN</translation>
+    </message>
+    <message>
+        <source>WISC-V</source>
+        <translation>WISC-V</translation>
+    </message>
+    <message>
+        <source>traditional Wechsler</source>
+        <translation>Wechsler tradicional</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CommandLine</name>
+    <message>
+        <source>Converts a test score into z, T, Wechsler IQ, NCE, CEEB, AGCT and percentile scores.
+Type a raw score with the mean and standard deviation of its distribution, or any one
+standard score, and press Calculate. Without options it opens the converter window.</source>
+        <extracomment>The description under the usage line of &quot;morvane --help&quot;; lines up to 80 characters.</extracomment>
+        <translation>Convierte una puntuación de test en puntuación z, puntuación T, CI de Wechsler,
+NCE, CEEB, AGCT y percentil. Escriba una puntuación directa con la media y la
+desviación típica de su distribución, o una sola puntuación estándar, y pulse
+«Calcular». Sin opciones, el programa abre la ventana del conversor.</translation>
+    </message>
+    <message>
+        <source>Morvane needs a graphical desktop, but no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Morvane necesita un escritorio gráfico, pero no se ha encontrado ninguna pantalla (no está definida ni DISPLAY ni WAYLAND_DISPLAY).</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ConversionOptionsPanel</name>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Wechsler IQ</source>
+        <translation>CI de Wechsler</translation>
+    </message>
+    <message>
+        <source>NCE</source>
+        <translation>NCE</translation>
+    </message>
+    <message>
+        <source>CEEB</source>
+        <translation>CEEB</translation>
+    </message>
+    <message>
+        <source>AGCT</source>
+        <translation>AGCT</translation>
+    </message>
+    <message>
+        <source>Percentile</source>
+        <translation>Percentil</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Puntuaciones</translation>
+    </message>
+    <message>
+        <source>Score c&amp;olumn:</source>
+        <translation>C&amp;olumna de puntuaciones:</translation>
+    </message>
+    <message>
+        <source>Choose the scale</source>
+        <translation>Elija la escala</translation>
+    </message>
+    <message>
+        <source>Raw scores</source>
+        <translation>Puntuaciones directas</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>&amp;Escala:</translation>
+    </message>
+    <message>
+        <source>Decimal comm&amp;a, as in 1,5</source>
+        <translation>Coma &amp;decimal, como en 1,5</translation>
+    </message>
+    <message>
+        <source>Read the scores and write the results with a decimal comma.</source>
+        <translation>Leer las puntuaciones y escribir los resultados con coma decimal.</translation>
+    </message>
+    <message>
+        <source>Same mean and SD for &amp;every row</source>
+        <translation>La misma media y DT en cada &amp;fila</translation>
+    </message>
+    <message>
+        <source>Mean and SD from co&amp;lumns of each row</source>
+        <translation>Media y DT de co&amp;lumnas de cada fila</translation>
+    </message>
+    <message>
+        <source>Mean for every row</source>
+        <translation>Media para cada fila</translation>
+    </message>
+    <message>
+        <source>SD for every row</source>
+        <translation>DT para cada fila</translation>
+    </message>
+    <message>
+        <source>Column of the mean</source>
+        <translation>Columna de la media</translation>
+    </message>
+    <message>
+        <source>Column of the SD</source>
+        <translation>Columna de la DT</translation>
+    </message>
+    <message>
+        <source>&amp;Mean:</source>
+        <translation>&amp;Media:</translation>
+    </message>
+    <message>
+        <source>S&amp;D:</source>
+        <translation>D&amp;T:</translation>
+    </message>
+    <message>
+        <source>Mea&amp;n column:</source>
+        <translation>Colum&amp;na de la media:</translation>
+    </message>
+    <message>
+        <source>SD col&amp;umn:</source>
+        <translation>Col&amp;umna de la DT:</translation>
+    </message>
+    <message>
+        <source>Scales to &amp;write</source>
+        <translation>Escalas que escri&amp;bir</translation>
+    </message>
+    <message>
+        <source>Class&amp;ic approximations</source>
+        <translation>Aproximaciones clás&amp;icas</translation>
+    </message>
+    <message>
+        <source>E&amp;xact normal curve</source>
+        <translation>Curva normal e&amp;xacta</translation>
+    </message>
+    <message>
+        <source>The Morvane window uses the classic approximations.</source>
+        <translation>La ventana de Morvane usa las aproximaciones clásicas.</translation>
+    </message>
+    <message>
+        <source>The file has no column to convert.</source>
+        <translation>El archivo no tiene ninguna columna que convertir.</translation>
+    </message>
+    <message>
+        <source>Choose the scale the scores are on.</source>
+        <translation>Elija la escala de las puntuaciones.</translation>
+    </message>
+    <message>
+        <source>Type the mean of the raw scores as a number.</source>
+        <translation>Escriba la media de las puntuaciones directas como un número.</translation>
+    </message>
+    <message>
+        <source>Type the SD of the raw scores as a number.</source>
+        <translation>Escriba la DT de las puntuaciones directas como un número.</translation>
+    </message>
+    <message>
+        <source>The SD of the raw scores must be greater than 0.</source>
+        <translation>La DT de las puntuaciones directas debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>Choose at least one scale to write.</source>
+        <translation>Elija al menos una escala que escribir.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ConversionReport</name>
+    <message>
+        <source>%1 has a header and no rows; %2 holds the header alone.</source>
+        <translation>%1 tiene un encabezado y ninguna fila; %2 contiene solo el encabezado.</translation>
+    </message>
+    <message>
+        <source>Every row is converted, in %1.</source>
+        <translation>Todas las filas están convertidas, en %1.</translation>
+    </message>
+    <message>
+        <source>Some rows could not be converted; the message column of %1 says why for each.</source>
+        <translation>Algunas filas no se pudieron convertir; la columna «message» de %1 indica el motivo de cada una.</translation>
+    </message>
+    <message>
+        <source>The conversion was cancelled; no file was written.</source>
+        <translation>La conversión se canceló; no se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is empty: there is no header and nothing to convert.</source>
+        <translation>%1 está vacío: no hay encabezado ni nada que convertir.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be converted: %2. No file was written.</source>
+        <translation>%1 no se puede convertir: %2. No se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2. No file was written.</source>
+        <translation>%1 no se puede leer: %2. No se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 no se puede escribir: %2.</translation>
+    </message>
+    <message>
+        <source>Rows converted: %1</source>
+        <translation>Filas convertidas: %1</translation>
+    </message>
+    <message>
+        <source>Rows without a score, left empty: %1</source>
+        <translation>Filas sin puntuación, dejadas vacías: %1</translation>
+    </message>
+    <message>
+        <source>Rows not converted: %1</source>
+        <translation>Filas no convertidas: %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Rows not converted and not listed here: %1</source>
+        <translation>Filas no convertidas y no listadas aquí: %1</translation>
+    </message>
+    <message>
+        <source>Rows not converted</source>
+        <translation>Filas no convertidas</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ConvertFileDialog</name>
+    <message>
+        <source>Fields are separated by commas.</source>
+        <translation>Los campos están separados por comas.</translation>
+    </message>
+    <message>
+        <source>Fields are separated by semicolons.</source>
+        <translation>Los campos están separados por punto y coma.</translation>
+    </message>
+    <message>
+        <source>Fields are separated by tabs.</source>
+        <translation>Los campos están separados por tabuladores.</translation>
+    </message>
+    <message>
+        <source>Fields are separated by “%1”.</source>
+        <translation>Los campos están separados por «%1».</translation>
+    </message>
+    <message>
+        <source>The file has a header and no rows.</source>
+        <translation>El archivo tiene un encabezado y ninguna fila.</translation>
+    </message>
+    <message>
+        <source>The first %1 rows are shown.</source>
+        <translation>Se muestran las primeras %1 filas.</translation>
+    </message>
+    <message>
+        <source>Every row of the file is shown.</source>
+        <translation>Se muestran todas las filas del archivo.</translation>
+    </message>
+    <message>
+        <source>This file is empty: there is no header and nothing to convert.</source>
+        <translation>Este archivo está vacío: no hay encabezado ni nada que convertir.</translation>
+    </message>
+    <message>
+        <source>This file cannot be converted: %1.</source>
+        <translation>Este archivo no se puede convertir: %1.</translation>
+    </message>
+    <message>
+        <source>This file cannot be read: %1.</source>
+        <translation>Este archivo no se puede leer: %1.</translation>
+    </message>
+    <message>
+        <source>%1-converted.%2</source>
+        <comment>the name of a converted file</comment>
+        <translation>%1-convertido.%2</translation>
+    </message>
+    <message>
+        <source>Convert File</source>
+        <translation>Convertir archivo</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>Ningún archivo elegido</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>File to convert</source>
+        <translation>Archivo que convertir</translation>
+    </message>
+    <message>
+        <source>Choose &amp;File…</source>
+        <translation>Elegir &amp;archivo…</translation>
+    </message>
+    <message>
+        <source>First rows of the file</source>
+        <translation>Primeras filas del archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Preview, by line of the file:</source>
+        <translation>&amp;Vista previa, por línea del archivo:</translation>
+    </message>
+    <message>
+        <source>Conversion progress</source>
+        <translation>Progreso de la conversión</translation>
+    </message>
+    <message>
+        <source>Open Folde&amp;r</source>
+        <translation>Abrir ca&amp;rpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Convert…</source>
+        <translation>&amp;Convertir…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened: %1.</source>
+        <translation>Este archivo no se puede abrir: %1.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot replace the file it is converted from. Choose another name.</source>
+        <translation>El archivo convertido no puede sustituir al archivo del que procede. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Rows done: %1</source>
+        <translation>Filas procesadas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ConverterWindow</name>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>A standard-score converter by the Morvane authors</source>
+        <translation>Un conversor de puntuaciones estándar, de los autores de Morvane</translation>
+    </message>
+    <message>
+        <source>* held at the scale&apos;s limit</source>
+        <extracomment>Shown when a result lay beyond its scale&apos;s range and is written at the limit, with a star. The box is 100 pixels wide and has room for two lines.</extracomment>
+        <translation>* ajustado al límite de la escala</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::DescriptionWindow</name>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::FieldTable</name>
+    <message>
+        <source>raw score</source>
+        <extracomment>A caption under a score field of the converter form. Its box is 80 pixels wide (100 for the raw score&apos;s mean and sd); the captions&apos; type shrinks until every caption fits, but no further than 8 pixels, so keep them short.</extracomment>
+        <translation>punt. directa</translation>
+    </message>
+    <message>
+        <source>raw score mean</source>
+        <translation>media</translation>
+    </message>
+    <message>
+        <source>raw score sd</source>
+        <translation>desv. típica</translation>
+    </message>
+    <message>
+        <source>z score</source>
+        <translation>punt. z</translation>
+    </message>
+    <message>
+        <source>T score</source>
+        <translation>punt. T</translation>
+    </message>
+    <message>
+        <source>Wechsler IQ</source>
+        <translation>CI de Wechsler</translation>
+    </message>
+    <message>
+        <source>NCE score</source>
+        <translation>punt. NCE</translation>
+    </message>
+    <message>
+        <source>CEEB score</source>
+        <translation>punt. CEEB</translation>
+    </message>
+    <message>
+        <source>Percentile</source>
+        <translation>percentil</translation>
+    </message>
+    <message>
+        <source>AGCT score</source>
+        <translation>punt. AGCT</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::FileProblems</name>
+    <message>
+        <source>line 1: no column %1: the header has %2 column</source>
+        <extracomment>A column asked for by number that the header does not have: %1 the number asked for, %2 how many columns the header has (1).</extracomment>
+        <translation>línea 1: no hay columna %1: el encabezado tiene %2 columna</translation>
+    </message>
+    <message>
+        <source>line 1: no column %1: the header has %2 columns</source>
+        <extracomment>The same with a header of any other number of columns.</extracomment>
+        <translation>línea 1: no hay columna %1: el encabezado tiene %2 columnas</translation>
+    </message>
+    <message>
+        <source>line 1: no column &apos;%1&apos; in the header</source>
+        <extracomment>A column asked for by name that the header does not have.</extracomment>
+        <translation>línea 1: no hay ninguna columna &apos;%1&apos; en el encabezado</translation>
+    </message>
+    <message>
+        <source>line 1: the column &apos;%1&apos; is not named after a scale, so the scale of its scores is not known</source>
+        <translation>línea 1: la columna &apos;%1&apos; no lleva el nombre de una escala, así que no se sabe la escala de sus puntuaciones</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>Where a problem with a file was found: %1 is the line number, %2 the problem.</extracomment>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of a field (a quote inside a quoted field is written &quot;&quot;)</source>
+        <translation>hay texto tras la comilla de cierre de un campo (una comilla dentro de un campo entre comillas se escribe &quot;&quot;)</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one (quote the whole field and write the quote as &quot;&quot;)</source>
+        <translation>una comilla dentro de un campo que no empieza por una (ponga todo el campo entre comillas y escriba la comilla como &quot;&quot;)</translation>
+    </message>
+    <message>
+        <source>the file ends inside the quoted field that starts on this line</source>
+        <translation>el archivo termina dentro del campo entre comillas que empieza en esta línea</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text (save the file as UTF-8)</source>
+        <translation>texto que no es UTF-8 (guarde el archivo como UTF-8)</translation>
+    </message>
+    <message>
+        <source>a NUL byte: this is a binary file, not CSV text</source>
+        <translation>un byte NUL: es un archivo binario, no texto CSV</translation>
+    </message>
+    <message>
+        <source>a record longer than %1, the most read as one row</source>
+        <extracomment>%1 is a size, &quot;1 MiB&quot;.</extracomment>
+        <translation>un registro de más de %1, lo máximo que se lee como una fila</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>ilegible</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <extracomment>Why a file cannot be converted when it has no header at all.</extracomment>
+        <translation>el archivo está vacío</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::FileQuestions</name>
+    <message>
+        <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv *.txt *.tsv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Choose a File to Convert</source>
+        <translation>Elegir un archivo que convertir</translation>
+    </message>
+    <message>
+        <source>Save the Converted File</source>
+        <translation>Guardar el archivo convertido</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::HelpText</name>
+    <message>
+        <source>Score</source>
+        <extracomment>The heading of the description&apos;s table of scales.</extracomment>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>DT</translation>
+    </message>
+    <message>
+        <source>Possible Range of Scores</source>
+        <translation>Rango posible</translation>
+    </message>
+    <message>
+        <source>This program can calculate a variety of standard scores if given an obtained score and its distribution&apos;s mean and standard deviation. Alternatively, a variety of standard scores can be calculated from any other score. For an introduction to standard scores, see the encyclopedia article &quot;Standard score&quot;.</source>
+        <translation>Este programa calcula diversas puntuaciones estándar a partir de una puntuación obtenida y de la media y la desviación típica de su distribución. También puede calcular diversas puntuaciones estándar a partir de cualquier otra puntuación. Para una introducción a las puntuaciones estándar, véase el artículo enciclopédico «Unidad tipificada».</translation>
+    </message>
+    <message>
+        <source>The normal-probability and inverse-probability algorithms are formulas 7.1.28 and 26.2.23 of Abramowitz and Stegun&apos;s Handbook of Mathematical Functions (1964).</source>
+        <translation>Los algoritmos de la distribución normal y de su inversa son las fórmulas 7.1.28 y 26.2.23 del Handbook of Mathematical Functions de Abramowitz y Stegun (1964).</translation>
+    </message>
+    <message>
+        <source>The standard scores and their means and standard deviations are:</source>
+        <translation>Las puntuaciones estándar, con sus medias y desviaciones típicas:</translation>
+    </message>
+    <message>
+        <source>Morvane, copyright © %1 %2. Morvane is free software: you may pass on copies of it, sell them and change it under the terms of the GNU General Public License, version 3 or any later version, as long as every copy carries this notice and that licence.</source>
+        <extracomment>%1 is the year, %2 the authors (&quot;the Morvane authors&quot;). A faithful translation of the licence notice; the licence keeps its name, GNU General Public License.</extracomment>
+        <translation>Morvane, copyright © %1 %2. Morvane es software libre: puede distribuir copias, venderlas y modificar el programa según los términos de la GNU General Public License, versión 3 o cualquier versión posterior, siempre que cada copia incluya este aviso y esa licencia.</translation>
+    </message>
+    <message>
+        <source>To cite this program: %1 (%2). Morvane: a standard-score converter [Computer software]. The Morvane authors.</source>
+        <extracomment>%1 is the authors (&quot;the Morvane authors&quot;), %2 the year.</extracomment>
+        <translation>Para citar este programa: %1 (%2). Morvane: un conversor de puntuaciones estándar [software]. Los autores de Morvane.</translation>
+    </message>
+    <message>
+        <source>This program is provided as is, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. Standard scores are only as sound as the test, the norms and the scores they come from. The program is meant to be used with professional care and judgment by users qualified to interpret test scores, who check its results before they rely on them. The user alone is responsible for any decision, report or recommendation based in whole or in part on the results of this program. In no event shall %1 be liable for any claim, damages or other liability, whether in an action of contract, tort or otherwise, arising from, out of or in connection with the program or its use.</source>
+        <extracomment>A faithful translation of the warranty disclaimer; %1 is the authors (&quot;the Morvane authors&quot;).</extracomment>
+        <translation>Este programa se proporciona tal cual, sin garantía de ningún tipo, expresa o implícita, incluidas, entre otras, las garantías de comerciabilidad, idoneidad para un fin determinado y no infracción. Las puntuaciones estándar solo son tan sólidas como el test, los baremos y las puntuaciones de los que proceden. El programa está pensado para que lo utilicen, con el cuidado y el criterio de un profesional, usuarios cualificados para interpretar puntuaciones de tests, que comprueben sus resultados antes de confiar en ellos. Solo el usuario es responsable de cualquier decisión, informe o recomendación basados total o parcialmente en los resultados de este programa. En ningún caso %1 serán responsables de ninguna reclamación, daño u otra responsabilidad, ya sea en una acción contractual, extracontractual o de otro tipo, que surja del programa o de su uso, o en relación con ellos.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>The menus and their items. &quot;&amp;&quot; marks the letter that opens an item with Alt (on a title) or by itself (in an open menu): within one menu, and among the menu titles, no two may share one.</extracomment>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Control</source>
+        <translation>&amp;Conversor</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>&amp;Descripción</translation>
+    </message>
+    <message>
+        <source>Score &amp;Profile</source>
+        <translation>&amp;Perfil de puntuaciones</translation>
+    </message>
+    <message>
+        <source>&amp;About Morvane</source>
+        <translation>Acerca de &amp;Morvane</translation>
+    </message>
+    <message>
+        <source>About Morvane</source>
+        <translation>Acerca de Morvane</translation>
+    </message>
+    <message>
+        <source>&amp;Convert File…</source>
+        <translation>&amp;Convertir archivo…</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::Messages</name>
+    <message>
+        <source>Enter all 3 raw scores to calculate standard scores. Or, enter 1 standard score to convert to other standard scores.</source>
+        <translation>Rellene los 3 campos de la puntuación directa para calcular las puntuaciones estándar, o escriba 1 puntuación estándar para convertirla en las demás.</translation>
+    </message>
+    <message>
+        <source>The raw score sd must be greater than 0.</source>
+        <translation>La desviación típica de las puntuaciones directas debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>Raw scores are too large to convert.</source>
+        <translation>Las puntuaciones directas son demasiado grandes para convertirlas.</translation>
+    </message>
+    <message>
+        <source>%1 scores must range from %2 to %3.</source>
+        <extracomment>%1 is the scale&apos;s name, %2 and %3 the ends of its range: &quot;T scores must range from 1 to 99.&quot;</extracomment>
+        <translation>%1: el valor debe estar entre %2 y %3.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ProfileControls</name>
+    <message>
+        <source>AACN consensus labels</source>
+        <translation>Etiquetas de consenso de la AACN</translation>
+    </message>
+    <message>
+        <source>WISC-V labels</source>
+        <translation>Etiquetas del WISC-V</translation>
+    </message>
+    <message>
+        <source>Traditional Wechsler labels</source>
+        <translation>Etiquetas tradicionales de Wechsler</translation>
+    </message>
+    <message>
+        <source>Descriptive range</source>
+        <translation>Rango descriptivo</translation>
+    </message>
+    <message>
+        <source>&amp;Labels:</source>
+        <translation>&amp;Etiquetas:</translation>
+    </message>
+    <message>
+        <source>Confidence interval</source>
+        <translation>Intervalo de confianza</translation>
+    </message>
+    <message>
+        <source>Reliability</source>
+        <translation>Fiabilidad</translation>
+    </message>
+    <message>
+        <source>e.g. %1</source>
+        <extracomment>A hint inside the empty reliability field; %1 is &quot;0.95&quot; as the desktop writes decimals.</extracomment>
+        <translation>p.&#xa0;ej., %1</translation>
+    </message>
+    <message>
+        <source>&amp;Reliability:</source>
+        <translation>&amp;Fiabilidad:</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Le&amp;vel:</source>
+        <translation>Ni&amp;vel:</translation>
+    </message>
+    <message>
+        <source>Around the estimated &amp;true score</source>
+        <translation>En torno a la puntuación verdadera es&amp;timada</translation>
+    </message>
+    <message>
+        <source>Centre the interval on r × z, allowing for regression to the mean</source>
+        <translation>Centrar el intervalo en r × z para tener en cuenta la regresión a la media</translation>
+    </message>
+    <message>
+        <source>Own scale</source>
+        <translation>Escala propia</translation>
+    </message>
+    <message>
+        <source>Own scale name</source>
+        <translation>Nombre de la escala propia</translation>
+    </message>
+    <message>
+        <source>Own scale mean</source>
+        <translation>Media de la escala propia</translation>
+    </message>
+    <message>
+        <source>Own scale SD</source>
+        <translation>DT de la escala propia</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Mean:</source>
+        <translation>&amp;Media:</translation>
+    </message>
+    <message>
+        <source>&amp;SD:</source>
+        <translation>&amp;DT:</translation>
+    </message>
+    <message>
+        <source>Type the reliability as a number, such as %1.</source>
+        <translation>Escriba la fiabilidad como un número, por ejemplo %1.</translation>
+    </message>
+    <message>
+        <source>The reliability must be above 0 and below 1; no interval is shown.</source>
+        <translation>La fiabilidad debe ser mayor que 0 y menor que 1; no se muestra ningún intervalo.</translation>
+    </message>
+    <message>
+        <source>Type a mean and an SD as numbers to add the scale.</source>
+        <translation>Escriba una media y una DT numéricas para añadir la escala.</translation>
+    </message>
+    <message>
+        <source>The SD must be above 0.</source>
+        <translation>La DT debe ser mayor que 0.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ProfileExport</name>
+    <message>
+        <source>Score profile</source>
+        <translation>Perfil de puntuaciones</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>Pictures can be saved as PNG, SVG or PDF; end the file name with .png, .svg or .pdf.</source>
+        <translation>Las imágenes se pueden guardar como PNG, SVG o PDF; termine el nombre del archivo en .png, .svg o .pdf.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ProfilePicture</name>
+    <message>
+        <source>%1 percentile</source>
+        <extracomment>Under the score&apos;s name on the curve; %1 is the percentile rank as an ordinal, &quot;97.7th&quot;.</extracomment>
+        <translation>percentil %1</translation>
+    </message>
+    <message>
+        <source>%1 % CI %2</source>
+        <translation>IC al %1&#xa0;%: %2</translation>
+    </message>
+    <message>
+        <source>Score at z = %1, %2, %3 range</source>
+        <translation>Puntuación en z = %1, %2, rango %3</translation>
+    </message>
+    <message>
+        <source>, %1 % confidence interval z = %2</source>
+        <translation>, intervalo de confianza al %1&#xa0;% z = %2</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ProfileTable</name>
+    <message>
+        <source>%1 % CI (true score)</source>
+        <translation>IC al %1&#xa0;% (punt. verdadera)</translation>
+    </message>
+    <message>
+        <source>%1 % CI</source>
+        <translation>IC al %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Interval around the estimated true score (r × z, r = %1): ±%2 standard errors of estimation, SD × √(r(1 − r)).</source>
+        <translation>Intervalo en torno a la puntuación verdadera estimada (r × z, r = %1): ±%2 errores típicos de estimación, DT × √(r(1 − r)).</translation>
+    </message>
+    <message>
+        <source>Interval around the obtained score (r = %1): ±%2 SEM, SEM = SD × √(1 − r).</source>
+        <translation>Intervalo en torno a la puntuación obtenida (r = %1): ±%2 ETM, ETM = DT × √(1 − r).</translation>
+    </message>
+    <message>
+        <source>Scaled score</source>
+        <extracomment>The scale with mean 10 and SD 3 of the Wechsler subtests.</extracomment>
+        <translation>Puntuación escalar</translation>
+    </message>
+    <message>
+        <source>Stanine</source>
+        <translation>Eneatipo</translation>
+    </message>
+    <message>
+        <source>Sten</source>
+        <translation>Decatipo</translation>
+    </message>
+    <message>
+        <source>Own scale</source>
+        <translation>Escala propia</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>%1 (mean %2, SD %3)</source>
+        <translation>%1 (media %2, DT %3)</translation>
+    </message>
+    <message>
+        <source>Percentile rank</source>
+        <translation>Percentil</translation>
+    </message>
+    <message>
+        <source>Descriptive range (%1)</source>
+        <translation>Rango descriptivo (%1)</translation>
+    </message>
+    <message>
+        <source>Percentile ranks come from the exact normal curve; the Morvane window uses the classic approximations, which can differ in the last digit.</source>
+        <translation>Los percentiles proceden de la curva normal exacta; la ventana de Morvane usa las aproximaciones clásicas, que pueden diferir en la última cifra.</translation>
+    </message>
+    <message>
+        <source>* held at the scale&apos;s limit</source>
+        <translation>* ajustado al límite de la escala</translation>
+    </message>
+    <message>
+        <source>Range labels: %1</source>
+        <translation>Etiquetas de los rangos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ProfileView</name>
+    <message>
+        <source>Normal curve</source>
+        <translation>Curva normal</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ProfileWindow</name>
+    <message>
+        <source>Score Profile</source>
+        <translation>Perfil de puntuaciones</translation>
+    </message>
+    <message>
+        <source>Convert a score in the Morvane window to see its profile.</source>
+        <translation>Convierta una puntuación en la ventana de Morvane para ver su perfil.</translation>
+    </message>
+    <message>
+        <source>Scores on every scale</source>
+        <translation>Puntuaciones en cada escala</translation>
+    </message>
+    <message>
+        <source>Report sentence</source>
+        <translation>Frase para el informe</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>There is no profile to save yet.</source>
+        <translation>Todavía no hay ningún perfil que guardar.</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <extracomment>The name a saved picture is offered under; keep the ending .png.</extracomment>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Score profile.png</source>
+        <translation>Perfil de puntuaciones.png</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::Ranges</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>Two ends of a range: &quot;1 to 99&quot;, &quot;-6.99 to +6.99&quot;, &quot;average to high average&quot;.</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::Release</name>
+    <message>
+        <source>the Morvane authors</source>
+        <extracomment>The authors of the program, as they read inside a sentence: &quot;© 2026 the Morvane authors&quot;, &quot;In no event shall the Morvane authors be liable ...&quot;.</extracomment>
+        <translation>los autores de Morvane</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ReportSentence</name>
+    <message>
+        <source>%1st</source>
+        <extracomment>An ordinal number ending in 1, as in &quot;the 21st percentile&quot;. A language that writes percentile ranks without an ordinal ending keeps %1 alone.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <extracomment>An ordinal number ending in 2, as in &quot;the 2.2nd percentile&quot;.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <extracomment>An ordinal number ending in 3, as in &quot;the 93.3rd percentile&quot;.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <extracomment>Any other ordinal number, as in &quot;the 97.7th percentile&quot;.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>at the %1 percentile</source>
+        <extracomment>Where the score falls; %1 is the percentile rank as an ordinal, &quot;97.7th&quot;.</extracomment>
+        <translation>en el percentil %1</translation>
+    </message>
+    <message>
+        <source>below the %1 percentile</source>
+        <extracomment>Where a score below the lowest rank shown falls; %1 is &quot;0.1st&quot;.</extracomment>
+        <translation>por debajo del percentil %1</translation>
+    </message>
+    <message>
+        <source>above the %1 percentile</source>
+        <extracomment>Where a score above the highest rank shown falls; %1 is &quot;99.9th&quot;.</extracomment>
+        <translation>por encima del percentil %1</translation>
+    </message>
+    <message>
+        <source>in the %1 range (%2)</source>
+        <extracomment>%1 is the label of the descriptive range, &quot;exceptionally high&quot;; %2 the short name of its system, &quot;AACN&quot;.</extracomment>
+        <translation>en el rango %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <extracomment>A score held at the top of its scale: &quot;199 or more&quot;.</extracomment>
+        <translation>%1 o más</translation>
+    </message>
+    <message>
+        <source>%1 or less</source>
+        <extracomment>A score held at the bottom of its scale: &quot;1 or less&quot;.</extracomment>
+        <translation>%1 o menos</translation>
+    </message>
+    <message>
+        <source>; %1 % CI %2</source>
+        <extracomment>The end of the sentence with a confidence interval: %1 is the level, &quot;95&quot;; %2 the interval, &quot;123–137&quot;.</extracomment>
+        <translation>; IC al %1&#xa0;%: %2</translation>
+    </message>
+    <message>
+        <source>; %1 % CI %2 around the estimated true score</source>
+        <extracomment>The same around the estimated true score.</extracomment>
+        <translation>; IC al %1&#xa0;%: %2 en torno a la puntuación verdadera estimada</translation>
+    </message>
+    <message>
+        <source>A raw score of %1 (mean %2, SD %3) is a Wechsler IQ of %4 and falls %5, %6%7.</source>
+        <extracomment>%1 the raw score, %2 its mean, %3 its SD, %4 the Wechsler IQ, %5 where it falls (&quot;at the 97.7th percentile&quot;), %6 the range (&quot;in the average range (AACN)&quot;), %7 the interval or nothing.</extracomment>
+        <translation>Una puntuación directa de %1 (media %2, DT %3) equivale a un CI de Wechsler de %4 y se sitúa %5, %6%7.</translation>
+    </message>
+    <message>
+        <source>A percentile rank of %1 is a Wechsler IQ of %2, %3%4.</source>
+        <extracomment>%1 the percentile rank entered, %2 the Wechsler IQ, %3 the range, %4 the interval or nothing.</extracomment>
+        <translation>Un percentil de %1 equivale a un CI de Wechsler de %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>A z score of %1 falls %2, %3%4.</source>
+        <extracomment>%1 the score, %2 where it falls (&quot;at the 97.7th percentile&quot;), %3 the range, %4 the interval or nothing.</extracomment>
+        <translation>Una puntuación z de %1 se sitúa %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>A T score of %1 falls %2, %3%4.</source>
+        <translation>Una puntuación T de %1 se sitúa %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>A Wechsler IQ of %1 falls %2, %3%4.</source>
+        <translation>Un CI de Wechsler de %1 se sitúa %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>An NCE of %1 falls %2, %3%4.</source>
+        <translation>Una puntuación NCE de %1 se sitúa %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>A CEEB score of %1 falls %2, %3%4.</source>
+        <translation>Una puntuación CEEB de %1 se sitúa %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>An AGCT score of %1 falls %2, %3%4.</source>
+        <translation>Una puntuación AGCT de %1 se sitúa %2, %3%4.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RowMessages</name>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <extracomment>A cell that should hold a number: %1 is the cell, shortened when long.</extracomment>
+        <translation>«%1» no es un número.</translation>
+    </message>
+    <message>
+        <source>The row has %1 column; the score is in column %2.</source>
+        <extracomment>A row too short to have the column of its score: %1 its columns (1), %2 the score&apos;s column.</extracomment>
+        <translation>La fila tiene %1 columna; la puntuación está en la columna %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 columns; the score is in column %2.</source>
+        <translation>La fila tiene %1 columnas; la puntuación está en la columna %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 column; the mean is in column %2.</source>
+        <translation>La fila tiene %1 columna; la media está en la columna %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 columns; the mean is in column %2.</source>
+        <translation>La fila tiene %1 columnas; la media está en la columna %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 column; the sd is in column %2.</source>
+        <translation>La fila tiene %1 columna; la DT está en la columna %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 columns; the sd is in column %2.</source>
+        <translation>La fila tiene %1 columnas; la DT está en la columna %2.</translation>
+    </message>
+    <message>
+        <source>The raw score mean is empty.</source>
+        <translation>La media de la puntuación directa está vacía.</translation>
+    </message>
+    <message>
+        <source>The raw score sd is empty.</source>
+        <translation>La DT de la puntuación directa está vacía.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ScoreScale</name>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Wechsler IQ</source>
+        <translation>CI de Wechsler</translation>
+    </message>
+    <message>
+        <source>NCE</source>
+        <translation>NCE</translation>
+    </message>
+    <message>
+        <source>Normal Curve Equivalent</source>
+        <extracomment>The long name of the NCE scale, in the description&apos;s table of scales.</extracomment>
+        <translation>Equivalente de curva normal</translation>
+    </message>
+    <message>
+        <source>CEEB</source>
+        <translation>CEEB</translation>
+    </message>
+    <message>
+        <source>College Entrance Exam Board</source>
+        <extracomment>The long name of the CEEB scale, in the description&apos;s table of scales.</extracomment>
+        <translation>College Entrance Exam Board</translation>
+    </message>
+    <message>
+        <source>AGCT</source>
+        <translation>AGCT</translation>
+    </message>
+    <message>
+        <source>Army General Class Test</source>
+        <extracomment>The long name of the AGCT scale, in the description&apos;s table of scales.</extracomment>
+        <translation>Army General Class Test</translation>
+    </message>
+    <message>
+        <source>Percentile</source>
+        <extracomment>The scale&apos;s name where it starts a sentence, as in &quot;Percentile scores must range from 1 to 99.&quot;</extracomment>
+        <translation>Percentil</translation>
+    </message>
+    <message>
+        <source>percentile rank</source>
+        <extracomment>In the description&apos;s table of scales.</extracomment>
+        <translation>percentil</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::SpokenResult</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The input and then the other scales: &quot;Wechsler IQ 130: z +2.0, T 70, NCE 92, ...&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Raw score %1 (mean %2, sd %3)</source>
+        <extracomment>How a screen reader names a raw score with its distribution.</extracomment>
+        <translation>Puntuación directa %1 (media %2, desviación típica %3)</translation>
+    </message>
+    <message>
+        <source>%1 (held at the scale&apos;s limit)</source>
+        <extracomment>A result beyond its scale&apos;s range, said instead of the star the field shows: &quot;NCE 99 (held ...)&quot;.</extracomment>
+        <translation>%1 (ajustado al límite de la escala)</translation>
+    </message>
+    <message>
+        <source>percentile</source>
+        <extracomment>The percentile rank&apos;s name inside the spoken line, where the other scales&apos; names read as they are.</extracomment>
+        <translation>percentil</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::WechslerLabels</name>
+    <message>
+        <source>extremely low</source>
+        <extracomment>The traditional Wechsler labels (WAIS-IV); use those of its published translation, from the lowest band up, in lower case as they read inside a sentence: &quot;in the %1 range&quot;.</extracomment>
+        <translation>extremadamente bajo</translation>
+    </message>
+    <message>
+        <source>borderline</source>
+        <translation>límite</translation>
+    </message>
+    <message>
+        <source>low average</source>
+        <translation>normal-bajo</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>medio</translation>
+    </message>
+    <message>
+        <source>high average</source>
+        <translation>normal-alto</translation>
+    </message>
+    <message>
+        <source>superior</source>
+        <translation>superior</translation>
+    </message>
+    <message>
+        <source>very superior</source>
+        <translation>muy superior</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::WiscVLabels</name>
+    <message>
+        <source>extremely low</source>
+        <extracomment>The WISC-V manual&apos;s labels; use those of the WISC-V&apos;s published translation, from the lowest band up, in lower case as they read inside a sentence: &quot;in the %1 range&quot;.</extracomment>
+        <translation>extremadamente bajo</translation>
+    </message>
+    <message>
+        <source>very low</source>
+        <translation>muy bajo</translation>
+    </message>
+    <message>
+        <source>low average</source>
+        <translation>medio-bajo</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>medio</translation>
+    </message>
+    <message>
+        <source>high average</source>
+        <translation>medio-alto</translation>
+    </message>
+    <message>
+        <source>very high</source>
+        <translation>muy alto</translation>
+    </message>
+    <message>
+        <source>extremely high</source>
+        <translation>extremadamente alto</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1245 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>morvane::AacnLabels</name>
+    <message>
+        <source>exceptionally low</source>
+        <extracomment>The AACN consensus labels (Guilmette et al., 2020), from the lowest band up, in lower case as they read inside a sentence: &quot;in the %1 range&quot;.</extracomment>
+        <translation>exceptionnellement faible</translation>
+    </message>
+    <message>
+        <source>below average</source>
+        <translation>inférieur à la moyenne</translation>
+    </message>
+    <message>
+        <source>low average</source>
+        <translation>moyen faible</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>moyen</translation>
+    </message>
+    <message>
+        <source>high average</source>
+        <translation>moyen fort</translation>
+    </message>
+    <message>
+        <source>above average</source>
+        <translation>supérieur à la moyenne</translation>
+    </message>
+    <message>
+        <source>exceptionally high</source>
+        <translation>exceptionnellement élevé</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::AboutWindow</name>
+    <message>
+        <source>© %1 %2</source>
+        <extracomment>The copyright line: %1 is the year, %2 the authors (&quot;the Morvane authors&quot;).</extracomment>
+        <translation>© %1 %2</translation>
+    </message>
+    <message>
+        <source>About Morvane</source>
+        <translation>À propos de Morvane</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Morvane icon</source>
+        <translation>Icône de Morvane</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::BandSystems</name>
+    <message>
+        <source>AACN</source>
+        <extracomment>The short names of the systems of range labels, in brackets after a label: &quot;average (AACN)&quot;.</extracomment>
+        <translation>AACN</translation>
+    </message>
+    <message>
+        <source>WISC-V</source>
+        <translation>WISC-V</translation>
+    </message>
+    <message>
+        <source>traditional Wechsler</source>
+        <translation>Wechsler traditionnel</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CommandLine</name>
+    <message>
+        <source>Converts a test score into z, T, Wechsler IQ, NCE, CEEB, AGCT and percentile scores.
+Type a raw score with the mean and standard deviation of its distribution, or any one
+standard score, and press Calculate. Without options it opens the converter window.</source>
+        <extracomment>The description under the usage line of &quot;morvane --help&quot;; lines up to 80 characters.</extracomment>
+        <translation>Convertit une note de test en note z, note T, QI de Wechsler, NCE, CEEB, AGCT
+et rang percentile. Saisissez une note brute avec la moyenne et l&apos;écart type de
+sa distribution, ou une seule note standardisée, puis cliquez sur «&#xa0;Calculer&#xa0;».
+Sans option, le programme ouvre la fenêtre de conversion.</translation>
+    </message>
+    <message>
+        <source>Morvane needs a graphical desktop, but no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Morvane a besoin d&apos;un environnement graphique, mais aucun affichage n&apos;a été trouvé (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini).</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ConversionOptionsPanel</name>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Wechsler IQ</source>
+        <translation>QI de Wechsler</translation>
+    </message>
+    <message>
+        <source>NCE</source>
+        <translation>NCE</translation>
+    </message>
+    <message>
+        <source>CEEB</source>
+        <translation>CEEB</translation>
+    </message>
+    <message>
+        <source>AGCT</source>
+        <translation>AGCT</translation>
+    </message>
+    <message>
+        <source>Percentile</source>
+        <translation>Rang percentile</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Score c&amp;olumn:</source>
+        <translation>C&amp;olonne des notes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Choose the scale</source>
+        <translation>Choisir l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>Raw scores</source>
+        <translation>Notes brutes</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>Éc&amp;helle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Decimal comm&amp;a, as in 1,5</source>
+        <translation>Virgule &amp;décimale, comme dans 1,5</translation>
+    </message>
+    <message>
+        <source>Read the scores and write the results with a decimal comma.</source>
+        <translation>Lire les notes et écrire les résultats avec une virgule décimale.</translation>
+    </message>
+    <message>
+        <source>Same mean and SD for &amp;every row</source>
+        <translation>Même moyenne et même écart type pour &amp;chaque ligne</translation>
+    </message>
+    <message>
+        <source>Mean and SD from co&amp;lumns of each row</source>
+        <translation>Moyenne et écart type lus dans des co&amp;lonnes de chaque ligne</translation>
+    </message>
+    <message>
+        <source>Mean for every row</source>
+        <translation>Moyenne pour chaque ligne</translation>
+    </message>
+    <message>
+        <source>SD for every row</source>
+        <translation>Écart type pour chaque ligne</translation>
+    </message>
+    <message>
+        <source>Column of the mean</source>
+        <translation>Colonne de la moyenne</translation>
+    </message>
+    <message>
+        <source>Column of the SD</source>
+        <translation>Colonne de l&apos;écart type</translation>
+    </message>
+    <message>
+        <source>&amp;Mean:</source>
+        <translation>&amp;Moyenne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>S&amp;D:</source>
+        <translation>Écart &amp;type&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mea&amp;n column:</source>
+        <translation>Colonne de la moye&amp;nne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>SD col&amp;umn:</source>
+        <translation>Colonne de l&apos;écart t&amp;ype&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Scales to &amp;write</source>
+        <translation>Échelles à écri&amp;re</translation>
+    </message>
+    <message>
+        <source>Class&amp;ic approximations</source>
+        <translation>Approximations class&amp;iques</translation>
+    </message>
+    <message>
+        <source>E&amp;xact normal curve</source>
+        <translation>Loi normale e&amp;xacte</translation>
+    </message>
+    <message>
+        <source>The Morvane window uses the classic approximations.</source>
+        <translation>La fenêtre Morvane utilise les approximations classiques.</translation>
+    </message>
+    <message>
+        <source>The file has no column to convert.</source>
+        <translation>Le fichier n&apos;a aucune colonne à convertir.</translation>
+    </message>
+    <message>
+        <source>Choose the scale the scores are on.</source>
+        <translation>Choisissez l&apos;échelle des notes.</translation>
+    </message>
+    <message>
+        <source>Type the mean of the raw scores as a number.</source>
+        <translation>Saisissez la moyenne des notes brutes sous forme de nombre.</translation>
+    </message>
+    <message>
+        <source>Type the SD of the raw scores as a number.</source>
+        <translation>Saisissez l&apos;écart type des notes brutes sous forme de nombre.</translation>
+    </message>
+    <message>
+        <source>The SD of the raw scores must be greater than 0.</source>
+        <translation>L&apos;écart type des notes brutes doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>Choose at least one scale to write.</source>
+        <translation>Choisissez au moins une échelle à écrire.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ConversionReport</name>
+    <message>
+        <source>%1 has a header and no rows; %2 holds the header alone.</source>
+        <translation>%1 a une ligne d&apos;en-tête et aucune ligne de données&#xa0;; %2 ne contient que l&apos;en-tête.</translation>
+    </message>
+    <message>
+        <source>Every row is converted, in %1.</source>
+        <translation>Toutes les lignes sont converties, dans %1.</translation>
+    </message>
+    <message>
+        <source>Some rows could not be converted; the message column of %1 says why for each.</source>
+        <translation>Certaines lignes n&apos;ont pas pu être converties&#xa0;; la colonne «&#xa0;message&#xa0;» de %1 en donne la raison pour chacune.</translation>
+    </message>
+    <message>
+        <source>The conversion was cancelled; no file was written.</source>
+        <translation>La conversion a été annulée&#xa0;; aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is empty: there is no header and nothing to convert.</source>
+        <translation>%1 est vide&#xa0;: il n&apos;y a ni en-tête ni rien à convertir.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be converted: %2. No file was written.</source>
+        <translation>%1 ne peut pas être converti&#xa0;: %2. Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2. No file was written.</source>
+        <translation>%1 ne peut pas être lu&#xa0;: %2. Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 ne peut pas être écrit&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Rows converted: %1</source>
+        <translation>Lignes converties&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Rows without a score, left empty: %1</source>
+        <translation>Lignes sans note, laissées vides&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Rows not converted: %1</source>
+        <translation>Lignes non converties&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Rows not converted and not listed here: %1</source>
+        <translation>Lignes non converties et non listées ici&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Rows not converted</source>
+        <translation>Lignes non converties</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ConvertFileDialog</name>
+    <message>
+        <source>Fields are separated by commas.</source>
+        <translation>Les champs sont séparés par des virgules.</translation>
+    </message>
+    <message>
+        <source>Fields are separated by semicolons.</source>
+        <translation>Les champs sont séparés par des points-virgules.</translation>
+    </message>
+    <message>
+        <source>Fields are separated by tabs.</source>
+        <translation>Les champs sont séparés par des tabulations.</translation>
+    </message>
+    <message>
+        <source>Fields are separated by “%1”.</source>
+        <translation>Les champs sont séparés par «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The file has a header and no rows.</source>
+        <translation>Le fichier a une ligne d&apos;en-tête et aucune ligne de données.</translation>
+    </message>
+    <message>
+        <source>The first %1 rows are shown.</source>
+        <translation>Les %1 premières lignes sont affichées.</translation>
+    </message>
+    <message>
+        <source>Every row of the file is shown.</source>
+        <translation>Toutes les lignes du fichier sont affichées.</translation>
+    </message>
+    <message>
+        <source>This file is empty: there is no header and nothing to convert.</source>
+        <translation>Ce fichier est vide&#xa0;: il n&apos;y a ni en-tête ni rien à convertir.</translation>
+    </message>
+    <message>
+        <source>This file cannot be converted: %1.</source>
+        <translation>Ce fichier ne peut pas être converti&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>This file cannot be read: %1.</source>
+        <translation>Ce fichier ne peut pas être lu&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1-converted.%2</source>
+        <comment>the name of a converted file</comment>
+        <translation>%1-converti.%2</translation>
+    </message>
+    <message>
+        <source>Convert File</source>
+        <translation>Convertir un fichier</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>Aucun fichier choisi</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>File to convert</source>
+        <translation>Fichier à convertir</translation>
+    </message>
+    <message>
+        <source>Choose &amp;File…</source>
+        <translation>Choisir un &amp;fichier…</translation>
+    </message>
+    <message>
+        <source>First rows of the file</source>
+        <translation>Premières lignes du fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Preview, by line of the file:</source>
+        <translation>&amp;Aperçu, par ligne du fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Conversion progress</source>
+        <translation>Progression de la conversion</translation>
+    </message>
+    <message>
+        <source>Open Folde&amp;r</source>
+        <translation>Ou&amp;vrir le dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Convert…</source>
+        <translation>Conv&amp;ertir…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened: %1.</source>
+        <translation>Ce fichier ne peut pas être ouvert&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot replace the file it is converted from. Choose another name.</source>
+        <translation>Le fichier converti ne peut pas remplacer le fichier d&apos;origine. Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>Rows done: %1</source>
+        <translation>Lignes traitées&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ConverterWindow</name>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>A standard-score converter by the Morvane authors</source>
+        <translation>Un convertisseur de notes standardisées, par les auteurs de Morvane</translation>
+    </message>
+    <message>
+        <source>* held at the scale&apos;s limit</source>
+        <extracomment>Shown when a result lay beyond its scale&apos;s range and is written at the limit, with a star. The box is 100 pixels wide and has room for two lines.</extracomment>
+        <translation>* ramené à la limite de l&apos;échelle</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::DescriptionWindow</name>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::FieldTable</name>
+    <message>
+        <source>raw score</source>
+        <extracomment>A caption under a score field of the converter form. Its box is 80 pixels wide (100 for the raw score&apos;s mean and sd); the captions&apos; type shrinks until every caption fits, but no further than 8 pixels, so keep them short.</extracomment>
+        <translation>note brute</translation>
+    </message>
+    <message>
+        <source>raw score mean</source>
+        <translation>moyenne</translation>
+    </message>
+    <message>
+        <source>raw score sd</source>
+        <translation>écart type</translation>
+    </message>
+    <message>
+        <source>z score</source>
+        <translation>note z</translation>
+    </message>
+    <message>
+        <source>T score</source>
+        <translation>note T</translation>
+    </message>
+    <message>
+        <source>Wechsler IQ</source>
+        <translation>QI de Wechsler</translation>
+    </message>
+    <message>
+        <source>NCE score</source>
+        <translation>note NCE</translation>
+    </message>
+    <message>
+        <source>CEEB score</source>
+        <translation>note CEEB</translation>
+    </message>
+    <message>
+        <source>Percentile</source>
+        <translation>rang percentile</translation>
+    </message>
+    <message>
+        <source>AGCT score</source>
+        <translation>note AGCT</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::FileProblems</name>
+    <message>
+        <source>line 1: no column %1: the header has %2 column</source>
+        <extracomment>A column asked for by number that the header does not have: %1 the number asked for, %2 how many columns the header has (1).</extracomment>
+        <translation>ligne 1&#xa0;: pas de colonne %1&#xa0;: l&apos;en-tête a %2 colonne</translation>
+    </message>
+    <message>
+        <source>line 1: no column %1: the header has %2 columns</source>
+        <extracomment>The same with a header of any other number of columns.</extracomment>
+        <translation>ligne 1&#xa0;: pas de colonne %1&#xa0;: l&apos;en-tête a %2 colonnes</translation>
+    </message>
+    <message>
+        <source>line 1: no column &apos;%1&apos; in the header</source>
+        <extracomment>A column asked for by name that the header does not have.</extracomment>
+        <translation>ligne 1&#xa0;: pas de colonne &apos;%1&apos; dans l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>line 1: the column &apos;%1&apos; is not named after a scale, so the scale of its scores is not known</source>
+        <translation>ligne 1&#xa0;: la colonne &apos;%1&apos; ne porte pas le nom d&apos;une échelle, l&apos;échelle de ses notes n&apos;est donc pas connue</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>Where a problem with a file was found: %1 is the line number, %2 the problem.</extracomment>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of a field (a quote inside a quoted field is written &quot;&quot;)</source>
+        <translation>du texte suit le guillemet fermant d&apos;un champ (un guillemet dans un champ entre guillemets s&apos;écrit &quot;&quot;)</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one (quote the whole field and write the quote as &quot;&quot;)</source>
+        <translation>un guillemet dans un champ qui ne commence pas par un guillemet (mettez tout le champ entre guillemets et écrivez le guillemet &quot;&quot;)</translation>
+    </message>
+    <message>
+        <source>the file ends inside the quoted field that starts on this line</source>
+        <translation>le fichier se termine dans le champ entre guillemets qui commence sur cette ligne</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text (save the file as UTF-8)</source>
+        <translation>texte qui n&apos;est pas en UTF-8 (enregistrez le fichier en UTF-8)</translation>
+    </message>
+    <message>
+        <source>a NUL byte: this is a binary file, not CSV text</source>
+        <translation>un octet NUL&#xa0;: c&apos;est un fichier binaire, pas du texte CSV</translation>
+    </message>
+    <message>
+        <source>a record longer than %1, the most read as one row</source>
+        <extracomment>%1 is a size, &quot;1 MiB&quot;.</extracomment>
+        <translation>un enregistrement de plus de %1, le maximum lu comme une seule ligne</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1&#xa0;Mio</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1&#xa0;Kio</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1&#xa0;octets</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <extracomment>Why a file cannot be converted when it has no header at all.</extracomment>
+        <translation>le fichier est vide</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::FileQuestions</name>
+    <message>
+        <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv *.txt *.tsv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Choose a File to Convert</source>
+        <translation>Choisir un fichier à convertir</translation>
+    </message>
+    <message>
+        <source>Save the Converted File</source>
+        <translation>Enregistrer le fichier converti</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::HelpText</name>
+    <message>
+        <source>Score</source>
+        <extracomment>The heading of the description&apos;s table of scales.</extracomment>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>ÉT</translation>
+    </message>
+    <message>
+        <source>Possible Range of Scores</source>
+        <translation>Étendue possible</translation>
+    </message>
+    <message>
+        <source>This program can calculate a variety of standard scores if given an obtained score and its distribution&apos;s mean and standard deviation. Alternatively, a variety of standard scores can be calculated from any other score. For an introduction to standard scores, see the encyclopedia article &quot;Standard score&quot;.</source>
+        <translation>Ce programme calcule diverses notes standardisées à partir d&apos;une note obtenue, de la moyenne et de l&apos;écart type de sa distribution. Il peut aussi calculer diverses notes standardisées à partir de n&apos;importe quelle autre note. Pour une introduction aux notes standardisées, voir l&apos;article d&apos;encyclopédie «&#xa0;Cote Z (statistiques)&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The normal-probability and inverse-probability algorithms are formulas 7.1.28 and 26.2.23 of Abramowitz and Stegun&apos;s Handbook of Mathematical Functions (1964).</source>
+        <translation>Les algorithmes de la loi normale et de son inverse sont les formules 7.1.28 et 26.2.23 du Handbook of Mathematical Functions d&apos;Abramowitz et Stegun (1964).</translation>
+    </message>
+    <message>
+        <source>The standard scores and their means and standard deviations are:</source>
+        <translation>Les notes standardisées, avec leurs moyennes et leurs écarts types&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Morvane, copyright © %1 %2. Morvane is free software: you may pass on copies of it, sell them and change it under the terms of the GNU General Public License, version 3 or any later version, as long as every copy carries this notice and that licence.</source>
+        <extracomment>%1 is the year, %2 the authors (&quot;the Morvane authors&quot;). A faithful translation of the licence notice; the licence keeps its name, GNU General Public License.</extracomment>
+        <translation>Morvane, copyright © %1 %2. Morvane est un logiciel libre&#xa0;: vous pouvez en transmettre des copies, les vendre et le modifier selon les termes de la GNU General Public License, version 3 ou toute version ultérieure, à condition que chaque copie soit accompagnée de cet avis et de cette licence.</translation>
+    </message>
+    <message>
+        <source>To cite this program: %1 (%2). Morvane: a standard-score converter [Computer software]. The Morvane authors.</source>
+        <extracomment>%1 is the authors (&quot;the Morvane authors&quot;), %2 the year.</extracomment>
+        <translation>Pour citer ce programme&#xa0;: %1 (%2). Morvane&#xa0;: un convertisseur de notes standardisées [logiciel]. Les auteurs de Morvane.</translation>
+    </message>
+    <message>
+        <source>This program is provided as is, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. Standard scores are only as sound as the test, the norms and the scores they come from. The program is meant to be used with professional care and judgment by users qualified to interpret test scores, who check its results before they rely on them. The user alone is responsible for any decision, report or recommendation based in whole or in part on the results of this program. In no event shall %1 be liable for any claim, damages or other liability, whether in an action of contract, tort or otherwise, arising from, out of or in connection with the program or its use.</source>
+        <extracomment>A faithful translation of the warranty disclaimer; %1 is the authors (&quot;the Morvane authors&quot;).</extracomment>
+        <translation>Ce programme est fourni tel quel, sans garantie d&apos;aucune sorte, expresse ou implicite, y compris, sans s&apos;y limiter, les garanties de qualité marchande, d&apos;adéquation à un usage particulier et d&apos;absence de contrefaçon. Les notes standardisées ne valent que ce que valent le test, les étalonnages et les notes dont elles proviennent. Le programme est destiné à être utilisé avec le soin et le jugement d&apos;un professionnel par des utilisateurs qualifiés pour interpréter des notes de test, qui vérifient ses résultats avant de s&apos;y fier. L&apos;utilisateur est seul responsable de toute décision, de tout rapport ou de toute recommandation fondés en tout ou en partie sur les résultats de ce programme. En aucun cas %1 ne pourront être tenus responsables d&apos;une réclamation, de dommages ou de toute autre responsabilité, que ce soit dans le cadre d&apos;une action contractuelle, délictuelle ou autre, découlant du programme ou de son utilisation, ou en lien avec ceux-ci.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>The menus and their items. &quot;&amp;&quot; marks the letter that opens an item with Alt (on a title) or by itself (in an open menu): within one menu, and among the menu titles, no two may share one.</extracomment>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Fe&amp;nêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Control</source>
+        <translation>&amp;Convertisseur</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>&amp;Description</translation>
+    </message>
+    <message>
+        <source>Score &amp;Profile</source>
+        <translation>&amp;Profil des notes</translation>
+    </message>
+    <message>
+        <source>&amp;About Morvane</source>
+        <translation>À propos de &amp;Morvane</translation>
+    </message>
+    <message>
+        <source>About Morvane</source>
+        <translation>À propos de Morvane</translation>
+    </message>
+    <message>
+        <source>&amp;Convert File…</source>
+        <translation>&amp;Convertir un fichier…</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::Messages</name>
+    <message>
+        <source>Enter all 3 raw scores to calculate standard scores. Or, enter 1 standard score to convert to other standard scores.</source>
+        <translation>Remplissez les 3 champs de la note brute pour calculer les notes standardisées, ou saisissez 1 note standardisée pour la convertir dans les autres.</translation>
+    </message>
+    <message>
+        <source>The raw score sd must be greater than 0.</source>
+        <translation>L&apos;écart type des notes brutes doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>Raw scores are too large to convert.</source>
+        <translation>Les notes brutes sont trop grandes pour être converties.</translation>
+    </message>
+    <message>
+        <source>%1 scores must range from %2 to %3.</source>
+        <extracomment>%1 is the scale&apos;s name, %2 and %3 the ends of its range: &quot;T scores must range from 1 to 99.&quot;</extracomment>
+        <translation>%1&#xa0;: la valeur doit être comprise entre %2 et %3.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ProfileControls</name>
+    <message>
+        <source>AACN consensus labels</source>
+        <translation>Libellés consensuels de l&apos;AACN</translation>
+    </message>
+    <message>
+        <source>WISC-V labels</source>
+        <translation>Libellés du WISC-V</translation>
+    </message>
+    <message>
+        <source>Traditional Wechsler labels</source>
+        <translation>Libellés traditionnels de Wechsler</translation>
+    </message>
+    <message>
+        <source>Descriptive range</source>
+        <translation>Niveau descriptif</translation>
+    </message>
+    <message>
+        <source>&amp;Labels:</source>
+        <translation>&amp;Libellés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Confidence interval</source>
+        <translation>Intervalle de confiance</translation>
+    </message>
+    <message>
+        <source>Reliability</source>
+        <translation>Fidélité</translation>
+    </message>
+    <message>
+        <source>e.g. %1</source>
+        <extracomment>A hint inside the empty reliability field; %1 is &quot;0.95&quot; as the desktop writes decimals.</extracomment>
+        <translation>p.&#xa0;ex. %1</translation>
+    </message>
+    <message>
+        <source>&amp;Reliability:</source>
+        <translation>&amp;Fidélité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Le&amp;vel:</source>
+        <translation>Ni&amp;veau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Around the estimated &amp;true score</source>
+        <translation>Autour de la note vraie es&amp;timée</translation>
+    </message>
+    <message>
+        <source>Centre the interval on r × z, allowing for regression to the mean</source>
+        <translation>Centrer l&apos;intervalle sur r × z pour tenir compte de la régression vers la moyenne</translation>
+    </message>
+    <message>
+        <source>Own scale</source>
+        <translation>Échelle personnalisée</translation>
+    </message>
+    <message>
+        <source>Own scale name</source>
+        <translation>Nom de l&apos;échelle personnalisée</translation>
+    </message>
+    <message>
+        <source>Own scale mean</source>
+        <translation>Moyenne de l&apos;échelle personnalisée</translation>
+    </message>
+    <message>
+        <source>Own scale SD</source>
+        <translation>Écart type de l&apos;échelle personnalisée</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Mean:</source>
+        <translation>&amp;Moyenne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;SD:</source>
+        <translation>É&amp;cart type&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Type the reliability as a number, such as %1.</source>
+        <translation>Saisissez la fidélité sous forme de nombre, par exemple %1.</translation>
+    </message>
+    <message>
+        <source>The reliability must be above 0 and below 1; no interval is shown.</source>
+        <translation>La fidélité doit être supérieure à 0 et inférieure à 1&#xa0;; aucun intervalle n&apos;est affiché.</translation>
+    </message>
+    <message>
+        <source>Type a mean and an SD as numbers to add the scale.</source>
+        <translation>Saisissez une moyenne et un écart type numériques pour ajouter l&apos;échelle.</translation>
+    </message>
+    <message>
+        <source>The SD must be above 0.</source>
+        <translation>L&apos;écart type doit être supérieur à 0.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ProfileExport</name>
+    <message>
+        <source>Score profile</source>
+        <translation>Profil des notes</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Pictures can be saved as PNG, SVG or PDF; end the file name with .png, .svg or .pdf.</source>
+        <translation>Les images s&apos;enregistrent en PNG, SVG ou PDF&#xa0;; terminez le nom du fichier par .png, .svg ou .pdf.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ProfilePicture</name>
+    <message>
+        <source>%1 percentile</source>
+        <extracomment>Under the score&apos;s name on the curve; %1 is the percentile rank as an ordinal, &quot;97.7th&quot;.</extracomment>
+        <translation>rang percentile %1</translation>
+    </message>
+    <message>
+        <source>%1 % CI %2</source>
+        <translation>IC à %1&#xa0;%&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Score at z = %1, %2, %3 range</source>
+        <translation>Note à z = %1, %2, niveau %3</translation>
+    </message>
+    <message>
+        <source>, %1 % confidence interval z = %2</source>
+        <translation>, intervalle de confiance à %1&#xa0;% z = %2</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ProfileTable</name>
+    <message>
+        <source>%1 % CI (true score)</source>
+        <translation>IC à %1&#xa0;% (note vraie)</translation>
+    </message>
+    <message>
+        <source>%1 % CI</source>
+        <translation>IC à %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Interval around the estimated true score (r × z, r = %1): ±%2 standard errors of estimation, SD × √(r(1 − r)).</source>
+        <translation>Intervalle autour de la note vraie estimée (r × z, r = %1)&#xa0;: ±%2 erreurs types d&apos;estimation, ET × √(r(1 − r)).</translation>
+    </message>
+    <message>
+        <source>Interval around the obtained score (r = %1): ±%2 SEM, SEM = SD × √(1 − r).</source>
+        <translation>Intervalle autour de la note observée (r = %1)&#xa0;: ±%2 ETM, ETM = ET × √(1 − r).</translation>
+    </message>
+    <message>
+        <source>Scaled score</source>
+        <extracomment>The scale with mean 10 and SD 3 of the Wechsler subtests.</extracomment>
+        <translation>Note standard</translation>
+    </message>
+    <message>
+        <source>Stanine</source>
+        <translation>Stanine</translation>
+    </message>
+    <message>
+        <source>Sten</source>
+        <translation>Sten</translation>
+    </message>
+    <message>
+        <source>Own scale</source>
+        <translation>Échelle personnalisée</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>%1 (mean %2, SD %3)</source>
+        <translation>%1 (moyenne %2, ET %3)</translation>
+    </message>
+    <message>
+        <source>Percentile rank</source>
+        <translation>Rang percentile</translation>
+    </message>
+    <message>
+        <source>Descriptive range (%1)</source>
+        <translation>Niveau descriptif (%1)</translation>
+    </message>
+    <message>
+        <source>Percentile ranks come from the exact normal curve; the Morvane window uses the classic approximations, which can differ in the last digit.</source>
+        <translation>Les rangs percentiles proviennent de la loi normale exacte&#xa0;; la fenêtre Morvane utilise les approximations classiques, qui peuvent différer au dernier chiffre.</translation>
+    </message>
+    <message>
+        <source>* held at the scale&apos;s limit</source>
+        <translation>* ramené à la limite de l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>Range labels: %1</source>
+        <translation>Libellés des niveaux&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ProfileView</name>
+    <message>
+        <source>Normal curve</source>
+        <translation>Courbe normale</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ProfileWindow</name>
+    <message>
+        <source>Score Profile</source>
+        <translation>Profil des notes</translation>
+    </message>
+    <message>
+        <source>Convert a score in the Morvane window to see its profile.</source>
+        <translation>Convertissez une note dans la fenêtre Morvane pour voir son profil.</translation>
+    </message>
+    <message>
+        <source>Scores on every scale</source>
+        <translation>Notes sur chaque échelle</translation>
+    </message>
+    <message>
+        <source>Report sentence</source>
+        <translation>Phrase pour le rapport</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Enregistrer l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>There is no profile to save yet.</source>
+        <translation>Il n&apos;y a pas encore de profil à enregistrer.</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <extracomment>The name a saved picture is offered under; keep the ending .png.</extracomment>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Score profile.png</source>
+        <translation>Profil des notes.png</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::Ranges</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>Two ends of a range: &quot;1 to 99&quot;, &quot;-6.99 to +6.99&quot;, &quot;average to high average&quot;.</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::Release</name>
+    <message>
+        <source>the Morvane authors</source>
+        <extracomment>The authors of the program, as they read inside a sentence: &quot;© 2026 the Morvane authors&quot;, &quot;In no event shall the Morvane authors be liable ...&quot;.</extracomment>
+        <translation>les auteurs de Morvane</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ReportSentence</name>
+    <message>
+        <source>%1st</source>
+        <extracomment>An ordinal number ending in 1, as in &quot;the 21st percentile&quot;. A language that writes percentile ranks without an ordinal ending keeps %1 alone.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <extracomment>An ordinal number ending in 2, as in &quot;the 2.2nd percentile&quot;.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <extracomment>An ordinal number ending in 3, as in &quot;the 93.3rd percentile&quot;.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <extracomment>Any other ordinal number, as in &quot;the 97.7th percentile&quot;.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>at the %1 percentile</source>
+        <extracomment>Where the score falls; %1 is the percentile rank as an ordinal, &quot;97.7th&quot;.</extracomment>
+        <translation>au rang percentile %1</translation>
+    </message>
+    <message>
+        <source>below the %1 percentile</source>
+        <extracomment>Where a score below the lowest rank shown falls; %1 is &quot;0.1st&quot;.</extracomment>
+        <translation>sous le rang percentile %1</translation>
+    </message>
+    <message>
+        <source>above the %1 percentile</source>
+        <extracomment>Where a score above the highest rank shown falls; %1 is &quot;99.9th&quot;.</extracomment>
+        <translation>au-dessus du rang percentile %1</translation>
+    </message>
+    <message>
+        <source>in the %1 range (%2)</source>
+        <extracomment>%1 is the label of the descriptive range, &quot;exceptionally high&quot;; %2 the short name of its system, &quot;AACN&quot;.</extracomment>
+        <translation>soit un niveau %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <extracomment>A score held at the top of its scale: &quot;199 or more&quot;.</extracomment>
+        <translation>%1 ou plus</translation>
+    </message>
+    <message>
+        <source>%1 or less</source>
+        <extracomment>A score held at the bottom of its scale: &quot;1 or less&quot;.</extracomment>
+        <translation>%1 ou moins</translation>
+    </message>
+    <message>
+        <source>; %1 % CI %2</source>
+        <extracomment>The end of the sentence with a confidence interval: %1 is the level, &quot;95&quot;; %2 the interval, &quot;123–137&quot;.</extracomment>
+        <translation>&#xa0;; IC à %1&#xa0;%&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>; %1 % CI %2 around the estimated true score</source>
+        <extracomment>The same around the estimated true score.</extracomment>
+        <translation>&#xa0;; IC à %1&#xa0;%&#xa0;: %2 autour de la note vraie estimée</translation>
+    </message>
+    <message>
+        <source>A raw score of %1 (mean %2, SD %3) is a Wechsler IQ of %4 and falls %5, %6%7.</source>
+        <extracomment>%1 the raw score, %2 its mean, %3 its SD, %4 the Wechsler IQ, %5 where it falls (&quot;at the 97.7th percentile&quot;), %6 the range (&quot;in the average range (AACN)&quot;), %7 the interval or nothing.</extracomment>
+        <translation>Une note brute de %1 (moyenne %2, ET %3) correspond à un QI de Wechsler de %4 et se situe %5, %6%7.</translation>
+    </message>
+    <message>
+        <source>A percentile rank of %1 is a Wechsler IQ of %2, %3%4.</source>
+        <extracomment>%1 the percentile rank entered, %2 the Wechsler IQ, %3 the range, %4 the interval or nothing.</extracomment>
+        <translation>Un rang percentile de %1 correspond à un QI de Wechsler de %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>A z score of %1 falls %2, %3%4.</source>
+        <extracomment>%1 the score, %2 where it falls (&quot;at the 97.7th percentile&quot;), %3 the range, %4 the interval or nothing.</extracomment>
+        <translation>Une note z de %1 se situe %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>A T score of %1 falls %2, %3%4.</source>
+        <translation>Une note T de %1 se situe %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>A Wechsler IQ of %1 falls %2, %3%4.</source>
+        <translation>Un QI de Wechsler de %1 se situe %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>An NCE of %1 falls %2, %3%4.</source>
+        <translation>Une note NCE de %1 se situe %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>A CEEB score of %1 falls %2, %3%4.</source>
+        <translation>Une note CEEB de %1 se situe %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>An AGCT score of %1 falls %2, %3%4.</source>
+        <translation>Une note AGCT de %1 se situe %2, %3%4.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RowMessages</name>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <extracomment>A cell that should hold a number: %1 is the cell, shortened when long.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The row has %1 column; the score is in column %2.</source>
+        <extracomment>A row too short to have the column of its score: %1 its columns (1), %2 the score&apos;s column.</extracomment>
+        <translation>La ligne a %1 colonne&#xa0;; la note est dans la colonne %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 columns; the score is in column %2.</source>
+        <translation>La ligne a %1 colonnes&#xa0;; la note est dans la colonne %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 column; the mean is in column %2.</source>
+        <translation>La ligne a %1 colonne&#xa0;; la moyenne est dans la colonne %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 columns; the mean is in column %2.</source>
+        <translation>La ligne a %1 colonnes&#xa0;; la moyenne est dans la colonne %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 column; the sd is in column %2.</source>
+        <translation>La ligne a %1 colonne&#xa0;; l&apos;écart type est dans la colonne %2.</translation>
+    </message>
+    <message>
+        <source>The row has %1 columns; the sd is in column %2.</source>
+        <translation>La ligne a %1 colonnes&#xa0;; l&apos;écart type est dans la colonne %2.</translation>
+    </message>
+    <message>
+        <source>The raw score mean is empty.</source>
+        <translation>La moyenne de la note brute est vide.</translation>
+    </message>
+    <message>
+        <source>The raw score sd is empty.</source>
+        <translation>L&apos;écart type de la note brute est vide.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ScoreScale</name>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Wechsler IQ</source>
+        <translation>QI de Wechsler</translation>
+    </message>
+    <message>
+        <source>NCE</source>
+        <translation>NCE</translation>
+    </message>
+    <message>
+        <source>Normal Curve Equivalent</source>
+        <extracomment>The long name of the NCE scale, in the description&apos;s table of scales.</extracomment>
+        <translation>Équivalent de courbe normale</translation>
+    </message>
+    <message>
+        <source>CEEB</source>
+        <translation>CEEB</translation>
+    </message>
+    <message>
+        <source>College Entrance Exam Board</source>
+        <extracomment>The long name of the CEEB scale, in the description&apos;s table of scales.</extracomment>
+        <translation>College Entrance Exam Board</translation>
+    </message>
+    <message>
+        <source>AGCT</source>
+        <translation>AGCT</translation>
+    </message>
+    <message>
+        <source>Army General Class Test</source>
+        <extracomment>The long name of the AGCT scale, in the description&apos;s table of scales.</extracomment>
+        <translation>Army General Class Test</translation>
+    </message>
+    <message>
+        <source>Percentile</source>
+        <extracomment>The scale&apos;s name where it starts a sentence, as in &quot;Percentile scores must range from 1 to 99.&quot;</extracomment>
+        <translation>Rang percentile</translation>
+    </message>
+    <message>
+        <source>percentile rank</source>
+        <extracomment>In the description&apos;s table of scales.</extracomment>
+        <translation>rang percentile</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::SpokenResult</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The input and then the other scales: &quot;Wechsler IQ 130: z +2.0, T 70, NCE 92, ...&quot;</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Raw score %1 (mean %2, sd %3)</source>
+        <extracomment>How a screen reader names a raw score with its distribution.</extracomment>
+        <translation>Note brute %1 (moyenne %2, écart type %3)</translation>
+    </message>
+    <message>
+        <source>%1 (held at the scale&apos;s limit)</source>
+        <extracomment>A result beyond its scale&apos;s range, said instead of the star the field shows: &quot;NCE 99 (held ...)&quot;.</extracomment>
+        <translation>%1 (ramené à la limite de l&apos;échelle)</translation>
+    </message>
+    <message>
+        <source>percentile</source>
+        <extracomment>The percentile rank&apos;s name inside the spoken line, where the other scales&apos; names read as they are.</extracomment>
+        <translation>rang percentile</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::WechslerLabels</name>
+    <message>
+        <source>extremely low</source>
+        <extracomment>The traditional Wechsler labels (WAIS-IV); use those of its published translation, from the lowest band up, in lower case as they read inside a sentence: &quot;in the %1 range&quot;.</extracomment>
+        <translation>très faible</translation>
+    </message>
+    <message>
+        <source>borderline</source>
+        <translation>limite</translation>
+    </message>
+    <message>
+        <source>low average</source>
+        <translation>moyen faible</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>moyen</translation>
+    </message>
+    <message>
+        <source>high average</source>
+        <translation>moyen fort</translation>
+    </message>
+    <message>
+        <source>superior</source>
+        <translation>supérieur</translation>
+    </message>
+    <message>
+        <source>very superior</source>
+        <translation>très supérieur</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::WiscVLabels</name>
+    <message>
+        <source>extremely low</source>
+        <extracomment>The WISC-V manual&apos;s labels; use those of the WISC-V&apos;s published translation, from the lowest band up, in lower case as they read inside a sentence: &quot;in the %1 range&quot;.</extracomment>
+        <translation>très faible</translation>
+    </message>
+    <message>
+        <source>very low</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>low average</source>
+        <translation>moyen faible</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>moyen</translation>
+    </message>
+    <message>
+        <source>high average</source>
+        <translation>moyen fort</translation>
+    </message>
+    <message>
+        <source>very high</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>extremely high</source>
+        <translation>très élevé</translation>
+    </message>
+</context>
+</TS>

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 namespace morvane {
 
@@ -36,6 +37,16 @@ inline void ShowInFront(QWidget *window) {
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+// A menu handler that brings the window forward (building it if need be) and
+// passes the command on.
+template <typename Window>
+std::function<bool()> ShowsInFront() {
+    return [] {
+        ShowInFront(Window::instance());
+        return false;
+    };
 }
 
 }  // namespace morvane

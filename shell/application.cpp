@@ -22,8 +22,6 @@ namespace {
 
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-void ShowAboutWindow() { ShowInFront(AboutWindow::instance()); }
-
 struct EditAbilities {
     bool undo = false;
     bool cut = false;
@@ -88,18 +86,9 @@ MorvaneApplication::MorvaneApplication(int &argc, char **argv) : QApplication(ar
     connect(this, &QApplication::focusChanged, this, &MorvaneApplication::updateMenuItems);
     connect(this, &QGuiApplication::focusWindowChanged, this, &MorvaneApplication::updateMenuItems);
 
-    addMenuHandler(menu_items::kAboutApplication, [] {
-        ShowAboutWindow();
-        return false;
-    });
-    addMenuHandler(menu_items::kAbout, [] {
-        ShowAboutWindow();
-        return false;
-    });
-    addMenuHandler(menu_items::kProfile, [] {
-        ShowInFront(ProfileWindow::instance());
-        return false;
-    });
+    addMenuHandler(menu_items::kAboutApplication, ShowsInFront<AboutWindow>());
+    addMenuHandler(menu_items::kAbout, ShowsInFront<AboutWindow>());
+    addMenuHandler(menu_items::kProfile, ShowsInFront<ProfileWindow>());
     addMenuHandler(menu_items::kConvertFile, [] {
         ConvertFileDialog *dialog = ConvertFileDialog::instance();
         ShowInFront(dialog);
@@ -116,7 +105,7 @@ MorvaneApplication::MorvaneApplication(int &argc, char **argv) : QApplication(ar
     ConverterWindow::setLinks({
         [menu](QMainWindow &window) { menu->installOn(window); },
         [] { ShowInFront(DescriptionWindow::instance()); },
-        ShowAboutWindow,
+        [] { ShowInFront(AboutWindow::instance()); },
         [] { AboutWindow::instance()->hide(); },
     });
 }

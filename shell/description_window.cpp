@@ -125,14 +125,8 @@ void DescriptionWindow::selectTitle() {
 }
 
 void DescriptionWindow::addMenuHandlers() {
-    addMenuHandler(menu_items::kControl, [] {
-        ShowInFront(ConverterWindow::instance());
-        return false;
-    });
-    addMenuHandler(menu_items::kAbout, [] {
-        ShowInFront(AboutWindow::instance());
-        return false;
-    });
+    addMenuHandler(menu_items::kControl, ShowsInFront<ConverterWindow>());
+    addMenuHandler(menu_items::kAbout, ShowsInFront<AboutWindow>());
     addMenuHandler(menu_items::kPrint, [this] {
         onPrint();
         return false;

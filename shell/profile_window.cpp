@@ -248,18 +248,9 @@ bool ProfileWindow::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void ProfileWindow::addMenuHandlers() {
-    addMenuHandler(menu_items::kControl, [] {
-        ShowInFront(ConverterWindow::instance());
-        return false;
-    });
-    addMenuHandler(menu_items::kDescription, [] {
-        ShowInFront(DescriptionWindow::instance());
-        return false;
-    });
-    addMenuHandler(menu_items::kAbout, [] {
-        ShowInFront(AboutWindow::instance());
-        return false;
-    });
+    addMenuHandler(menu_items::kControl, ShowsInFront<ConverterWindow>());
+    addMenuHandler(menu_items::kDescription, ShowsInFront<DescriptionWindow>());
+    addMenuHandler(menu_items::kAbout, ShowsInFront<AboutWindow>());
     addMenuHandler(menu_items::kPrint, [this] {
         onPrint();
         return true;

@@ -42,10 +42,7 @@ private slots:
     void init() { session = std::make_unique<ConvertFileSession>(); }
 
     void cleanup() {
-        if (ConvertFileDialog *dialog = ConvertFileDialog::existing()) dialog->close();
-        QTRY_VERIFY(!ConvertFileDialog::existing());
-        QVERIFY2(session->alerts.unexpectedDialogs.isEmpty(),
-                 qPrintable(session->alerts.unexpectedDialogs.join(", ")));
+        session->finish();
         session.reset();
     }
 

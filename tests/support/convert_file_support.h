@@ -98,6 +98,14 @@ public:
         return path(name);
     }
 
+    // Closes the dialog if it is open and checks that no other dialog
+    // turned up; the end of every test that drives it.
+    void finish() {
+        if (ConvertFileDialog *dialog = ConvertFileDialog::existing()) dialog->close();
+        QTRY_VERIFY(!ConvertFileDialog::existing());
+        QVERIFY2(alerts.unexpectedDialogs.isEmpty(), qPrintable(alerts.unexpectedDialogs.join(", ")));
+    }
+
     QStringList filesInFolder() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
 
     // File > Convert File…, answering the file question with the path.

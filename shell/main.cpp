@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QIcon>
+#include <QTimer>
 #include <cstdlib>
 #include <optional>
 
@@ -30,9 +31,11 @@ int main(int argc, char **argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 
     morvane::MorvaneApplication app(argc, argv);
-    // The program's own files rather than a theme lookup, which would search
-    // the icon folders on every start.
-    app.setWindowIcon(morvane::ProgramIcon());
     morvane::AboutWindow::instance();
+    // The icon set, from the program's own files rather than a theme lookup,
+    // goes to the window system once the start-up screen is on its way:
+    // reading and sending every size up to 256 pixels first would hold the
+    // screen back by some 15 ms.
+    QTimer::singleShot(0, &app, [] { QGuiApplication::setWindowIcon(morvane::ProgramIcon()); });
     return app.exec();
 }

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian package of Morvane, made by CPack from the install rules:
 #   cmake --build <build dir> --target package
 # leaves morvane_<version>_<arch>.deb in the build directory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keystroke rule on arbitrary key sequences, held to the field table.
 //
 // Each key is six bytes: the field (its FieldId, modulo the field count), a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TextToNumber on arbitrary bytes and FormatScore on arbitrary doubles.
 //
 // The whole input is the text. Its first eight bytes, when there are eight,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every window of the program, as a user sees it after a conversion
 // with a marked scale, to PNG files in the folder given as the argument:
 // <window>-<scheme>-<scale>x.png, or <window>-<scheme>-<scale>x-<language>.png

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times morvane-convert on ten million rows against two peers that do the same
 # work with ordinary data tools: Python pandas (read_csv, scipy's ndtr,
 # to_csv) and R data.table (fread, pnorm, fwrite). Two inputs, made afresh

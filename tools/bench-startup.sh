@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compares Morvane's start-up with a bare Qt window of the same size and widget
 # count: median time from exec to the first mapped window, and median peak
 # resident memory, each with its ratio to the bare window.

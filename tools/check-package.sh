@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package in BUILD_DIR (made by `make package`): its
 # contents and declared dependencies, then installs it on this machine,
 # starts the installed program, and removes the package again. Needs root

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the resource files that no compiler of this build reads: the Windows
 # resource script and its icon, the Linux desktop entry and AppStream
 # metadata, the manual page and the Debian copyright file. Each goes through

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the asan preset (clang-14, address and undefined-behaviour sanitizers)
 # and runs every test the preset has under it, engine and widget tests alike.
 # A sanitizer report fails the test that made it. Leaks are reported when each

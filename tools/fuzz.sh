@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with the fuzz preset, replays their corpora in
 # fuzz/corpus/, then fuzzes each target for a bounded time and reports how many
 # inputs it ran. New inputs and crash files go to a scratch folder outside the

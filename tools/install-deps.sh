@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages listed in tools/debian-packages.txt that are not
 # installed yet. Does nothing, and needs no privileges, when all are present.
 set -euo pipefail

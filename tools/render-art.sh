@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the SVG masters in resources/art into the pictures the program
 # loads, the hicolor icons and the Windows icon. The results are committed,
 # so this only needs running after a master changes; the build never calls it.

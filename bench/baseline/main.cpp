@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for Morvane's start-up: a window of the same size with as many
 // line edits and buttons, and nothing else, so the gap between the two is the
 // cost of Morvane's own code.

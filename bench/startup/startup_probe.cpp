@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Usage: startup_probe PROGRAM [ARGS...]
 //
 // Prints "<ms> ms <kib> KiB": the time from exec to the first top-level window

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "converter/desktop_wording.h"
 #include "engine/batch/cell_number.h"
 
 namespace morvane {
@@ -23,25 +24,8 @@ const QString kRawKey = QStringLiteral("raw");
 
 QString FromStd(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-QString ScaleTitle(ScaleId scale) {
-    switch (scale) {
-        case ScaleId::z:
-            return ConversionOptionsPanel::tr("z");
-        case ScaleId::t:
-            return ConversionOptionsPanel::tr("T");
-        case ScaleId::wechsler:
-            return ConversionOptionsPanel::tr("Wechsler IQ");
-        case ScaleId::nce:
-            return ConversionOptionsPanel::tr("NCE");
-        case ScaleId::ceeb:
-            return ConversionOptionsPanel::tr("CEEB");
-        case ScaleId::agct:
-            return ConversionOptionsPanel::tr("AGCT");
-        case ScaleId::percentile:
-            return ConversionOptionsPanel::tr("Percentile");
-    }
-    return {};
-}
+// The scale's name as the converter's range messages and captions use it.
+QString ScaleTitle(ScaleId scale) { return Translated(ScaleOf(scale).name); }
 
 // How a header name reads in a list: on one line, and never blank.
 QString ColumnTitle(const std::string &name, std::size_t index) {

@@ -26,6 +26,12 @@ enum class ScoreSource {
     columnsScale,  // scores on the scale the score column is named after
 };
 
+inline std::vector<ScaleId> EveryScale() {
+    std::vector<ScaleId> scales;
+    for (const ScoreScale &scale : kScoreScales) scales.push_back(scale.id);
+    return scales;
+}
+
 struct BatchOptions {
     ScoreSource source = ScoreSource::columnsScale;
     ScaleId scale = ScaleId::z;  // for ScoreSource::scale
@@ -37,9 +43,9 @@ struct BatchOptions {
     std::optional<ColumnChoice> meanColumn;
     std::optional<ColumnChoice> sdColumn;
 
-    // The scales written, in this order, followed by the message column.
-    std::vector<ScaleId> outputs{ScaleId::z,    ScaleId::t,    ScaleId::wechsler,  ScaleId::nce,
-                                 ScaleId::ceeb, ScaleId::agct, ScaleId::percentile};
+    // The scales written, in this order, followed by the message column;
+    // by default every scale, in the window's order.
+    std::vector<ScaleId> outputs = EveryScale();
     NormalCurveMethod method = NormalCurveMethod::classic;
 
     std::optional<char> delimiter;     // guessed from the header line when not given

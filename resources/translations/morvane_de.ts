@@ -89,34 +89,6 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
 <context>
     <name>morvane::ConversionOptionsPanel</name>
     <message>
-        <source>z</source>
-        <translation>z</translation>
-    </message>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>Wechsler IQ</source>
-        <translation>Wechsler-IQ</translation>
-    </message>
-    <message>
-        <source>NCE</source>
-        <translation>NCE</translation>
-    </message>
-    <message>
-        <source>CEEB</source>
-        <translation>CEEB</translation>
-    </message>
-    <message>
-        <source>AGCT</source>
-        <translation>AGCT</translation>
-    </message>
-    <message>
-        <source>Percentile</source>
-        <translation>Prozentrang</translation>
-    </message>
-    <message>
         <source>Column %1</source>
         <translation>Spalte %1</translation>
     </message>

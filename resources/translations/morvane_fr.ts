@@ -89,34 +89,6 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
 <context>
     <name>morvane::ConversionOptionsPanel</name>
     <message>
-        <source>z</source>
-        <translation>z</translation>
-    </message>
-    <message>
-        <source>T</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>Wechsler IQ</source>
-        <translation>QI de Wechsler</translation>
-    </message>
-    <message>
-        <source>NCE</source>
-        <translation>NCE</translation>
-    </message>
-    <message>
-        <source>CEEB</source>
-        <translation>CEEB</translation>
-    </message>
-    <message>
-        <source>AGCT</source>
-        <translation>AGCT</translation>
-    </message>
-    <message>
-        <source>Percentile</source>
-        <translation>Rang percentile</translation>
-    </message>
-    <message>
         <source>Column %1</source>
         <translation>Colonne %1</translation>
     </message>

@@ -52,6 +52,13 @@ void RowConverter::convert(const CsvBlock &block, BlockResult &result) {
 void RowConverter::convertRow(const CsvRecord &record, std::uint64_t line, BlockResult &result) {
     // A blank line has no score, like an empty cell.
     if (record.bytes().empty()) return leaveEmpty(result);
+    // A cell more than the header names shifts every cell after it: the
+    // scores written would stand under the wrong scales' names.
+    if (record.fieldCount() > plan_.headerWidth) {
+        const std::size_t columns = record.fieldCount(), headerColumns = plan_.headerWidth;
+        return refuse([=](const Wording &w) { return TooManyColumnsMessage(columns, headerColumns, w); },
+                      line, result);
+    }
 
     const std::array<std::pair<std::optional<std::size_t>, std::string_view>, 3> needed{
         {{plan_.scoreIndex, kRoleScore}, {plan_.meanIndex, kRoleMean}, {plan_.sdIndex, kRoleSd}}};

@@ -26,7 +26,8 @@ struct RowPlan {
     NormalCurveMethod method = NormalCurveMethod::classic;
     char delimiter = ',';
     char decimalSeparator = '.';
-    std::size_t headerWidth = 1;   // short rows are padded to it, so the new columns line up
+    // Short rows are padded to it, so the new columns line up; longer ones are refused.
+    std::size_t headerWidth = 1;
     std::string lineBreak = "\n";  // for a last row that has none
     std::size_t refusalsKept = 100;
     std::size_t recordLimit = kDefaultRecordLimit;

@@ -29,6 +29,9 @@ constexpr MarkedText kNoSdColumnOfOne =
     MarkText("morvane::RowMessages", "The row has %1 column; the sd is in column %2.");
 constexpr MarkedText kNoSdColumn =
     MarkText("morvane::RowMessages", "The row has %1 columns; the sd is in column %2.");
+//: A row with more cells than the header has names: %1 its columns, %2 the header's.
+constexpr MarkedText kTooManyColumns =
+    MarkText("morvane::RowMessages", "The row has %1 columns; the header has %2.");
 constexpr MarkedText kEmptyMean = MarkText("morvane::RowMessages", "The raw score mean is empty.");
 constexpr MarkedText kEmptySd = MarkText("morvane::RowMessages", "The raw score sd is empty.");
 
@@ -45,6 +48,10 @@ std::string TooFewColumnsMessage(std::size_t columns, std::string_view role, std
                                 : role == kRoleSd ? (one ? kNoSdColumnOfOne : kNoSdColumn)
                                                   : (one ? kNoScoreColumnOfOne : kNoScoreColumn);
     return wording.compose(pattern, {std::to_string(columns), std::to_string(column)});
+}
+
+std::string TooManyColumnsMessage(std::size_t columns, std::size_t headerColumns, const Wording &wording) {
+    return wording.compose(kTooManyColumns, {std::to_string(columns), std::to_string(headerColumns)});
 }
 
 std::string EmptyDistributionMessage(std::string_view role, const Wording &wording) {

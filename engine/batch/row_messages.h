@@ -19,6 +19,9 @@ std::string NotANumberMessage(std::string_view cell, const Wording &wording = En
 // The row has 2 columns; the sd is in column 3.
 std::string TooFewColumnsMessage(std::size_t columns, std::string_view role, std::size_t column,
                                  const Wording &wording = EnglishWording());
+// The row has 5 columns; the header has 4.
+std::string TooManyColumnsMessage(std::size_t columns, std::size_t headerColumns,
+                                  const Wording &wording = EnglishWording());
 // The mean (or the sd) of a raw score is empty.
 std::string EmptyDistributionMessage(std::string_view role, const Wording &wording = EnglishWording());
 

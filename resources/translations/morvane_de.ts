@@ -1074,6 +1074,11 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
         <source>The raw score sd is empty.</source>
         <translation>Die SD der Rohwerte ist leer.</translation>
     </message>
+    <message>
+        <source>The row has %1 columns; the header has %2.</source>
+        <extracomment>A row with more cells than the header has names: %1 its columns, %2 the header&apos;s.</extracomment>
+        <translation>Die Zeile hat %1 Spalten; die Kopfzeile hat %2.</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ScoreScale</name>

@@ -1074,6 +1074,11 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <source>The raw score sd is empty.</source>
         <translation>La DT de la puntuación directa está vacía.</translation>
     </message>
+    <message>
+        <source>The row has %1 columns; the header has %2.</source>
+        <extracomment>A row with more cells than the header has names: %1 its columns, %2 the header&apos;s.</extracomment>
+        <translation>La fila tiene %1 columnas; el encabezado tiene %2.</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ScoreScale</name>

@@ -1074,6 +1074,11 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <source>The raw score sd is empty.</source>
         <translation>L&apos;écart type de la note brute est vide.</translation>
     </message>
+    <message>
+        <source>The row has %1 columns; the header has %2.</source>
+        <extracomment>A row with more cells than the header has names: %1 its columns, %2 the header&apos;s.</extracomment>
+        <translation>La ligne a %1 colonnes&#xa0;; l&apos;en-tête en a %2.</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ScoreScale</name>

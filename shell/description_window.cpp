@@ -87,6 +87,10 @@ DescriptionWindow::DescriptionWindow() {
         QString::fromStdString(HelpText()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     helpArea_->setFocusPolicy(Qt::ClickFocus);
     helpArea_->setAccessibleName(tr("Description"));
+    // The focus rests in the field no one sees, so that is what a screen
+    // reader announces when the window opens: it speaks for the help area.
+    describeFld->setAccessibleName(tr("Description"));
+    describeFld->setAccessibleDescription(helpArea_->toPlainText());
 
     const auto hideInactiveSelections = [describeFld, this] {
         HideInactiveSelection(describeFld);

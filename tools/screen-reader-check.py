@@ -132,6 +132,14 @@ def main():
         if not any(kind.startswith("window:activate") and source.name == "Description"
                    for kind, source, _ in heard):
             problems.append("pressing the information icon did not bring the description window")
+        # The window's focus is in a field hidden under the help text; what a
+        # screen reader says on arriving must be the help text, not an empty field.
+        focused = [source for kind, source, _ in heard
+                   if kind.startswith("object:state-changed:focused") and source.getRole() == pyatspi.ROLE_TEXT
+                   and source.getState().contains(pyatspi.STATE_FOCUSED)]
+        if not focused or focused[-1].name != "Description" or not focused[-1].description.startswith("Morvane"):
+            where = f"'{focused[-1].name}'" if focused else "nothing"
+            problems.append(f"the description window's focus is {where}, not a text that speaks the help")
         pyatspi.Registry.stop()
         return False
 

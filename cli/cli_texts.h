@@ -112,6 +112,12 @@ inline constexpr std::string_view kRefusedSummary =
     CliText("{} of {} rows not converted; see the message column\n");
 inline constexpr std::string_view kRefusedLine = CliText("line {}: {}\n");  // a refused row and its message
 inline constexpr std::string_view kMoreRefused = CliText("and {} more\n");
+inline constexpr std::string_view kOutputIsFolder = CliText("it is a folder; give the name of a file in it");
+inline constexpr std::string_view kOutputWriteProtected =
+    CliText("the file is write-protected; make it writable (chmod u+w) or choose another name");
+inline constexpr std::string_view kRowsAlreadyWritten = CliText(
+    "the rows before this fault are already on standard output; with -o FILE nothing is written unless "
+    "the whole input converts");
 inline constexpr std::string_view kStandardInputName = CliText("standard input");
 inline constexpr std::string_view kStandardOutputName = CliText("standard output");
 

@@ -21,6 +21,7 @@
 #include "cli/text_fill.h"
 #include "cli/users_language.h"
 #include "engine/batch/batch_job.h"
+#include "engine/batch/shown_text.h"
 #include "morvane_version.h"
 
 namespace morvane::cli {
@@ -31,9 +32,21 @@ constexpr int kSomeRefused = 1;
 constexpr int kCannotConvert = 2;
 constexpr std::size_t kRefusalsShown = 5;
 
+// Cells and file names reach the messages: their control characters are shown
+// escaped, never sent to the terminal.
 void Say(std::string_view text) {
-    std::cerr << texts::kProgram << ": " << text;
-    if (text.empty() || text.back() != '\n') std::cerr << '\n';
+    if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+    std::cerr << texts::kProgram << ": " << batch::ShownControls(text) << '\n';
+}
+
+// --help and --version into a full disk or a closed pipe say why they failed.
+int Flushed() {
+    errno = 0;
+    if (std::cout.flush() && std::fflush(stdout) == 0) return kConverted;
+    const int error = errno != 0 ? errno : EIO;
+    Say(Fill(Translated(texts::kCannotWrite),
+             {std::string(Translated(texts::kStandardOutputName)), std::strerror(error)}));
+    return kCannotConvert;
 }
 
 int BadUsage(std::string_view problem) {
@@ -90,6 +103,7 @@ int Convert(const CommandLine &line, const batch::BatchOptions &options, const F
     if (bar) bar->finish();
 
     using End = batch::BatchSummary::End;
+    const bool rowsOnStandardOutput = files.replaced == nullptr && summary.rows > 0;
     switch (summary.end) {
         case End::finished:
         case End::cancelled:
@@ -98,8 +112,11 @@ int Convert(const CommandLine &line, const batch::BatchOptions &options, const F
             Say(Fill(Translated(texts::kEmptyInput), {inputName}));
             return kCannotConvert;
         case End::noColumn:
+            Say(Fill(Translated(texts::kInputProblem), {inputName, summary.problem}));
+            return kCannotConvert;
         case End::badInput:
             Say(Fill(Translated(texts::kInputProblem), {inputName, summary.problem}));
+            if (rowsOnStandardOutput) Say(Translated(texts::kRowsAlreadyWritten));
             return kCannotConvert;
         case End::noScale:
             Say(Fill(Translated(texts::kInputProblem), {inputName, summary.problem}));
@@ -107,6 +124,7 @@ int Convert(const CommandLine &line, const batch::BatchOptions &options, const F
             return kCannotConvert;
         case End::readFailed:
             Say(Fill(Translated(texts::kCannotRead), {inputName, summary.problem}));
+            if (rowsOnStandardOutput) Say(Translated(texts::kRowsAlreadyWritten));
             return kCannotConvert;
         case End::writeFailed:
             Say(Fill(Translated(texts::kCannotWrite), {outputName, summary.problem}));
@@ -136,10 +154,10 @@ int Run(int argc, char **argv) {
         case CommandLineEnd::help:
             std::cout << Translated(texts::kUsage) << Translated(texts::kSummary)
                       << Translated(texts::kOptions) << Translated(texts::kBugReport);
-            return std::cout.flush() ? kConverted : kCannotConvert;
+            return Flushed();
         case CommandLineEnd::version:
             std::cout << texts::kProgram << ' ' << release::kVersion << '\n';
-            return std::cout.flush() ? kConverted : kCannotConvert;
+            return Flushed();
         case CommandLineEnd::error:
             return BadUsage(problem);
         case CommandLineEnd::run:
@@ -157,11 +175,8 @@ int Run(int argc, char **argv) {
     if (!fromStandardInput && !toStandardOutput && IsSameFile(line.inputPath, line.outputPath))
         return BadUsage(Translated(texts::kOutputIsInput));
 
-    if (!fromStandardInput) files.in = std::fopen(line.inputPath.c_str(), "rb");
-    if (files.in == nullptr) {
-        Say(Fill(Translated(texts::kCannotOpen), {files.inputName, std::strerror(errno)}));
-        return kCannotConvert;
-    }
+    // The output first: a target that cannot be written is refused before
+    // a long input is read (or a FIFO waited on).
     ReplacedFile replaced;
     if (!toStandardOutput) {
         if (!replaced.open(line.outputPath, problem)) {
@@ -170,6 +185,11 @@ int Run(int argc, char **argv) {
         }
         files.out = replaced.stream();
         files.replaced = &replaced;
+    }
+    if (!fromStandardInput) files.in = std::fopen(line.inputPath.c_str(), "rb");
+    if (files.in == nullptr) {
+        Say(Fill(Translated(texts::kCannotOpen), {files.inputName, std::strerror(errno)}));
+        return kCannotConvert;
     }
     const int status = Convert(line, options, files);
     if (!fromStandardInput) std::fclose(files.in);

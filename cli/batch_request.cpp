@@ -47,7 +47,12 @@ bool ReadDelimiter(const std::string &text, std::optional<char> &delimiter, std:
         delimiter = '\t';
         return true;
     }
-    if (text.size() != 1 || text[0] == '"' || text[0] == '\n' || text[0] == '\r') {
+    // A letter or digit would split the scores and words written; a quote
+    // or a line end cannot separate fields; blanks are trimmed by readers.
+    const auto c = text.empty() ? '\0' : text[0];
+    if (text.size() != 1 || std::isalnum(static_cast<unsigned char>(c)) || c == '"' || c == '\'' ||
+        (std::isspace(static_cast<unsigned char>(c)) && c != '\t') || static_cast<unsigned char>(c) >= 0x80 ||
+        (static_cast<unsigned char>(c) < 0x20 && c != '\t')) {
         problem = Fill(Translated(texts::kBadDelimiter), {text});
         return false;
     }

@@ -81,8 +81,9 @@ inline constexpr std::string_view kUnknownScale =
 inline constexpr std::string_view kUnknownOutputScale =
     CliText("unknown scale '{}' in --to (choose from z, t, wechsler, nce, ceeb, agct, percentile)");
 inline constexpr std::string_view kEmptyOutputList = CliText("--to needs at least one scale");
-inline constexpr std::string_view kBadDelimiter =
-    CliText("the delimiter must be one character, or 'tab' ('{}' is not), and not a quote or a line break");
+inline constexpr std::string_view kBadDelimiter = CliText(
+    "the delimiter must be one character or 'tab', and not a letter, a digit, a quote, a blank "
+    "or a line break ('{}' cannot be used)");
 inline constexpr std::string_view kBadNumberOption = CliText("{} needs a number, not '{}'");
 inline constexpr std::string_view kScaleHint = CliText(
     "say which scale with --from: z, t, wechsler, nce, ceeb, agct, percentile, or raw with --mean and "

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/batch/row_converter.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "engine/batch/cell_number.h"
 #include "engine/batch/csv_output.h"
@@ -139,10 +141,10 @@ void RowConverter::convertNumbers(double score, double mean, double sd, std::uin
 }
 
 void RowConverter::writeCells(const ConversionResult &converted, std::string &out) const {
-    // A z text holds the decimal separator, so only when that is also the
-    // delimiter does it need quotes; whole numbers never do, and no score text
-    // holds a quote to double.
-    const bool quoteZ = plan_.decimalSeparator == plan_.delimiter;
+    // Score texts hold digits, signs, the decimal separator and the held
+    // mark, so only a delimiter among those can need quotes; whole numbers
+    // never do, and no score text holds a quote to double.
+    const bool mayNeedQuotes = std::string_view("+-.,*").find(plan_.delimiter) != std::string_view::npos;
     constexpr std::size_t kCellRoom = kScoreTextCapacity + 3;  // delimiter and quotes
     char cells[kScaleCount * kCellRoom + 1];
     char *end = cells;
@@ -153,12 +155,15 @@ void RowConverter::writeCells(const ConversionResult &converted, std::string &ou
             end = cells;
         }
         const ScaleValue &value = converted[plan_.outputs[k]];
-        const OutputPattern pattern = patterns_[k];
-        const bool quoted = quoteZ && pattern == OutputPattern::signedTwoDecimals;
         *end++ = plan_.delimiter;
-        if (quoted) *end++ = '"';
-        end = AppendScoreText(end, value.value, pattern, value.heldAtLimit, plan_.decimalSeparator);
-        if (quoted) *end++ = '"';
+        char *const start = end;
+        end = AppendScoreText(end, value.value, patterns_[k], value.heldAtLimit, plan_.decimalSeparator);
+        if (mayNeedQuotes && std::find(start, end, plan_.delimiter) != end) {
+            std::memmove(start + 1, start, static_cast<std::size_t>(end - start));
+            *start = '"';
+            end[1] = '"';
+            end += 2;
+        }
     }
     *end++ = plan_.delimiter;  // the empty message
     out.append(cells, static_cast<std::size_t>(end - cells));

@@ -142,5 +142,21 @@ printf 'wechsler\nab\033[31mc\rd\n' >controls.csv
 grep -qF 'line 2: "ab\x1b[31mc\rd" is not a number.' stderr || fail "controls shown as: $(cat -A stderr)"
 if grep -q $'\033' stderr || grep -q $'\r' stderr; then fail "a control character reached standard error"; fi
 
+# Delimiters no file can be read back with are refused before anything is
+# read: a letter or a digit would split the words and scores written.
+for delimiter in x Z 7 '"' "'" ' ' $'\n' $'\r' $'\v' ab; do
+    "$program" -d "$delimiter" in.csv >stdout 2>stderr
+    status=$?
+    shown=$(printf '%q' "$delimiter")
+    ((status == 2)) || fail "-d $shown: exit status $status"
+    grep -qF "the delimiter must be one character or 'tab', and not a letter" stderr ||
+        fail "-d $shown says '$(cat stderr)'"
+    [[ ! -s stdout ]] || fail "-d $shown wrote to standard output"
+done
+for delimiter in tab $'\t' '|' '-' '.' '*' '+'; do
+    "$program" -d "$delimiter" -c 1 --from wechsler in.csv >/dev/null 2>stderr ||
+        fail "-d $(printf '%q' "$delimiter") was refused: $(cat stderr)"
+done
+
 ((failed == 0)) && echo "outputs as expected"
 ((failed == 0))

@@ -9,6 +9,8 @@
 #include "cli/text_fill.h"
 #include "cli/users_language.h"
 #include "engine/batch/cell_number.h"
+#include "engine/confidence_interval.h"
+#include "engine/descriptive_bands.h"
 
 namespace morvane::cli {
 namespace {
@@ -60,14 +62,20 @@ bool ReadDelimiter(const std::string &text, std::optional<char> &delimiter, std:
     return true;
 }
 
-bool ReadOutputs(const std::string &list, std::vector<ScaleId> &outputs, std::string &problem) {
+bool ReadOutputs(const std::string &list, std::vector<ScaleId> &outputs,
+                 std::vector<batch::ProfileOutput> &more, std::string &problem) {
     outputs.clear();
+    more.clear();
     std::size_t start = 0;
     while (start <= list.size()) {
         const std::size_t comma = std::min(list.find(',', start), list.size());
         const std::string item = Trimmed(std::string_view(list).substr(start, comma - start));
         start = comma + 1;
         if (item.empty()) continue;
+        if (const batch::ProfileOutputInfo *profile = batch::ProfileOutputByKey(Key(item))) {
+            more.push_back(profile->id);
+            continue;
+        }
         const ScoreScale *scale = ScaleNamed(item);
         if (scale == nullptr) {
             problem = Fill(Translated(texts::kUnknownOutputScale), {item});
@@ -75,8 +83,49 @@ bool ReadOutputs(const std::string &list, std::vector<ScaleId> &outputs, std::st
         }
         outputs.push_back(scale->id);
     }
-    if (outputs.empty()) problem = Translated(texts::kEmptyOutputList);
-    return !outputs.empty();
+    if (outputs.empty() && more.empty()) problem = Translated(texts::kEmptyOutputList);
+    return !outputs.empty() || !more.empty();
+}
+
+// The range labels and the confidence interval the profile columns use.
+bool ReadProfileChoices(const CommandLine &line, batch::ProfileCells &cells, std::string &problem) {
+    if (line.ranges) {
+        const std::string key = Key(*line.ranges);
+        if (key == "aacn") {
+            cells.bands = BandSystem::aacn;
+        } else if (key == "wisc-v" || key == "wisc5" || key == "wiscv") {
+            cells.bands = BandSystem::wiscV;
+        } else if (key == "wechsler") {
+            cells.bands = BandSystem::traditionalWechsler;
+        } else {
+            problem = Fill(Translated(texts::kUnknownRanges), {*line.ranges});
+            return false;
+        }
+    }
+    if (!line.reliability) {
+        if (line.level || line.trueScore) problem = Translated(texts::kIntervalNeedsReliability);
+        return !(line.level || line.trueScore);
+    }
+    const ReliabilityReading reliability = ReadReliability(Trimmed(*line.reliability));
+    if (reliability.problem != ReliabilityProblem::none) {
+        problem = Fill(Translated(texts::kBadReliability), {*line.reliability});
+        return false;
+    }
+    ConfidenceLevel level = ConfidenceLevel::p95;
+    if (line.level) {
+        const std::string text = Trimmed(*line.level);
+        const auto known = std::find_if(
+            kConfidenceLevels.begin(), kConfidenceLevels.end(), [&](const ConfidenceLevelInfo &info) {
+                return text == std::to_string(info.percent) || text == std::to_string(info.percent) + "%";
+            });
+        if (known == kConfidenceLevels.end()) {
+            problem = Fill(Translated(texts::kBadLevel), {*line.level});
+            return false;
+        }
+        level = known->id;
+    }
+    cells.interval = IntervalSettings{reliability.value, level, line.trueScore};
+    return true;
 }
 
 bool ReadSource(const CommandLine &line, batch::BatchOptions &options, std::string &problem) {
@@ -124,7 +173,8 @@ bool ReadSource(const CommandLine &line, batch::BatchOptions &options, std::stri
 bool MakeBatchOptions(const CommandLine &line, batch::BatchOptions &options, std::string &problem) {
     if (!ReadSource(line, options, problem)) return false;
     if (!line.column.empty()) options.scoreColumn = batch::ColumnChoice{line.column};
-    if (line.to && !ReadOutputs(*line.to, options.outputs, problem)) return false;
+    if (line.to && !ReadOutputs(*line.to, options.outputs, options.profile.outputs, problem)) return false;
+    if (!ReadProfileChoices(line, options.profile, problem)) return false;
     options.method = line.exact ? NormalCurveMethod::exact : NormalCurveMethod::classic;
     if (!ReadDelimiter(line.delimiter, options.delimiter, problem)) return false;
     if (line.decimalComma && line.decimalPoint) {

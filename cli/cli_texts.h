@@ -78,8 +78,16 @@ inline constexpr std::string_view kTryHelp = CliText("Try 'morvane-convert --hel
 // Problems with what was asked, before any input is read.
 inline constexpr std::string_view kUnknownScale =
     CliText("unknown scale '{}' (choose from z, t, wechsler, nce, ceeb, agct, percentile, raw)");
-inline constexpr std::string_view kUnknownOutputScale =
-    CliText("unknown scale '{}' in --to (choose from z, t, wechsler, nce, ceeb, agct, percentile)");
+inline constexpr std::string_view kUnknownOutputScale = CliText(
+    "unknown scale '{}' in --to (choose from z, t, wechsler, nce, ceeb, agct, percentile, scaled, "
+    "stanine, sten, pr, range)");
+inline constexpr std::string_view kUnknownRanges =
+    CliText("unknown range labels '{}' in --ranges (choose from aacn, wisc-v, wechsler)");
+inline constexpr std::string_view kIntervalNeedsReliability =
+    CliText("--level and --true-score are for confidence intervals: give the test's --reliability too");
+inline constexpr std::string_view kBadReliability =
+    CliText("--reliability needs a number between 0 and 1, as 0.92, not '{}'");
+inline constexpr std::string_view kBadLevel = CliText("--level must be 68, 90, 95 or 99, not '{}'");
 inline constexpr std::string_view kEmptyOutputList = CliText("--to needs at least one scale");
 inline constexpr std::string_view kBadDelimiter = CliText(
     "the delimiter must be one character or 'tab', and not a letter, a digit, a quote, a blank "

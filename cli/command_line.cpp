@@ -25,6 +25,10 @@ CommandLineEnd ParseCommandLine(int argc, const char *const *argv, CommandLine &
     app.add_option("-d,--delimiter", line.delimiter);
     app.add_option("-o,--output", line.outputPath);
     app.add_flag("--exact", line.exact);
+    app.add_option("--ranges", line.ranges);
+    app.add_option("--reliability", line.reliability);
+    app.add_option("--level", line.level);
+    app.add_flag("--true-score", line.trueScore);
     app.add_flag("--decimal-comma", line.decimalComma);
     app.add_flag("--decimal-point", line.decimalPoint);
     app.add_flag("-q,--quiet", line.quiet);

@@ -18,6 +18,10 @@ struct CommandLine {
     std::string sdColumn;
     std::optional<std::string> to;
     std::string delimiter;
+    std::optional<std::string> ranges;
+    std::optional<std::string> reliability;
+    std::optional<std::string> level;
+    bool trueScore = false;
     bool exact = false;
     bool decimalComma = false;
     bool decimalPoint = false;

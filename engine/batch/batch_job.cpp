@@ -87,6 +87,8 @@ std::optional<End> Plan(const BatchOptions &options, const CsvHeader &header, Ro
         }
     }
     plan.outputs = options.outputs;
+    plan.profile = options.profile;
+    plan.addedNames = AddedColumnNames(plan.outputs, plan.profile);
     plan.method = options.method;
     plan.delimiter = header.delimiter;
     plan.decimalSeparator = options.decimalComma.value_or(header.delimiter == ';') ? ',' : '.';
@@ -100,9 +102,9 @@ std::optional<End> Plan(const BatchOptions &options, const CsvHeader &header, Ro
 std::string HeaderLine(const CsvHeader &header, const RowPlan &plan) {
     std::string line(header.byteOrderMark ? kByteOrderMark : "");
     line += header.bytes;
-    for (const ScaleId scale : plan.outputs) {
+    for (const std::string &name : plan.addedNames) {
         line += plan.delimiter;
-        AppendCsvField(line, ScaleOf(scale).key, plan.delimiter);
+        AppendCsvField(line, name, plan.delimiter);
     }
     line += plan.delimiter;
     AppendCsvField(line, kMessageColumn, plan.delimiter);

@@ -8,6 +8,7 @@
 
 #include "engine/batch/block_pipeline.h"
 #include "engine/batch/csv_input.h"
+#include "engine/batch/profile_cells.h"
 #include "engine/normal_curve.h"
 #include "engine/score_scales.h"
 
@@ -47,6 +48,8 @@ struct BatchOptions {
     // by default every scale, in the window's order.
     std::vector<ScaleId> outputs = EveryScale();
     NormalCurveMethod method = NormalCurveMethod::classic;
+    // What the score profile adds: its other scales, the range, intervals.
+    ProfileCells profile;
 
     std::optional<char> delimiter;     // guessed from the header line when not given
     std::optional<bool> decimalComma;  // on with ';' as the delimiter when not given

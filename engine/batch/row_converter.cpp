@@ -108,7 +108,7 @@ void RowConverter::convertNumbers(double score, double mean, double sd, std::uin
         const ConversionResult converted = Convert(input, plan_.method);
         if (const auto &refusal = converted.refusal)
             return refuse([&](const Wording &w) { return RefusalMessage(*refusal, w); }, line, result);
-        writeCells(converted, result.bytes);
+        writeCells(input, converted, result.bytes);
         ++result.tally.converted;
         return;
     }
@@ -127,7 +127,7 @@ void RowConverter::convertNumbers(double score, double mean, double sd, std::uin
         if (converted.refusal)
             entry.message = RefusalMessage(*converted.refusal);
         else
-            writeCells(converted, entry.cells);
+            writeCells(input, converted, entry.cells);
     }
     if (entry.refused) {
         return refuse(
@@ -140,7 +140,9 @@ void RowConverter::convertNumbers(double score, double mean, double sd, std::uin
     ++result.tally.converted;
 }
 
-void RowConverter::writeCells(const ConversionResult &converted, std::string &out) const {
+void RowConverter::writeCells(const ConversionInput &input, const ConversionResult &converted,
+                              std::string &out) const {
+    if (plan_.profile.wanted()) return writeProfileCells(input, converted, out);
     // Score texts hold digits, signs, the decimal separator and the held
     // mark, so only a delimiter among those can need quotes; whole numbers
     // never do, and no score text holds a quote to double.
@@ -169,10 +171,29 @@ void RowConverter::writeCells(const ConversionResult &converted, std::string &ou
     out.append(cells, static_cast<std::size_t>(end - cells));
 }
 
+// Slower than the converter's scales alone, but each distinct score is
+// written once and then cached.
+void RowConverter::writeProfileCells(const ConversionInput &input, const ConversionResult &converted,
+                                     std::string &out) const {
+    const ScoreProfile profile = RowProfile(input, plan_.profile);
+    char text[kScoreTextCapacity];
+    for (std::size_t k = 0; k < patterns_.size(); ++k) {
+        const ScaleValue &value = converted[plan_.outputs[k]];
+        const char *end =
+            AppendScoreText(text, value.value, patterns_[k], value.heldAtLimit, plan_.decimalSeparator);
+        out += plan_.delimiter;
+        AppendCsvField(out, std::string_view(text, static_cast<std::size_t>(end - text)), plan_.delimiter);
+        if (plan_.profile.interval)
+            AppendIntervalCells(out, plan_.outputs[k], profile, plan_.delimiter, plan_.decimalSeparator);
+    }
+    AppendProfileCells(out, profile, plan_.profile, plan_.delimiter, plan_.decimalSeparator);
+    out += plan_.delimiter;  // the empty message
+}
+
 template <typename Words>
 void RowConverter::refuse(const Words &words, std::uint64_t line, BlockResult &result) const {
     std::string message = words(EnglishWording());
-    result.bytes.append(plan_.outputs.size() + 1, plan_.delimiter);
+    result.bytes.append(plan_.addedNames.size() + 1, plan_.delimiter);
     AppendCsvField(result.bytes, message, plan_.delimiter);
     ++result.tally.refused;
     if (result.tally.firstRefusals.size() < plan_.refusalsKept) {
@@ -182,7 +203,7 @@ void RowConverter::refuse(const Words &words, std::uint64_t line, BlockResult &r
 }
 
 void RowConverter::leaveEmpty(BlockResult &result) const {
-    result.bytes.append(plan_.outputs.size() + 1, plan_.delimiter);
+    result.bytes.append(plan_.addedNames.size() + 1, plan_.delimiter);
     ++result.tally.empty;
 }
 

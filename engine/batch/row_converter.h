@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/batch/block_pipeline.h"
+#include "engine/batch/profile_cells.h"
 #include "engine/conversion.h"
 #include "engine/wording.h"
 
@@ -23,6 +24,9 @@ struct RowPlan {
     double mean = 0;  // otherwise the raw scores' one distribution
     double sd = 1;
     std::vector<ScaleId> outputs;
+    ProfileCells profile;
+    // Every column added before the message column, in order.
+    std::vector<std::string> addedNames;
     NormalCurveMethod method = NormalCurveMethod::classic;
     char delimiter = ',';
     char decimalSeparator = '.';
@@ -59,7 +63,9 @@ private:
 
     void convertRow(const CsvRecord &record, std::uint64_t line, BlockResult &result);
     void convertNumbers(double score, double mean, double sd, std::uint64_t line, BlockResult &result);
-    void writeCells(const ConversionResult &converted, std::string &out) const;
+    void writeCells(const ConversionInput &input, const ConversionResult &converted, std::string &out) const;
+    void writeProfileCells(const ConversionInput &input, const ConversionResult &converted,
+                           std::string &out) const;
     // A refused row: its message in English in the file, and in the notes'
     // wording among the rows kept as notes. `words` writes it in a wording.
     template <typename Words>

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/batch/profile_cells.h"
+
+#include <algorithm>
+
+#include "engine/batch/csv_output.h"
+#include "engine/normal_curve.h"
+
+namespace morvane::batch {
+namespace {
+
+constexpr std::string_view kLowSuffix = "_low";
+constexpr std::string_view kHighSuffix = "_high";
+
+void AppendCell(std::string &out, std::string text, char delimiter, char decimalSeparator) {
+    if (decimalSeparator != '.') std::replace(text.begin(), text.end(), '.', decimalSeparator);
+    out += delimiter;
+    AppendCsvField(out, text, delimiter);
+}
+
+// The profile's own scale for a converter scale: the six linear scales share
+// their place in both lists.
+ProfileScale ProfileScaleOf(ProfileOutput output) {
+    switch (output) {
+        case ProfileOutput::scaled:
+            return ProfileScale::scaled;
+        case ProfileOutput::stanine:
+            return ProfileScale::stanine;
+        default:
+            return ProfileScale::sten;
+    }
+}
+
+std::string PercentileAt(double z) { return PercentileText(100 * ExactProportionBelow(z)); }
+
+// The label as the file writes it: the engine's English words.
+std::string BandLabelAt(BandSystem bands, double z) {
+    return std::string(std::string_view(BandOf(bands, ScoreOn(ProfileScale::wechsler, z).value).label));
+}
+
+}  // namespace
+
+const ProfileOutputInfo *ProfileOutputByKey(std::string_view key) {
+    for (const ProfileOutputInfo &info : kProfileOutputs)
+        if (info.key == key) return &info;
+    return nullptr;
+}
+
+std::vector<std::string> AddedColumnNames(const std::vector<ScaleId> &scales, const ProfileCells &cells) {
+    std::vector<std::string> names;
+    const auto add = [&](std::string_view key) {
+        names.emplace_back(key);
+        if (!cells.interval) return;
+        names.push_back(std::string(key) + std::string(kLowSuffix));
+        names.push_back(std::string(key) + std::string(kHighSuffix));
+    };
+    for (const ScaleId scale : scales) add(ScaleOf(scale).key);
+    for (const ProfileOutput output : cells.outputs)
+        add(kProfileOutputs[static_cast<std::size_t>(output)].key);
+    return names;
+}
+
+ScoreProfile RowProfile(const ConversionInput &input, const ProfileCells &cells) {
+    ProfileSettings settings;
+    settings.bandSystem = cells.bands;
+    settings.interval = cells.interval;
+    return MakeProfile(input, settings);
+}
+
+void AppendIntervalCells(std::string &out, ScaleId scale, const ScoreProfile &profile, char delimiter,
+                         char decimalSeparator) {
+    const auto &interval = profile.interval;
+    if (!interval) {
+        out.append(2, delimiter);
+        return;
+    }
+    if (scale == ScaleId::percentile) {
+        AppendCell(out, PercentileAt(interval->lower), delimiter, decimalSeparator);
+        AppendCell(out, PercentileAt(interval->upper), delimiter, decimalSeparator);
+        return;
+    }
+    const auto shown = static_cast<ProfileScale>(ScaleIndex(scale));
+    AppendCell(out, ScoreOn(shown, interval->lower).text, delimiter, decimalSeparator);
+    AppendCell(out, ScoreOn(shown, interval->upper).text, delimiter, decimalSeparator);
+}
+
+void AppendProfileCells(std::string &out, const ScoreProfile &profile, const ProfileCells &cells,
+                        char delimiter, char decimalSeparator) {
+    const auto &interval = profile.interval;
+    for (const ProfileOutput output : cells.outputs) {
+        switch (output) {
+            case ProfileOutput::pr:
+                AppendCell(out, profile.percentileText, delimiter, decimalSeparator);
+                if (interval) {
+                    AppendCell(out, PercentileAt(interval->lower), delimiter, decimalSeparator);
+                    AppendCell(out, PercentileAt(interval->upper), delimiter, decimalSeparator);
+                }
+                break;
+            case ProfileOutput::range:
+                AppendCell(out, std::string(std::string_view(profile.band->label)), delimiter, '.');
+                if (interval) {
+                    AppendCell(out, BandLabelAt(cells.bands, interval->lower), delimiter, '.');
+                    AppendCell(out, BandLabelAt(cells.bands, interval->upper), delimiter, '.');
+                }
+                break;
+            default: {
+                const ProfileRow &row = profile[ProfileScaleOf(output)];
+                AppendCell(out, row.score.text, delimiter, decimalSeparator);
+                if (interval) {
+                    AppendCell(out, ScoreOn(row.scale, interval->lower).text, delimiter, decimalSeparator);
+                    AppendCell(out, ScoreOn(row.scale, interval->upper).text, delimiter, decimalSeparator);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace morvane::batch

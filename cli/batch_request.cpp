@@ -128,8 +128,45 @@ bool ReadProfileChoices(const CommandLine &line, batch::ProfileCells &cells, std
     return true;
 }
 
+bool ReadSourceOf(const std::string &text, bool distributionGiven, batch::ScoreSource &source, ScaleId &scale,
+                  std::string &problem) {
+    const std::string from = Key(text);
+    if (from.empty()) {
+        source = distributionGiven ? batch::ScoreSource::raw : batch::ScoreSource::columnsScale;
+    } else if (from == "raw") {
+        source = batch::ScoreSource::raw;
+    } else if (const ScoreScale *named = ScaleNamed(from)) {
+        source = batch::ScoreSource::scale;
+        scale = named->id;
+    } else {
+        problem = Fill(Translated(texts::kUnknownScale), {text});
+        return false;
+    }
+    return true;
+}
+
+// The further score columns: one --from for all, or one for each.
+bool ReadMoreScores(const CommandLine &line, bool distributionGiven, batch::BatchOptions &options,
+                    std::string &problem) {
+    if (!line.moreFroms.empty() && line.moreFroms.size() != line.moreColumns.size()) {
+        problem = Translated(texts::kFromPerColumn);
+        return false;
+    }
+    for (std::size_t k = 0; k < line.moreColumns.size(); ++k) {
+        batch::MoreScoreColumn more{batch::ColumnChoice{line.moreColumns[k]}};
+        const std::string &from = line.moreFroms.empty() ? line.from : line.moreFroms[k];
+        if (!ReadSourceOf(from, distributionGiven, more.source, more.scale, problem)) return false;
+        options.moreScores.push_back(more);
+    }
+    return true;
+}
+
 bool ReadSource(const CommandLine &line, batch::BatchOptions &options, std::string &problem) {
     const bool distributionGiven = line.mean || line.sd || !line.meanColumn.empty() || !line.sdColumn.empty();
+    if (!ReadMoreScores(line, distributionGiven, options, problem)) return false;
+    const bool otherRaw = std::any_of(
+        options.moreScores.begin(), options.moreScores.end(),
+        [](const batch::MoreScoreColumn &more) { return more.source == batch::ScoreSource::raw; });
     const std::string from = Key(line.from);
     if (from.empty()) {
         options.source = distributionGiven ? batch::ScoreSource::raw : batch::ScoreSource::columnsScale;
@@ -143,7 +180,7 @@ bool ReadSource(const CommandLine &line, batch::BatchOptions &options, std::stri
         return false;
     }
 
-    if (options.source != batch::ScoreSource::raw) {
+    if (options.source != batch::ScoreSource::raw && !otherRaw) {
         if (distributionGiven) problem = Translated(texts::kDistributionNeedsRaw);
         return !distributionGiven;
     }

@@ -100,6 +100,8 @@ inline constexpr std::string_view kRawNeedsDistribution =
     CliText("raw scores need a mean and an SD: give --mean and --sd, or --mean-column and --sd-column");
 inline constexpr std::string_view kDistributionNeedsRaw =
     CliText("a mean and an SD are for raw scores only; drop them or use --from raw");
+inline constexpr std::string_view kFromPerColumn =
+    CliText("give one --from for every score column, or one for them all");
 inline constexpr std::string_view kMeanTwice = CliText("give either --mean or --mean-column, not both");
 inline constexpr std::string_view kSdTwice = CliText("give either --sd or --sd-column, not both");
 inline constexpr std::string_view kBothDecimalMarks =
@@ -127,6 +129,8 @@ inline constexpr std::string_view kOutputWriteProtected =
 inline constexpr std::string_view kRowsAlreadyWritten = CliText(
     "the rows before this fault are already on standard output; with -o FILE nothing is written unless "
     "the whole input converts");
+inline constexpr std::string_view kColumnRenamed =
+    CliText("the input already has a column named '{}'; the added one is named '{}'");
 inline constexpr std::string_view kStandardInputName = CliText("standard input");
 inline constexpr std::string_view kStandardOutputName = CliText("standard output");
 

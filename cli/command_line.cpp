@@ -4,6 +4,7 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
+#include <algorithm>
 
 namespace morvane::cli {
 
@@ -15,8 +16,21 @@ CommandLineEnd ParseCommandLine(int argc, const char *const *argv, CommandLine &
     bool version = false;
     app.add_flag("--help", help);
     app.add_flag("--version", version);
-    app.add_option("-f,--from", line.from);
-    app.add_option("-c,--column", line.column);
+    std::vector<std::string> froms;
+    std::vector<std::string> columns;
+    // Each --from and --column takes one value, which may be a list.
+    const auto appendList = [](std::vector<std::string> &list) {
+        return [&list](const std::string &value) {
+            std::size_t start = 0;
+            while (start <= value.size()) {
+                const std::size_t comma = std::min(value.find(',', start), value.size());
+                list.push_back(value.substr(start, comma - start));
+                start = comma + 1;
+            }
+        };
+    };
+    app.add_option_function<std::string>("-f,--from", appendList(froms))->trigger_on_parse();
+    app.add_option_function<std::string>("-c,--column", appendList(columns))->trigger_on_parse();
     app.add_option("-m,--mean", line.mean);
     app.add_option("-s,--sd", line.sd);
     app.add_option("--mean-column", line.meanColumn);
@@ -43,6 +57,10 @@ CommandLineEnd ParseCommandLine(int argc, const char *const *argv, CommandLine &
     }
     if (help) return CommandLineEnd::help;
     if (version) return CommandLineEnd::version;
+    if (!froms.empty()) line.from = froms.front();
+    if (!columns.empty()) line.column = columns.front();
+    if (froms.size() > 1) line.moreFroms.assign(froms.begin() + 1, froms.end());
+    if (columns.size() > 1) line.moreColumns.assign(columns.begin() + 1, columns.end());
     return CommandLineEnd::run;
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace morvane::cli {
 
@@ -12,6 +13,10 @@ struct CommandLine {
     std::string outputPath;  // empty: standard output
     std::string from;
     std::string column;
+    // --column and --from again, or a list: further score columns, each with
+    // its own --from when one is given per column.
+    std::vector<std::string> moreColumns;
+    std::vector<std::string> moreFroms;
     std::optional<std::string> mean;
     std::optional<std::string> sd;
     std::string meanColumn;

@@ -131,6 +131,10 @@ int Convert(const CommandLine &line, const batch::BatchOptions &options, const F
             return kCannotConvert;
     }
 
+    if (!line.quiet) {
+        for (const auto &[name, distinct] : summary.renamedColumns)
+            Say(Fill(Translated(texts::kColumnRenamed), {name, distinct}));
+    }
     std::string problem;
     const bool written =
         files.replaced != nullptr ? files.replaced->commit(problem) : std::fflush(files.out) == 0;

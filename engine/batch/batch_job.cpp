@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <set>
 
 #include "engine/batch/csv_output.h"
 #include "engine/batch/row_converter.h"
@@ -58,23 +59,72 @@ std::string Lowercase(std::string_view text) {
 
 // The options made concrete against the header; the end of the run when they
 // cannot be.
+std::string Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
+// The scale of a score column: the one asked for, the one the column is
+// named after, or none for raw scores.
+std::optional<End> ScaleOfColumn(ScoreSource source, ScaleId asked, const std::string &name,
+                                 std::optional<ScaleId> &scale, std::string &problem,
+                                 const Wording &wording) {
+    scale.reset();
+    if (source == ScoreSource::scale) scale = asked;
+    if (source != ScoreSource::columnsScale) return std::nullopt;
+    const ScoreScale *named = ScaleByKey(Lowercase(Trimmed(name)));
+    if (named == nullptr) {
+        problem = wording.compose(kNotAScale, {name});
+        return End::noScale;
+    }
+    scale = named->id;
+    return std::nullopt;
+}
+
+// Added columns never take a name the file already has: scripts find
+// columns by name, and a second run over an output file would otherwise
+// write a second "z". The first free name_2, name_3, ... is taken instead.
+void GiveDistinctNames(const std::vector<std::string> &inputNames, std::vector<std::string> &added,
+                       std::vector<std::pair<std::string, std::string>> &renamed) {
+    std::set<std::string> taken(inputNames.begin(), inputNames.end());
+    for (std::string &name : added) {
+        if (taken.count(name) != 0) {
+            std::string distinct;
+            for (int n = 2; distinct.empty() || taken.count(distinct) != 0; ++n)
+                distinct = name + "_" + std::to_string(n);
+            renamed.emplace_back(name, distinct);
+            name = distinct;
+        }
+        taken.insert(name);
+    }
+}
+
+// The options made concrete against the header; the end of the run when they
+// cannot be.
 std::optional<End> Plan(const BatchOptions &options, const CsvHeader &header, RowPlan &plan,
-                        std::string &problem, const Wording &wording) {
+                        BatchSummary &summary, const Wording &wording) {
+    std::string &problem = summary.problem;
     const auto score = FindColumn(options.scoreColumn, header.names, problem, wording);
     if (!score) return End::noColumn;
     plan.scoreIndex = *score;
-    if (options.source == ScoreSource::scale) plan.scale = options.scale;
-    if (options.source == ScoreSource::columnsScale) {
-        const std::string name = Lowercase(header.names[*score]);
-        const ScoreScale *scale =
-            ScaleByKey(std::string_view(name).substr(0, name.find_last_not_of(" \t") + 1));
-        if (scale == nullptr) {
-            problem = wording.compose(kNotAScale, {header.names[*score]});
-            return End::noScale;
-        }
-        plan.scale = scale->id;
+    if (const auto end =
+            ScaleOfColumn(options.source, options.scale, header.names[*score], plan.scale, problem, wording))
+        return end;
+    plan.scoreNames = {Trimmed(header.names[*score])};
+    for (const MoreScoreColumn &more : options.moreScores) {
+        const auto index = FindColumn(more.column, header.names, problem, wording);
+        if (!index) return End::noColumn;
+        MoreScore planned{*index, std::nullopt};
+        if (const auto end =
+                ScaleOfColumn(more.source, more.scale, header.names[*index], planned.scale, problem, wording))
+            return end;
+        plan.moreScores.push_back(planned);
+        plan.scoreNames.push_back(Trimmed(header.names[*index]));
     }
-    if (options.source == ScoreSource::raw) {
+    const bool anyRaw = !plan.scale || std::any_of(plan.moreScores.begin(), plan.moreScores.end(),
+                                                   [](const MoreScore &more) { return !more.scale; });
+    if (anyRaw) {
         plan.mean = options.mean.value_or(0);
         plan.sd = options.sd.value_or(1);
         if (options.meanColumn) {
@@ -88,7 +138,14 @@ std::optional<End> Plan(const BatchOptions &options, const CsvHeader &header, Ro
     }
     plan.outputs = options.outputs;
     plan.profile = options.profile;
-    plan.addedNames = AddedColumnNames(plan.outputs, plan.profile);
+    std::vector<std::string> group = AddedColumnNames(plan.outputs, plan.profile);
+    group.emplace_back(kMessageColumn);
+    plan.groupWidth = group.size();
+    for (const std::string &scoreName : plan.scoreNames) {
+        for (const std::string &name : group)
+            plan.addedNames.push_back(plan.scoreNames.size() > 1 ? scoreName + "_" + name : name);
+    }
+    GiveDistinctNames(header.names, plan.addedNames, summary.renamedColumns);
     plan.method = options.method;
     plan.delimiter = header.delimiter;
     plan.decimalSeparator = options.decimalComma.value_or(header.delimiter == ';') ? ',' : '.';
@@ -106,8 +163,6 @@ std::string HeaderLine(const CsvHeader &header, const RowPlan &plan) {
         line += plan.delimiter;
         AppendCsvField(line, name, plan.delimiter);
     }
-    line += plan.delimiter;
-    AppendCsvField(line, kMessageColumn, plan.delimiter);
     line += plan.lineBreak;
     return line;
 }
@@ -139,7 +194,7 @@ BatchSummary ConvertCsv(ByteSource &source, ByteSink &output, const BatchOptions
     summary.delimiter = header.delimiter;
 
     RowPlan plan;
-    if (const auto end = Plan(options, header, plan, summary.problem, wording)) {
+    if (const auto end = Plan(options, header, plan, summary, wording)) {
         summary.end = *end;
         return summary;
     }

@@ -35,6 +35,9 @@ struct BatchSummary {
     std::uint64_t rows = 0;  // after the header
     RowTally tally;          // its refusals carry file line numbers
     char delimiter = ',';    // as given or guessed
+    // Added columns whose names the input already had (or an earlier added
+    // one), with the distinct names they were given instead: {"z", "z_2"}.
+    std::vector<std::pair<std::string, std::string>> renamedColumns;
 };
 
 using BatchProgressCallback = std::function<void(const BatchProgress &)>;

@@ -33,10 +33,21 @@ inline std::vector<ScaleId> EveryScale() {
     return scales;
 }
 
+// A further score column converted in the same pass, on its own scale; raw
+// scores share the mean and SD the options give.
+struct MoreScoreColumn {
+    ColumnChoice column;
+    ScoreSource source = ScoreSource::columnsScale;
+    ScaleId scale = ScaleId::z;  // for ScoreSource::scale
+};
+
 struct BatchOptions {
     ScoreSource source = ScoreSource::columnsScale;
     ScaleId scale = ScaleId::z;  // for ScoreSource::scale
     ColumnChoice scoreColumn;
+    // With more score columns, each one's added columns are named after it:
+    // vci_z, vci_percentile, vci_message, psi_z, ...
+    std::vector<MoreScoreColumn> moreScores;
     // The raw scores' distribution: the same for every row, or read from a
     // column of each row.
     std::optional<double> mean;

@@ -26,8 +26,13 @@ std::uint64_t Mixed(std::uint64_t bits) {
 
 }  // namespace
 
-RowConverter::RowConverter(const RowPlan &plan) : plan_(plan), cache_(kCacheSize) {
+RowConverter::RowConverter(const RowPlan &plan) : plan_(plan) {
     for (const ScaleId scale : plan.outputs) patterns_.push_back(ScaleOf(scale).outputPattern);
+    groups_.push_back({plan.scoreIndex, plan.scale, {}, std::vector<CachedCells>(kCacheSize)});
+    for (const MoreScore &more : plan.moreScores)
+        groups_.push_back({more.index, more.scale, {}, std::vector<CachedCells>(kCacheSize)});
+    for (std::size_t k = 0; k < groups_.size() && k < plan.scoreNames.size(); ++k)
+        groups_[k].name = plan.scoreNames[k];
 }
 
 void RowConverter::convert(const CsvBlock &block, BlockResult &result) {
@@ -53,68 +58,118 @@ void RowConverter::convert(const CsvBlock &block, BlockResult &result) {
 
 void RowConverter::convertRow(const CsvRecord &record, std::uint64_t line, BlockResult &result) {
     // A blank line has no score, like an empty cell.
-    if (record.bytes().empty()) return leaveEmpty(result);
+    if (record.bytes().empty())
+        return tally(everyGroup([&](const Group &g) { return leaveEmpty(g, result); }), result);
     // A cell more than the header names shifts every cell after it: the
     // scores written would stand under the wrong scales' names.
     if (record.fieldCount() > plan_.headerWidth) {
         const std::size_t columns = record.fieldCount(), headerColumns = plan_.headerWidth;
-        return refuse([=](const Wording &w) { return TooManyColumnsMessage(columns, headerColumns, w); },
-                      line, result);
+        return tally(
+            everyGroup([&](const Group &g) {
+                return refuse(
+                    g, [=](const Wording &w) { return TooManyColumnsMessage(columns, headerColumns, w); },
+                    line, result);
+            }),
+            result);
     }
-
-    const std::array<std::pair<std::optional<std::size_t>, std::string_view>, 3> needed{
-        {{plan_.scoreIndex, kRoleScore}, {plan_.meanIndex, kRoleMean}, {plan_.sdIndex, kRoleSd}}};
-    for (const auto &[index, role] : needed) {
+    const std::array<std::pair<std::optional<std::size_t>, std::string_view>, 2> perRow{
+        {{plan_.meanIndex, kRoleMean}, {plan_.sdIndex, kRoleSd}}};
+    for (const auto &[index, role] : perRow) {
         if (index && *index >= record.fieldCount()) {
             // Copies: a lambda may not capture a structured binding in every compiler.
             const std::size_t columns = record.fieldCount(), column = *index + 1;
             const std::string_view missing = role;
-            return refuse([=](const Wording &w) { return TooFewColumnsMessage(columns, missing, column, w); },
-                          line, result);
+            return tally(
+                everyGroup([&](const Group &g) {
+                    return refuse(
+                        g,
+                        [=](const Wording &w) { return TooFewColumnsMessage(columns, missing, column, w); },
+                        line, result);
+                }),
+                result);
         }
     }
+    tally(everyGroup([&](Group &g) { return convertScore(g, record, line, result); }), result);
+}
 
-    const std::string_view scoreCell = record.field(plan_.scoreIndex);
+template <typename Each>
+RowConverter::Outcome RowConverter::everyGroup(const Each &each) {
+    bool anyConverted = false;
+    bool anyRefused = false;
+    for (Group &group : groups_) {
+        const Outcome outcome = each(group);
+        anyConverted = anyConverted || outcome == Outcome::converted;
+        anyRefused = anyRefused || outcome == Outcome::refused;
+    }
+    return anyRefused ? Outcome::refused : anyConverted ? Outcome::converted : Outcome::empty;
+}
+
+void RowConverter::tally(Outcome outcome, BlockResult &result) {
+    switch (outcome) {
+        case Outcome::converted:
+            ++result.tally.converted;
+            break;
+        case Outcome::empty:
+            ++result.tally.empty;
+            break;
+        case Outcome::refused:
+            ++result.tally.refused;
+            break;
+    }
+}
+
+RowConverter::Outcome RowConverter::convertScore(Group &group, const CsvRecord &record, std::uint64_t line,
+                                                 BlockResult &result) {
+    if (group.index >= record.fieldCount()) {
+        const std::size_t columns = record.fieldCount(), column = group.index + 1;
+        return refuse(
+            group, [=](const Wording &w) { return TooFewColumnsMessage(columns, kRoleScore, column, w); },
+            line, result);
+    }
+    const std::string_view scoreCell = record.field(group.index);
     const CellNumber score = ReadCellNumber(scoreCell, plan_.decimalSeparator);
-    if (score.kind == CellKind::empty) return leaveEmpty(result);
+    if (score.kind == CellKind::empty) return leaveEmpty(group, result);
     if (score.kind == CellKind::notNumber)
-        return refuse([&](const Wording &w) { return NotANumberMessage(scoreCell, w); }, line, result);
+        return refuse(
+            group, [&](const Wording &w) { return NotANumberMessage(scoreCell, w); }, line, result);
 
     double distribution[2] = {plan_.mean, plan_.sd};
     const std::array<std::pair<std::optional<std::size_t>, std::string_view>, 2> perRow{
         {{plan_.meanIndex, kRoleMean}, {plan_.sdIndex, kRoleSd}}};
-    for (std::size_t k = 0; k < perRow.size(); ++k) {
+    for (std::size_t k = 0; k < perRow.size() && !group.scale; ++k) {
         const auto &[index, role] = perRow[k];
         if (!index) continue;
         const std::string_view cell = record.field(*index);
         const CellNumber number = ReadCellNumber(cell, plan_.decimalSeparator);
         if (number.kind == CellKind::empty) {
             const std::string_view empty = role;
-            return refuse([=](const Wording &w) { return EmptyDistributionMessage(empty, w); }, line, result);
+            return refuse(
+                group, [=](const Wording &w) { return EmptyDistributionMessage(empty, w); }, line, result);
         }
         if (number.kind == CellKind::notNumber)
-            return refuse([&](const Wording &w) { return NotANumberMessage(cell, w); }, line, result);
+            return refuse(
+                group, [&](const Wording &w) { return NotANumberMessage(cell, w); }, line, result);
         distribution[k] = number.value;
     }
-    convertNumbers(score.value, distribution[0], distribution[1], line, result);
+    return convertNumbers(group, score.value, distribution[0], distribution[1], line, result);
 }
 
-void RowConverter::convertNumbers(double score, double mean, double sd, std::uint64_t line,
-                                  BlockResult &result) {
-    const ConversionInput input = plan_.scale ? ConversionInput{StandardScoreInput{*plan_.scale, score}}
+RowConverter::Outcome RowConverter::convertNumbers(Group &group, double score, double mean, double sd,
+                                                   std::uint64_t line, BlockResult &result) {
+    const ConversionInput input = group.scale ? ConversionInput{StandardScoreInput{*group.scale, score}}
                                               : ConversionInput{RawScoreInput{score, mean, sd}};
-    // With a mean and SD per row, inputs hardly ever repeat: no cache.
-    if (plan_.meanIndex || plan_.sdIndex) {
+    // With a mean and SD per row, raw inputs hardly ever repeat: no cache.
+    if (!group.scale && (plan_.meanIndex || plan_.sdIndex)) {
         const ConversionResult converted = Convert(input, plan_.method);
         if (const auto &refusal = converted.refusal)
-            return refuse([&](const Wording &w) { return RefusalMessage(*refusal, w); }, line, result);
+            return refuse(
+                group, [&](const Wording &w) { return RefusalMessage(*refusal, w); }, line, result);
         writeCells(input, converted, result.bytes);
-        ++result.tally.converted;
-        return;
+        return Outcome::converted;
     }
 
     const auto scoreBits = std::bit_cast<std::uint64_t>(score);
-    CachedCells &entry = cache_[Mixed(scoreBits) % cache_.size()];
+    CachedCells &entry = group.cache[Mixed(scoreBits) % group.cache.size()];
     if (!entry.filled || entry.score != scoreBits) {
         const ConversionResult converted = Convert(input, plan_.method);
         // Field by field, so that the strings keep their buffers.
@@ -131,13 +186,14 @@ void RowConverter::convertNumbers(double score, double mean, double sd, std::uin
     }
     if (entry.refused) {
         return refuse(
+            group,
             [&](const Wording &w) {
                 return &w == &EnglishWording() ? entry.message : RefusalMessage(*entry.refusal, w);
             },
             line, result);
     }
     result.bytes.append(entry.cells);
-    ++result.tally.converted;
+    return Outcome::converted;
 }
 
 void RowConverter::writeCells(const ConversionInput &input, const ConversionResult &converted,
@@ -191,20 +247,23 @@ void RowConverter::writeProfileCells(const ConversionInput &input, const Convers
 }
 
 template <typename Words>
-void RowConverter::refuse(const Words &words, std::uint64_t line, BlockResult &result) const {
+RowConverter::Outcome RowConverter::refuse(const Group &group, const Words &words, std::uint64_t line,
+                                           BlockResult &result) const {
     std::string message = words(EnglishWording());
-    result.bytes.append(plan_.addedNames.size() + 1, plan_.delimiter);
+    result.bytes.append(plan_.groupWidth, plan_.delimiter);
     AppendCsvField(result.bytes, message, plan_.delimiter);
-    ++result.tally.refused;
     if (result.tally.firstRefusals.size() < plan_.refusalsKept) {
         if (plan_.noteWording) message = words(*plan_.noteWording);
+        // With several score columns, the note says whose score it was.
+        if (groups_.size() > 1) message = group.name + ": " + message;
         result.tally.firstRefusals.push_back({line, std::move(message)});
     }
+    return Outcome::refused;
 }
 
-void RowConverter::leaveEmpty(BlockResult &result) const {
-    result.bytes.append(plan_.addedNames.size() + 1, plan_.delimiter);
-    ++result.tally.empty;
+RowConverter::Outcome RowConverter::leaveEmpty(const Group &, BlockResult &result) const {
+    result.bytes.append(plan_.groupWidth, plan_.delimiter);
+    return Outcome::empty;
 }
 
 }  // namespace morvane::batch

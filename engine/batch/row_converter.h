@@ -15,18 +15,28 @@
 
 namespace morvane::batch {
 
+// A further score column converted in the same pass.
+struct MoreScore {
+    std::size_t index = 0;
+    std::optional<ScaleId> scale;  // raw scores when empty
+};
+
 // The options once the header has been read: columns as indexes from 0.
 struct RowPlan {
     std::optional<ScaleId> scale;  // standard scores on it; raw scores when empty
     std::size_t scoreIndex = 0;
+    std::vector<MoreScore> moreScores;
+    std::vector<std::string> scoreNames;   // the score columns' header names, the first one's first
     std::optional<std::size_t> meanIndex;  // raw scores with a mean per row
     std::optional<std::size_t> sdIndex;
     double mean = 0;  // otherwise the raw scores' one distribution
     double sd = 1;
     std::vector<ScaleId> outputs;
     ProfileCells profile;
-    // Every column added before the message column, in order.
+    // Every column added, message columns included, in order: for each
+    // score column a group of groupWidth columns ending with its message.
     std::vector<std::string> addedNames;
+    std::size_t groupWidth = 1;
     NormalCurveMethod method = NormalCurveMethod::classic;
     char delimiter = ',';
     char decimalSeparator = '.';
@@ -61,20 +71,36 @@ private:
     };
     static constexpr std::size_t kCacheSize = 4096;
 
+    enum class Outcome { converted, empty, refused };
+    // One score column and the cells it adds.
+    struct Group {
+        std::size_t index;
+        std::optional<ScaleId> scale;
+        std::string name;
+        std::vector<CachedCells> cache;
+    };
+
     void convertRow(const CsvRecord &record, std::uint64_t line, BlockResult &result);
-    void convertNumbers(double score, double mean, double sd, std::uint64_t line, BlockResult &result);
+    // Every group's outcome makes the row's: refused if any was, converted if
+    // any was, else empty.
+    template <typename Each>
+    Outcome everyGroup(const Each &each);
+    static void tally(Outcome outcome, BlockResult &result);
+    Outcome convertScore(Group &group, const CsvRecord &record, std::uint64_t line, BlockResult &result);
+    Outcome convertNumbers(Group &group, double score, double mean, double sd, std::uint64_t line,
+                           BlockResult &result);
     void writeCells(const ConversionInput &input, const ConversionResult &converted, std::string &out) const;
     void writeProfileCells(const ConversionInput &input, const ConversionResult &converted,
                            std::string &out) const;
-    // A refused row: its message in English in the file, and in the notes'
+    // A refused group: its message in English in the file, and in the notes'
     // wording among the rows kept as notes. `words` writes it in a wording.
     template <typename Words>
-    void refuse(const Words &words, std::uint64_t line, BlockResult &result) const;
-    void leaveEmpty(BlockResult &result) const;
+    Outcome refuse(const Group &group, const Words &words, std::uint64_t line, BlockResult &result) const;
+    Outcome leaveEmpty(const Group &group, BlockResult &result) const;
 
     const RowPlan &plan_;
     std::vector<OutputPattern> patterns_;  // of plan_.outputs
-    std::vector<CachedCells> cache_;
+    std::vector<Group> groups_;
 };
 
 }  // namespace morvane::batch

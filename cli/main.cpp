@@ -40,9 +40,10 @@ void Say(std::string_view text) {
 }
 
 // --help and --version into a full disk or a closed pipe say why they failed.
-int Flushed() {
+int Print(const std::string &text) {
     errno = 0;
-    if (std::cout.flush() && std::fflush(stdout) == 0) return kConverted;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
+        return kConverted;
     const int error = errno != 0 ? errno : EIO;
     Say(Fill(Translated(texts::kCannotWrite),
              {std::string(Translated(texts::kStandardOutputName)), std::strerror(error)}));
@@ -156,12 +157,11 @@ int Run(int argc, char **argv) {
     std::string problem;
     switch (ParseCommandLine(argc, argv, line, problem)) {
         case CommandLineEnd::help:
-            std::cout << Translated(texts::kUsage) << Translated(texts::kSummary)
-                      << Translated(texts::kOptions) << Translated(texts::kBugReport);
-            return Flushed();
+            return Print(std::string(Translated(texts::kUsage)) + std::string(Translated(texts::kSummary)) +
+                         std::string(Translated(texts::kOptions)) +
+                         std::string(Translated(texts::kBugReport)));
         case CommandLineEnd::version:
-            std::cout << texts::kProgram << ' ' << release::kVersion << '\n';
-            return Flushed();
+            return Print(std::string(texts::kProgram) + ' ' + std::string(release::kVersion) + '\n');
         case CommandLineEnd::error:
             return BadUsage(problem);
         case CommandLineEnd::run:

@@ -16,6 +16,7 @@
 
 #include "converter/desktop_wording.h"
 #include "engine/batch/cell_number.h"
+#include "shell/profile_columns_panel.h"
 
 namespace morvane {
 namespace {
@@ -73,6 +74,8 @@ ConversionOptionsPanel::ConversionOptionsPanel(QWidget *parent) : QWidget(parent
     layout->addWidget(buildScores());
     layout->addWidget(buildRawScores());
     layout->addWidget(buildOutputs());
+    profile_ = new ProfileColumnsPanel(this);
+    layout->addWidget(profile_);
     layout->addStretch();
     showRawChoices();
 }
@@ -275,7 +278,9 @@ std::optional<batch::BatchOptions> ConversionOptionsPanel::options(QString &prob
     options.outputs.clear();
     for (const ScoreScale &scale : kScoreScales)
         if (outputs_[ScaleIndex(scale.id)]->isChecked()) options.outputs.push_back(scale.id);
-    if (options.outputs.empty()) return refuse(tr("Choose at least one scale to write."), outputs_[0]);
+    if (!profile_->apply(options, problem, fault)) return std::nullopt;
+    if (options.outputs.empty() && options.profile.outputs.empty())
+        return refuse(tr("Choose at least one scale to write."), outputs_[0]);
     options.method = exact_->isChecked() ? NormalCurveMethod::exact : NormalCurveMethod::classic;
     options.decimalComma = decimalComma_->isChecked();
     return options;

@@ -17,6 +17,10 @@ class QLineEdit;
 class QRadioButton;
 
 namespace morvane {
+class ProfileColumnsPanel;
+}
+
+namespace morvane {
 
 // What File > Convert File… asks of a file: the score column and its scale,
 // or raw scores with their mean and SD, the scales to write, the normal
@@ -57,6 +61,7 @@ private:
     std::array<QCheckBox *, kScaleCount> outputs_{};
     QRadioButton *classic_ = nullptr;
     QRadioButton *exact_ = nullptr;
+    ProfileColumnsPanel *profile_ = nullptr;
 };
 
 }  // namespace morvane

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
+#include "engine/batch/shown_text.h"
+
 namespace morvane {
 namespace {
 
@@ -34,12 +36,13 @@ QString Heading(const batch::BatchSummary &summary, const QString &input, const 
         case End::noScale:
         case End::badInput:
             return ConversionReport::tr("%1 cannot be converted: %2. No file was written.")
-                .arg(input, FromStd(summary.problem));
+                .arg(input, FromStd(batch::ShownControls(summary.problem)));
         case End::readFailed:
             return ConversionReport::tr("%1 cannot be read: %2. No file was written.")
-                .arg(input, FromStd(summary.problem));
+                .arg(input, FromStd(batch::ShownControls(summary.problem)));
         case End::writeFailed:
-            return ConversionReport::tr("%1 cannot be written: %2.").arg(output, FromStd(summary.problem));
+            return ConversionReport::tr("%1 cannot be written: %2.")
+                .arg(output, FromStd(batch::ShownControls(summary.problem)));
     }
     return {};
 }
@@ -59,7 +62,8 @@ ConversionReportText DescribeConversionEnd(const batch::BatchSummary &summary, c
     if (tally.refused > 0)
         text.counts << ConversionReport::tr("Rows not converted: %1").arg(Count(tally.refused));
     for (const batch::RowNote &note : tally.firstRefusals)
-        text.refusals << ConversionReport::tr("Line %1: %2").arg(Count(note.line), FromStd(note.message));
+        text.refusals << ConversionReport::tr("Line %1: %2")
+                             .arg(Count(note.line), FromStd(batch::ShownControls(note.message)));
     if (tally.refused > tally.firstRefusals.size())
         text.more = ConversionReport::tr("Rows not converted and not listed here: %1")
                         .arg(Count(tally.refused - tally.firstRefusals.size()));

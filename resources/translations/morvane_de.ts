@@ -663,6 +663,65 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
 </context>
 <context>
+    <name>morvane::ProfileColumnsPanel</name>
+    <message>
+        <source>Scaled score</source>
+        <translation>Wertpunkt</translation>
+    </message>
+    <message>
+        <source>Stanine</source>
+        <translation>Stanine</translation>
+    </message>
+    <message>
+        <source>Sten</source>
+        <translation>Sten</translation>
+    </message>
+    <message>
+        <source>Percentile rank, one decimal</source>
+        <translation>Prozentrang, eine Dezimale</translation>
+    </message>
+    <message>
+        <source>Descriptive range</source>
+        <translation>Einordnung</translation>
+    </message>
+    <message>
+        <source>From the score &amp;profile</source>
+        <translation>Aus dem Wert&amp;profil</translation>
+    </message>
+    <message>
+        <source>Range &amp;labels:</source>
+        <translation>&amp;Bezeichnungen:</translation>
+    </message>
+    <message>
+        <source>Confidence &amp;interval for every scale</source>
+        <translation>Konfidenz&amp;intervall für jede Skala</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Reliabilit&amp;y and level:</source>
+        <translation>Reliabilität und Ni&amp;veau:</translation>
+    </message>
+    <message>
+        <source>Around the estimated &amp;true score</source>
+        <translation>Um den geschätzten &amp;wahren Wert</translation>
+    </message>
+    <message>
+        <source>Reliability</source>
+        <translation>Reliabilität</translation>
+    </message>
+    <message>
+        <source>Confidence level</source>
+        <translation>Konfidenzniveau</translation>
+    </message>
+    <message>
+        <source>Type the test&apos;s reliability as a number between 0 and 1, as 0.92.</source>
+        <translation>Geben Sie die Reliabilität des Tests als Zahl zwischen 0 und 1 ein, etwa 0,92.</translation>
+    </message>
+</context>
+<context>
     <name>morvane::ProfileControls</name>
     <message>
         <source>AACN consensus labels</source>

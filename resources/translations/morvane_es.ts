@@ -663,6 +663,65 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
 </context>
 <context>
+    <name>morvane::ProfileColumnsPanel</name>
+    <message>
+        <source>Scaled score</source>
+        <translation>Puntuación escalar</translation>
+    </message>
+    <message>
+        <source>Stanine</source>
+        <translation>Eneatipo</translation>
+    </message>
+    <message>
+        <source>Sten</source>
+        <translation>Decatipo</translation>
+    </message>
+    <message>
+        <source>Percentile rank, one decimal</source>
+        <translation>Percentil, un decimal</translation>
+    </message>
+    <message>
+        <source>Descriptive range</source>
+        <translation>Rango descriptivo</translation>
+    </message>
+    <message>
+        <source>From the score &amp;profile</source>
+        <translation>Del &amp;perfil de puntuaciones</translation>
+    </message>
+    <message>
+        <source>Range &amp;labels:</source>
+        <translation>&amp;Etiquetas de rango:</translation>
+    </message>
+    <message>
+        <source>Confidence &amp;interval for every scale</source>
+        <translation>&amp;Intervalo de confianza para cada escala</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Reliabilit&amp;y and level:</source>
+        <translation>Fiabilidad y ni&amp;vel:</translation>
+    </message>
+    <message>
+        <source>Around the estimated &amp;true score</source>
+        <translation>En torno a la puntuación verdadera es&amp;timada</translation>
+    </message>
+    <message>
+        <source>Reliability</source>
+        <translation>Fiabilidad</translation>
+    </message>
+    <message>
+        <source>Confidence level</source>
+        <translation>Nivel de confianza</translation>
+    </message>
+    <message>
+        <source>Type the test&apos;s reliability as a number between 0 and 1, as 0.92.</source>
+        <translation>Escriba la fiabilidad del test como un número entre 0 y 1, por ejemplo 0,92.</translation>
+    </message>
+</context>
+<context>
     <name>morvane::ProfileControls</name>
     <message>
         <source>AACN consensus labels</source>

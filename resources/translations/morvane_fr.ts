@@ -663,6 +663,65 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
 </context>
 <context>
+    <name>morvane::ProfileColumnsPanel</name>
+    <message>
+        <source>Scaled score</source>
+        <translation>Note standard</translation>
+    </message>
+    <message>
+        <source>Stanine</source>
+        <translation>Stanine</translation>
+    </message>
+    <message>
+        <source>Sten</source>
+        <translation>Sten</translation>
+    </message>
+    <message>
+        <source>Percentile rank, one decimal</source>
+        <translation>Rang percentile, une décimale</translation>
+    </message>
+    <message>
+        <source>Descriptive range</source>
+        <translation>Niveau descriptif</translation>
+    </message>
+    <message>
+        <source>From the score &amp;profile</source>
+        <translation>Du &amp;profil des notes</translation>
+    </message>
+    <message>
+        <source>Range &amp;labels:</source>
+        <translation>&amp;Libellés des niveaux&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Confidence &amp;interval for every scale</source>
+        <translation>&amp;Intervalle de confiance pour chaque échelle</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Reliabilit&amp;y and level:</source>
+        <translation>Fidélité et ni&amp;veau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Around the estimated &amp;true score</source>
+        <translation>Autour de la note vraie es&amp;timée</translation>
+    </message>
+    <message>
+        <source>Reliability</source>
+        <translation>Fidélité</translation>
+    </message>
+    <message>
+        <source>Confidence level</source>
+        <translation>Niveau de confiance</translation>
+    </message>
+    <message>
+        <source>Type the test&apos;s reliability as a number between 0 and 1, as 0.92.</source>
+        <translation>Saisissez la fidélité du test comme un nombre entre 0 et 1, par exemple 0,92.</translation>
+    </message>
+</context>
+<context>
     <name>morvane::ProfileControls</name>
     <message>
         <source>AACN consensus labels</source>

@@ -80,6 +80,17 @@ private slots:
         QTest::newRow("byte order mark, quoted name, the second of two like-named columns")
             << QByteArray("\xEF\xBB\xBF\"my, score\",x,x\r\n1,2,3\r\n4,5,60\r\n")
             << QStringList{"scoreColumn=#3", "scoreScale=T"} << QStringList{"-c", "3", "--from", "t"};
+        QTest::newRow("the profile's columns, WISC-V labels, 90 % interval around the true score")
+            << QByteArray("id,wechsler\n1,130\n2,55\n3,199\n4,\n5,250\n")
+            << QStringList{"zOutput=off",     "tOutput=off",      "nceOutput=off",
+                           "ceebOutput=off",  "agctOutput=off",   "percentileOutput=off",
+                           "scaledOutput=on", "stanineOutput=on", "stenOutput=on",
+                           "prOutput=on",     "rangeOutput=on",   "rangeLabels=WISC-V",
+                           "withInterval=on", "reliability=0,9",  "confidenceLevel=90 %",
+                           "trueScore=on"}
+            << QStringList{"-c",       "wechsler", "--to",          "wechsler,scaled,stanine,sten,pr,range",
+                           "--ranges", "wisc-v",   "--reliability", "0.9",
+                           "--level",  "90",       "--true-score"};
         QTest::newRow("percentiles, some refused")
             << QByteArray("percentile\n0\n50\n99\n100\n") << QStringList() << QStringList{"-c", "percentile"};
     }

@@ -125,6 +125,12 @@ private slots:
             << QStringList{"Line 2: \"x\" is not a number.", "…", "Line 101: \"x\" is not a number.",
                            "Rows not converted and not listed here: 30"}
             << true;
+        QTest::newRow("control characters in a cell, shown escaped")
+            << QByteArray("wechsler\n\"1\x1b[2J\r2\"\n")
+            << "Some rows could not be converted; the message column of scores-converted.csv says why for "
+               "each."
+            << "Rows converted: 0\nRows not converted: 1"
+            << QStringList{"Line 2: \"1\\x1b[2J\\r2\" is not a number."} << true;
         QTest::newRow("header alone")
             << QByteArray("wechsler\n")
             << "scores.csv has a header and no rows; scores-converted.csv holds the header alone."
@@ -175,6 +181,10 @@ private slots:
             << QStringList{"scoreScale=Raw scores", "mean=fifty", "sd=10"}
             << "Type the mean of the raw scores as a number."
             << "mean";
+        QTest::newRow("an interval without a reliability")
+            << QStringList{"scoreScale=z", "withInterval=on", "reliability=1.5"}
+            << "Type the test's reliability as a number between 0 and 1, as 0.92."
+            << "reliability";
         QTest::newRow("no scale to write")
             << QStringList{"scoreScale=z",  "zOutput=off",    "tOutput=off",    "wechslerOutput=off",
                            "nceOutput=off", "ceebOutput=off", "agctOutput=off", "percentileOutput=off"}

@@ -156,6 +156,20 @@ std::optional<End> Plan(const BatchOptions &options, const CsvHeader &header, Ro
     return std::nullopt;
 }
 
+// A block's output is its input times the columns added; with many more than
+// the seven scales (the profile's, intervals, several score columns) smaller
+// blocks keep the blocks in flight within the same memory.
+CsvLimits LimitsFor(const BatchOptions &options) {
+    constexpr std::size_t kUsualWidth = kScaleCount + 1;
+    constexpr std::size_t kSmallestBlock = std::size_t{8} << 10;
+    const std::size_t width =
+        (AddedColumnNames(options.outputs, options.profile).size() + 1) * (1 + options.moreScores.size());
+    CsvLimits limits = options.limits;
+    if (width > kUsualWidth)
+        limits.blockSize = std::max(kSmallestBlock, limits.blockSize * kUsualWidth / width);
+    return limits;
+}
+
 std::string HeaderLine(const CsvHeader &header, const RowPlan &plan) {
     std::string line(header.byteOrderMark ? kByteOrderMark : "");
     line += header.bytes;
@@ -172,7 +186,7 @@ std::string HeaderLine(const CsvHeader &header, const RowPlan &plan) {
 BatchSummary ConvertCsv(ByteSource &source, ByteSink &output, const BatchOptions &options,
                         const BatchProgressCallback &progress, std::stop_token stop, const Wording &wording) {
     BatchSummary summary;
-    CsvInput input(source, options.limits);
+    CsvInput input(source, LimitsFor(options));
     CsvHeader header;
     CsvError error;
     switch (input.readHeader(options.delimiter, header, error)) {

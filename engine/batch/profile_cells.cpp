@@ -60,14 +60,20 @@ std::vector<std::string> AddedColumnNames(const std::vector<ScaleId> &scales, co
     return names;
 }
 
-ScoreProfile RowProfile(const ConversionInput &input, const ProfileCells &cells) {
-    ProfileSettings settings;
-    settings.bandSystem = cells.bands;
-    settings.interval = cells.interval;
-    return MakeProfile(input, settings);
+RowProfile ProfileOfRow(const ConversionInput &input, const ProfileCells &cells) {
+    RowProfile profile;
+    profile.z = ProfileZ(input);
+    // A percentile rank that was entered is kept as it was, as MakeProfile keeps it.
+    const auto *standard = std::get_if<StandardScoreInput>(&input);
+    profile.percentile = standard && standard->scale == ScaleId::percentile
+                             ? standard->value
+                             : 100 * ExactProportionBelow(profile.z);
+    profile.band = &BandOf(cells.bands, ScoreOn(ProfileScale::wechsler, profile.z).value);
+    if (cells.interval) profile.interval = IntervalAround(profile.z, *cells.interval);
+    return profile;
 }
 
-void AppendIntervalCells(std::string &out, ScaleId scale, const ScoreProfile &profile, char delimiter,
+void AppendIntervalCells(std::string &out, ScaleId scale, const RowProfile &profile, char delimiter,
                          char decimalSeparator) {
     const auto &interval = profile.interval;
     if (!interval) {
@@ -84,13 +90,13 @@ void AppendIntervalCells(std::string &out, ScaleId scale, const ScoreProfile &pr
     AppendCell(out, ScoreOn(shown, interval->upper).text, delimiter, decimalSeparator);
 }
 
-void AppendProfileCells(std::string &out, const ScoreProfile &profile, const ProfileCells &cells,
+void AppendProfileCells(std::string &out, const RowProfile &profile, const ProfileCells &cells,
                         char delimiter, char decimalSeparator) {
     const auto &interval = profile.interval;
     for (const ProfileOutput output : cells.outputs) {
         switch (output) {
             case ProfileOutput::pr:
-                AppendCell(out, profile.percentileText, delimiter, decimalSeparator);
+                AppendCell(out, PercentileText(profile.percentile), delimiter, decimalSeparator);
                 if (interval) {
                     AppendCell(out, PercentileAt(interval->lower), delimiter, decimalSeparator);
                     AppendCell(out, PercentileAt(interval->upper), delimiter, decimalSeparator);
@@ -104,11 +110,11 @@ void AppendProfileCells(std::string &out, const ScoreProfile &profile, const Pro
                 }
                 break;
             default: {
-                const ProfileRow &row = profile[ProfileScaleOf(output)];
-                AppendCell(out, row.score.text, delimiter, decimalSeparator);
+                const ProfileScale scale = ProfileScaleOf(output);
+                AppendCell(out, ScoreOn(scale, profile.z).text, delimiter, decimalSeparator);
                 if (interval) {
-                    AppendCell(out, ScoreOn(row.scale, interval->lower).text, delimiter, decimalSeparator);
-                    AppendCell(out, ScoreOn(row.scale, interval->upper).text, delimiter, decimalSeparator);
+                    AppendCell(out, ScoreOn(scale, interval->lower).text, delimiter, decimalSeparator);
+                    AppendCell(out, ScoreOn(scale, interval->upper).text, delimiter, decimalSeparator);
                 }
             }
         }

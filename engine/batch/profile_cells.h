@@ -55,17 +55,26 @@ struct ProfileCells {
 // cells are written (message column not included).
 std::vector<std::string> AddedColumnNames(const std::vector<ScaleId> &scales, const ProfileCells &cells);
 
-// The profile a row's cells are taken from, as the Score Profile window
-// makes it for the same input, in English.
-ScoreProfile RowProfile(const ConversionInput &input, const ProfileCells &cells);
+// What a row's profile cells are made from, as MakeProfile finds it for the
+// Score Profile window: the z it describes, the percentile rank, the range and
+// the interval. Only these, since a whole profile (every scale's interval
+// texts, the report sentence) would cost far more than the row's cells.
+struct RowProfile {
+    double z = 0;
+    double percentile = 0;
+    const DescriptiveBand *band = nullptr;
+    std::optional<ConfidenceInterval> interval;
+};
+
+RowProfile ProfileOfRow(const ConversionInput &input, const ProfileCells &cells);
 
 // Appends, each after `delimiter`, the interval's ends on a converter scale.
-void AppendIntervalCells(std::string &out, ScaleId scale, const ScoreProfile &profile, char delimiter,
+void AppendIntervalCells(std::string &out, ScaleId scale, const RowProfile &profile, char delimiter,
                          char decimalSeparator);
 
 // Appends, each after `delimiter`, the profile columns' cells (with their
 // intervals).
-void AppendProfileCells(std::string &out, const ScoreProfile &profile, const ProfileCells &cells,
+void AppendProfileCells(std::string &out, const RowProfile &profile, const ProfileCells &cells,
                         char delimiter, char decimalSeparator);
 
 }  // namespace morvane::batch

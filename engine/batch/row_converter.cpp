@@ -231,7 +231,7 @@ void RowConverter::writeCells(const ConversionInput &input, const ConversionResu
 // written once and then cached.
 void RowConverter::writeProfileCells(const ConversionInput &input, const ConversionResult &converted,
                                      std::string &out) const {
-    const ScoreProfile profile = RowProfile(input, plan_.profile);
+    const RowProfile profile = ProfileOfRow(input, plan_.profile);
     char text[kScoreTextCapacity];
     for (std::size_t k = 0; k < patterns_.size(); ++k) {
         const ScaleValue &value = converted[plan_.outputs[k]];

@@ -72,6 +72,15 @@ void RowConverter::convertRow(const CsvRecord &record, std::uint64_t line, Block
             }),
             result);
     }
+    if (plan_.meanIndex || plan_.sdIndex) {
+        if (const auto missing = missingDistribution(record, line, result)) return tally(*missing, result);
+    }
+    tally(everyGroup([&](Group &g) { return convertScore(g, record, line, result); }), result);
+}
+
+std::optional<RowConverter::Outcome> RowConverter::missingDistribution(const CsvRecord &record,
+                                                                       std::uint64_t line,
+                                                                       BlockResult &result) {
     const std::array<std::pair<std::optional<std::size_t>, std::string_view>, 2> perRow{
         {{plan_.meanIndex, kRoleMean}, {plan_.sdIndex, kRoleSd}}};
     for (const auto &[index, role] : perRow) {
@@ -79,17 +88,14 @@ void RowConverter::convertRow(const CsvRecord &record, std::uint64_t line, Block
             // Copies: a lambda may not capture a structured binding in every compiler.
             const std::size_t columns = record.fieldCount(), column = *index + 1;
             const std::string_view missing = role;
-            return tally(
-                everyGroup([&](const Group &g) {
-                    return refuse(
-                        g,
-                        [=](const Wording &w) { return TooFewColumnsMessage(columns, missing, column, w); },
-                        line, result);
-                }),
-                result);
+            return everyGroup([&](const Group &g) {
+                return refuse(
+                    g, [=](const Wording &w) { return TooFewColumnsMessage(columns, missing, column, w); },
+                    line, result);
+            });
         }
     }
-    tally(everyGroup([&](Group &g) { return convertScore(g, record, line, result); }), result);
+    return std::nullopt;
 }
 
 template <typename Each>

@@ -83,6 +83,9 @@ private:
     void convertRow(const CsvRecord &record, std::uint64_t line, BlockResult &result);
     // Every group's outcome makes the row's: refused if any was, converted if
     // any was, else empty.
+    // The refusal of a row without the columns of its mean or SD.
+    std::optional<Outcome> missingDistribution(const CsvRecord &record, std::uint64_t line,
+                                               BlockResult &result);
     template <typename Each>
     Outcome everyGroup(const Each &each);
     static void tally(Outcome outcome, BlockResult &result);

@@ -208,7 +208,8 @@ void RowConverter::writeCells(const ConversionInput &input, const ConversionResu
     // Score texts hold digits, signs, the decimal separator and the held
     // mark, so only a delimiter among those can need quotes; whole numbers
     // never do, and no score text holds a quote to double.
-    const bool mayNeedQuotes = std::string_view("+-.,*").find(plan_.delimiter) != std::string_view::npos;
+    const bool mayNeedQuotes = plan_.delimiter == plan_.decimalSeparator ||
+                               std::string_view("+-*").find(plan_.delimiter) != std::string_view::npos;
     constexpr std::size_t kCellRoom = kScoreTextCapacity + 3;  // delimiter and quotes
     char cells[kScaleCount * kCellRoom + 1];
     char *end = cells;

@@ -196,15 +196,18 @@ private slots:
         auto *start = DialogControl<QWidget>("fileName");
         start->setFocus();
         QStringList visited;
-        for (QWidget *focus = start; visited.size() < 20; focus = QApplication::focusWidget()) {
+        for (QWidget *focus = start; visited.size() < 40; focus = QApplication::focusWidget()) {
             visited << focus->objectName();
             QTest::keyClick(focus, Qt::Key_Tab);
             if (QApplication::focusWidget() == start) break;
         }
-        QCOMPARE(visited, (QStringList{"fileName", "chooseFileButton", "previewTable", "scoreColumn",
-                                       "scoreScale", "decimalComma", "zOutput", "tOutput", "wechslerOutput",
-                                       "nceOutput", "ceebOutput", "agctOutput", "percentileOutput",
-                                       "classicCurve", "convertButton", "closeButton"}));
+        QCOMPARE(visited,
+                 (QStringList{"fileName",         "chooseFileButton", "previewTable", "scoreColumn",
+                              "scoreScale",       "decimalComma",     "zOutput",      "tOutput",
+                              "wechslerOutput",   "nceOutput",        "ceebOutput",   "agctOutput",
+                              "percentileOutput", "classicCurve",     "scaledOutput", "stanineOutput",
+                              "stenOutput",       "prOutput",         "rangeOutput",  "rangeLabels",
+                              "withInterval",     "convertButton",    "closeButton"}));
     }
 
     void aFileThatCannotBeWrittenSaysWhy() {

@@ -38,7 +38,7 @@ QString OutputTitle(batch::ProfileOutput output) {
 ProfileColumnsPanel::ProfileColumnsPanel(QWidget *parent) : QWidget(parent) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *group = new QGroupBox(tr("From the score &profile"), this);
+    auto *group = new QGroupBox(tr("From the score profile"), this);
     layout->addWidget(group);
     auto *inside = new QVBoxLayout(group);
 
@@ -59,9 +59,9 @@ ProfileColumnsPanel::ProfileColumnsPanel(QWidget *parent) : QWidget(parent) {
     labels_->setObjectName(QStringLiteral("rangeLabels"));
     for (const BandSystemInfo &system : BandSystems())
         labels_->addItem(Translated(system.shortName), int(system.id));
-    form->addRow(tr("Range &labels:"), labels_);
+    form->addRow(tr("Range la&bels:"), labels_);
 
-    interval_ = new QCheckBox(tr("Confidence &interval for every scale"), group);
+    interval_ = new QCheckBox(tr("Confidence inter&val for every scale"), group);
     interval_->setObjectName(QStringLiteral("withInterval"));
     form->addRow(interval_);
     reliability_ = new QLineEdit(group);

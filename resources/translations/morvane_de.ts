@@ -685,28 +685,16 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
         <translation>Einordnung</translation>
     </message>
     <message>
-        <source>From the score &amp;profile</source>
-        <translation>Aus dem Wert&amp;profil</translation>
-    </message>
-    <message>
-        <source>Range &amp;labels:</source>
-        <translation>&amp;Bezeichnungen:</translation>
-    </message>
-    <message>
-        <source>Confidence &amp;interval for every scale</source>
-        <translation>Konfidenz&amp;intervall für jede Skala</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Reliabilit&amp;y and level:</source>
-        <translation>Reliabilität und Ni&amp;veau:</translation>
+        <translation>R&amp;eliabilität und Niveau:</translation>
     </message>
     <message>
         <source>Around the estimated &amp;true score</source>
-        <translation>Um den geschätzten &amp;wahren Wert</translation>
+        <translation>Um den &amp;geschätzten wahren Wert</translation>
     </message>
     <message>
         <source>Reliability</source>
@@ -719,6 +707,18 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     <message>
         <source>Type the test&apos;s reliability as a number between 0 and 1, as 0.92.</source>
         <translation>Geben Sie die Reliabilität des Tests als Zahl zwischen 0 und 1 ein, etwa 0,92.</translation>
+    </message>
+    <message>
+        <source>From the score profile</source>
+        <translation>Aus dem Wertprofil</translation>
+    </message>
+    <message>
+        <source>Range la&amp;bels:</source>
+        <translation>&amp;Bezeichnungen:</translation>
+    </message>
+    <message>
+        <source>Confidence inter&amp;val for every scale</source>
+        <translation>Konfidenz&amp;intervall für jede Skala</translation>
     </message>
 </context>
 <context>

@@ -685,28 +685,16 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <translation>Rango descriptivo</translation>
     </message>
     <message>
-        <source>From the score &amp;profile</source>
-        <translation>Del &amp;perfil de puntuaciones</translation>
-    </message>
-    <message>
-        <source>Range &amp;labels:</source>
-        <translation>&amp;Etiquetas de rango:</translation>
-    </message>
-    <message>
-        <source>Confidence &amp;interval for every scale</source>
-        <translation>&amp;Intervalo de confianza para cada escala</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Reliabilit&amp;y and level:</source>
-        <translation>Fiabilidad y ni&amp;vel:</translation>
+        <translation>Fiabilidad &amp;y nivel:</translation>
     </message>
     <message>
         <source>Around the estimated &amp;true score</source>
-        <translation>En torno a la puntuación verdadera es&amp;timada</translation>
+        <translation>En torno a la puntuación verdadera e&amp;stimada</translation>
     </message>
     <message>
         <source>Reliability</source>
@@ -719,6 +707,18 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <message>
         <source>Type the test&apos;s reliability as a number between 0 and 1, as 0.92.</source>
         <translation>Escriba la fiabilidad del test como un número entre 0 y 1, por ejemplo 0,92.</translation>
+    </message>
+    <message>
+        <source>From the score profile</source>
+        <translation>Del perfil de puntuaciones</translation>
+    </message>
+    <message>
+        <source>Range la&amp;bels:</source>
+        <translation>Eti&amp;quetas de rango:</translation>
+    </message>
+    <message>
+        <source>Confidence inter&amp;val for every scale</source>
+        <translation>Intervalo de confian&amp;za para cada escala</translation>
     </message>
 </context>
 <context>

@@ -685,28 +685,16 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <translation>Niveau descriptif</translation>
     </message>
     <message>
-        <source>From the score &amp;profile</source>
-        <translation>Du &amp;profil des notes</translation>
-    </message>
-    <message>
-        <source>Range &amp;labels:</source>
-        <translation>&amp;Libellés des niveaux&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Confidence &amp;interval for every scale</source>
-        <translation>&amp;Intervalle de confiance pour chaque échelle</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Reliabilit&amp;y and level:</source>
-        <translation>Fidélité et ni&amp;veau&#xa0;:</translation>
+        <translation>Fidélité et nivea&amp;u&#xa0;:</translation>
     </message>
     <message>
         <source>Around the estimated &amp;true score</source>
-        <translation>Autour de la note vraie es&amp;timée</translation>
+        <translation>Autour de la note vraie e&amp;stimée</translation>
     </message>
     <message>
         <source>Reliability</source>
@@ -719,6 +707,18 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <message>
         <source>Type the test&apos;s reliability as a number between 0 and 1, as 0.92.</source>
         <translation>Saisissez la fidélité du test comme un nombre entre 0 et 1, par exemple 0,92.</translation>
+    </message>
+    <message>
+        <source>From the score profile</source>
+        <translation>Du profil des notes</translation>
+    </message>
+    <message>
+        <source>Range la&amp;bels:</source>
+        <translation>Li&amp;bellés des niveaux&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Confidence inter&amp;val for every scale</source>
+        <translation>Intervalle de confiance pour cha&amp;que échelle</translation>
     </message>
 </context>
 <context>

@@ -682,7 +682,7 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
     <message>
         <source>&amp;Labels:</source>
-        <translation>&amp;Bezeichnungen:</translation>
+        <translation>Be&amp;zeichnungen:</translation>
     </message>
     <message>
         <source>Confidence interval</source>

@@ -682,7 +682,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>&amp;Labels:</source>
-        <translation>&amp;Etiquetas:</translation>
+        <translation>Eti&amp;quetas:</translation>
     </message>
     <message>
         <source>Confidence interval</source>
@@ -707,7 +707,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>Le&amp;vel:</source>
-        <translation>Ni&amp;vel:</translation>
+        <translation>Nive&amp;l:</translation>
     </message>
     <message>
         <source>Around the estimated &amp;true score</source>

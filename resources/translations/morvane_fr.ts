@@ -699,7 +699,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>&amp;Reliability:</source>
-        <translation>&amp;Fidélité&#xa0;:</translation>
+        <translation>F&amp;idélité&#xa0;:</translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -735,7 +735,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;Nom&#xa0;:</translation>
+        <translation>N&amp;om&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Mean:</source>

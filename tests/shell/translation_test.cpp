@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -123,6 +124,12 @@ constexpr Seen kSeen[] = {
     {"es", "morvane without a display",
      "Morvane necesita un escritorio gráfico, pero no se ha encontrado ninguna pantalla (no está definida ni "
      "DISPLAY ni WAYLAND_DISPLAY)."},
+
+    {"C", "menu titles", "&File|&Edit|&Window"},
+    {"C", "raw score mean caption", "raw score mean"},
+    {"C", "point typed into the z field", "-1.5, 0 beep"},
+    {"C", "report sentence",
+     "A Wechsler IQ of 130 falls at the 97.7th percentile, in the exceptionally high range (AACN)."},
 
     {"it", "refused rows, as the Convert File dialog lists them",
      "Wechsler IQ scores must range from 1 to 199.|\"abc\" is not a number."},
@@ -282,7 +289,7 @@ private slots:
         QTest::addColumn<QString>("text");
         for (const Seen &row : kSeen)
             if (Language() == row.language) QTest::newRow(row.what) << row.what << QString(row.text);
-        if (Language() != "C") QVERIFY2(QTest::currentTestFunction(), "no rows for this language");
+        QVERIFY2(QTest::currentTestFunction(), "no rows for this language");
     }
 
     void whatTheUserSees() {
@@ -325,23 +332,41 @@ private slots:
             if (title->menu()) unique(title->menu()->actions());
     }
 
-    // In the Convert File dialog, every control's letter, shown or not yet.
-    void dialogLettersAreUnique() {
-        ConvertFileDialog *dialog = ConvertFileDialog::instance();
-        QString taken;
+    // Alt and a letter must reach one control: in each window, the letters of
+    // its menu bar and of its own controls, shown or not yet, are all
+    // different.
+    void windowLettersAreUnique_data() {
+        QTest::addColumn<QString>("window");
+        for (const char *window : {"converter", "description", "profile", "convert file"})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+
+    void windowLettersAreUnique() {
+        QFETCH(QString, window);
+        QWidget *shown = nullptr;
+        if (window == "converter") shown = Converter();
+        if (window == "description") shown = DescriptionWindow::instance();
+        if (window == "profile") shown = ProfileWindow::instance();
+        if (window == "convert file") shown = ConvertFileDialog::instance();
+        QVERIFY(shown);
         QStringList texts;
-        for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+        if (auto *main = qobject_cast<QMainWindow *>(shown))
+            for (const QAction *title : main->menuBar()->actions())
+                if (title->isVisible() && !title->isSeparator()) texts << title->text();
+        for (const QAbstractButton *button : shown->findChildren<QAbstractButton *>())
             texts << button->text();
-        for (const QLabel *label : dialog->findChildren<QLabel *>()) texts << label->text();
-        for (const QGroupBox *group : dialog->findChildren<QGroupBox *>()) texts << group->title();
+        for (const QLabel *label : shown->findChildren<QLabel *>()) texts << label->text();
+        for (const QGroupBox *group : shown->findChildren<QGroupBox *>()) texts << group->title();
+        QString taken;
         for (const QString &text : texts) {
             const QChar letter = Mnemonic(text);
             if (letter.isNull()) continue;
-            QVERIFY2(!taken.contains(letter), qPrintable(text));
+            QVERIFY2(!taken.contains(letter), qPrintable(QStringLiteral("%1 in %2").arg(text, taken)));
             taken += letter;
         }
         QVERIFY(!taken.isEmpty());
-        delete dialog;
+        shown->close();
+        if (window == "convert file") delete shown;
     }
 
     // The table of scales in the description lines up however wide the

@@ -56,10 +56,11 @@ constexpr Seen kSeen[] = {
     {"de", "percentile out of range", "Prozentrang: Der Wert muss zwischen 1 und 99 liegen."},
     {"de", "z out of range", "z: Der Wert muss zwischen -6,99 und +6,99 liegen."},
     {"de", "raw score typed with commas", "+1,4 64 121 79 640 92 128"},
+    {"de", "raw score typed with points", "+1,4 64 121 79 640 92 128"},
     {"de", "spoken result",
      "Rohwert 23,5 (Mittelwert 20, SD 2,5): z +1,4, T 64, Wechsler-IQ 121, NCE 79, CEEB 640, AGCT 128, "
      "Prozentrang 92"},
-    {"de", "point typed into the z field", "-15, 1 beep"},
+    {"de", "point typed into the z field", "-1.5, 0 beep"},
     {"de", "description title", "Beschreibung"},
     {"de", "report sentence",
      "Ein Wechsler-IQ von 130 liegt bei Prozentrang 97,7, im Bereich „außergewöhnlich hoch“ (AACN)."},
@@ -83,11 +84,12 @@ constexpr Seen kSeen[] = {
     {"fr", "percentile out of range", "Rang percentile\u00a0: la valeur doit être comprise entre 1 et 99."},
     {"fr", "z out of range", "z\u00a0: la valeur doit être comprise entre -6,99 et +6,99."},
     {"fr", "raw score typed with commas", "+1,4 64 121 79 640 92 128"},
+    {"fr", "raw score typed with points", "+1,4 64 121 79 640 92 128"},
     {"fr", "spoken result",
      "Note brute 23,5 (moyenne 20, écart type 2,5)\u00a0: z +1,4, T 64, QI de Wechsler 121, NCE 79, CEEB "
      "640, "
      "AGCT 128, rang percentile 92"},
-    {"fr", "point typed into the z field", "-15, 1 beep"},
+    {"fr", "point typed into the z field", "-1.5, 0 beep"},
     {"fr", "description title", "Description"},
     {"fr", "report sentence",
      "Un QI de Wechsler de 130 se situe au rang percentile 97,7, soit un niveau exceptionnellement élevé "
@@ -111,10 +113,11 @@ constexpr Seen kSeen[] = {
     {"es", "percentile out of range", "Percentil: el valor debe estar entre 1 y 99."},
     {"es", "z out of range", "z: el valor debe estar entre -6,99 y +6,99."},
     {"es", "raw score typed with commas", "+1,4 64 121 79 640 92 128"},
+    {"es", "raw score typed with points", "+1,4 64 121 79 640 92 128"},
     {"es", "spoken result",
      "Puntuación directa 23,5 (media 20, desviación típica 2,5): z +1,4, T 64, CI de Wechsler 121, NCE 79, "
      "CEEB 640, AGCT 128, percentil 92"},
-    {"es", "point typed into the z field", "-15, 1 beep"},
+    {"es", "point typed into the z field", "-1.5, 0 beep"},
     {"es", "description title", "Descripción"},
     {"es", "report sentence",
      "Un CI de Wechsler de 130 se sitúa en el percentil 97,7, en el rango excepcionalmente alto (AACN)."},
@@ -128,6 +131,7 @@ constexpr Seen kSeen[] = {
     {"C", "menu titles", "&File|&Edit|&Window"},
     {"C", "raw score mean caption", "raw score mean"},
     {"C", "point typed into the z field", "-1.5, 0 beep"},
+    {"C", "comma typed into the z field", "-15, 1 beep"},
     {"C", "report sentence",
      "A Wechsler IQ of 130 falls at the 97.7th percentile, in the exceptionally high range (AACN)."},
 
@@ -141,7 +145,7 @@ constexpr Seen kSeen[] = {
     {"it", "percentile out of range", "Percentile scores must range from 1 to 99."},
     {"it", "z out of range", "z scores must range from -6,99 to +6,99."},
     {"it", "raw score typed with commas", "+1,4 64 121 79 640 92 128"},
-    {"it", "point typed into the z field", "-15, 1 beep"},
+    {"it", "point typed into the z field", "-1.5, 0 beep"},
     {"it", "report sentence",
      "A Wechsler IQ of 130 falls at the 97,7th percentile, in the exceptionally high range (AACN)."},
     {"it", "morvane --help",
@@ -216,8 +220,10 @@ private:
         if (what == "percentile out of range") Calculate("percentileFld=100");
         if (what == "z out of range") Calculate(QStringLiteral("zFld=7"));
         if (what.endsWith("out of range")) return alerts->messages.value(0);
-        if (what == "raw score typed with commas" || what == "spoken result") {
-            ConverterWindow *window = Calculate(QStringLiteral("rawFld=23,5;rawmeanFld=20;rawsdFld=2,5"));
+        if (what.startsWith("raw score typed with") || what == "spoken result") {
+            ConverterWindow *window =
+                Calculate(what.endsWith("points") ? QStringLiteral("rawFld=23.5;rawmeanFld=20;rawsdFld=2.5")
+                                                  : QStringLiteral("rawFld=23,5;rawmeanFld=20;rawsdFld=2,5"));
             // Announced as the description of the field in use, or of the form.
             if (what == "spoken result") {
                 QStringList spoken;
@@ -231,10 +237,10 @@ private:
                 results << window->field(id)->text();
             return results.join(' ');
         }
-        if (what == "point typed into the z field") {
+        if (what == "point typed into the z field" || what == "comma typed into the z field") {
             QLineEdit *z = Converter()->field(FieldId::z);
             z->setFocus();
-            Type(z, QStringLiteral("-1.5"));
+            Type(z, what.startsWith("point") ? QStringLiteral("-1.5") : QStringLiteral("-1,5"));
             return QStringLiteral("%1, %2 beep").arg(z->text()).arg(alerts->beeps);
         }
         if (what == "description title") return DescriptionWindow::instance()->windowTitle();

@@ -403,16 +403,16 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     <name>morvane::FieldTable</name>
     <message>
         <source>raw score</source>
-        <extracomment>A caption under a score field of the converter form. Its box is 80 pixels wide (100 for the raw score&apos;s mean and sd); the captions&apos; type shrinks until every caption fits, but no further than 8 pixels, so keep them short.</extracomment>
+        <extracomment>A caption under a score field of the converter form. Its box is 80 pixels wide (100 for the raw score&apos;s mean and sd). Use the field&apos;s usual short form where the full term is longer than the English caption: the type shrinks for every caption when one does not fit.</extracomment>
         <translation>Rohwert</translation>
     </message>
     <message>
         <source>raw score mean</source>
-        <translation>Rohwert-Mittelwert</translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>raw score sd</source>
-        <translation>Rohwert-SD</translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>z score</source>

@@ -403,7 +403,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <name>morvane::FieldTable</name>
     <message>
         <source>raw score</source>
-        <extracomment>A caption under a score field of the converter form. Its box is 80 pixels wide (100 for the raw score&apos;s mean and sd); the captions&apos; type shrinks until every caption fits, but no further than 8 pixels, so keep them short.</extracomment>
+        <extracomment>A caption under a score field of the converter form. Its box is 80 pixels wide (100 for the raw score&apos;s mean and sd). Use the field&apos;s usual short form where the full term is longer than the English caption: the type shrinks for every caption when one does not fit.</extracomment>
         <translation>punt. directa</translation>
     </message>
     <message>
@@ -412,7 +412,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>raw score sd</source>
-        <translation>desv. típica</translation>
+        <translation>DT</translation>
     </message>
     <message>
         <source>z score</source>
@@ -424,7 +424,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>Wechsler IQ</source>
-        <translation>CI de Wechsler</translation>
+        <translation>CI Wechsler</translation>
     </message>
     <message>
         <source>NCE score</source>

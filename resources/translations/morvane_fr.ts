@@ -403,7 +403,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <name>morvane::FieldTable</name>
     <message>
         <source>raw score</source>
-        <extracomment>A caption under a score field of the converter form. Its box is 80 pixels wide (100 for the raw score&apos;s mean and sd); the captions&apos; type shrinks until every caption fits, but no further than 8 pixels, so keep them short.</extracomment>
+        <extracomment>A caption under a score field of the converter form. Its box is 80 pixels wide (100 for the raw score&apos;s mean and sd). Use the field&apos;s usual short form where the full term is longer than the English caption: the type shrinks for every caption when one does not fit.</extracomment>
         <translation>note brute</translation>
     </message>
     <message>
@@ -424,7 +424,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>Wechsler IQ</source>
-        <translation>QI de Wechsler</translation>
+        <translation>QI Wechsler</translation>
     </message>
     <message>
         <source>NCE score</source>
@@ -436,7 +436,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>Percentile</source>
-        <translation>rang percentile</translation>
+        <translation>rang centile</translation>
     </message>
     <message>
         <source>AGCT score</source>

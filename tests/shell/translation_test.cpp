@@ -18,6 +18,8 @@
 
 #include "converter/converter_window.h"
 #include "converter/desktop_wording.h"
+#include "converter/field_table.h"
+#include "converter/form_style.h"
 #include "engine/batch/batch_job.h"
 #include "shell/about_window.h"
 #include "shell/application.h"
@@ -51,7 +53,7 @@ constexpr Seen kSeen[] = {
     {"de", "menu titles", "&Datei|&Bearbeiten|&Fenster"},
     {"de", "file menu", "Datei &umrechnen…|&Drucken…|&Beenden"},
     {"de", "window menu", "&Umrechner|&Beschreibung|&Testwertprofil|Über &Morvane|Über Morvane"},
-    {"de", "raw score mean caption", "Rohwert-Mittelwert"},
+    {"de", "raw score mean caption", "Mittelwert"},
     {"de", "calculate button", "Berechnen"},
     {"de", "percentile out of range", "Prozentrang: Der Wert muss zwischen 1 und 99 liegen."},
     {"de", "z out of range", "z: Der Wert muss zwischen -6,99 und +6,99 liegen."},
@@ -319,6 +321,39 @@ private slots:
         for (QPushButton *button : form->findChildren<QPushButton *>())
             QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
                      qPrintable(button->text()));
+    }
+
+    // Each language's captions are short enough to keep the type the English
+    // captions get with the same desktop font: the form shrinks them only as
+    // a last resort.
+    void captionsKeepTheEnglishSize() {
+        int english = 12;
+        const auto fitsAt = [](int pixels, const char *(*text)(const FieldSpec &)) {
+            const QFontMetrics metrics(PixelFont(pixels, true));
+            for (const FieldSpec &row : kFieldSpecs)
+                if (metrics.horizontalAdvance(QString::fromUtf8(text(row))) > row.labelRect.width)
+                    return false;
+            return true;
+        };
+        while (english > 8 && !fitsAt(english, [](const FieldSpec &row) { return row.caption.english; }))
+            --english;
+        QWidget *form = Converter()->centralWidget();
+        const QFontMetrics metrics(PixelFont(english, true));
+        QStringList tooWide;
+        QSet<int> sizes;
+        for (const FieldSpec &row : kFieldSpecs) {
+            const auto *caption = form->findChild<QLabel *>(
+                QString::fromLatin1(row.labelName.data(), qsizetype(row.labelName.size())));
+            QVERIFY(caption);
+            if (metrics.horizontalAdvance(caption->text()) > row.labelRect.width)
+                tooWide << QStringLiteral("%1 (%2 px in %3)")
+                               .arg(caption->text())
+                               .arg(metrics.horizontalAdvance(caption->text()))
+                               .arg(row.labelRect.width);
+            sizes << caption->font().pixelSize();
+        }
+        QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(", ")));
+        QCOMPARE(sizes, QSet<int>{english});
     }
 
     // Alt and a letter opens one menu, and a letter in an open menu one item.

@@ -14,7 +14,7 @@
     </message>
     <message>
         <source>low average</source>
-        <translation>niedrig durchschnittlich</translation>
+        <translation>unterer Durchschnitt</translation>
     </message>
     <message>
         <source>average</source>
@@ -22,7 +22,7 @@
     </message>
     <message>
         <source>high average</source>
-        <translation>hoch durchschnittlich</translation>
+        <translation>oberer Durchschnitt</translation>
     </message>
     <message>
         <source>above average</source>
@@ -78,7 +78,7 @@ standard score, and press Calculate. Without options it opens the converter wind
         <extracomment>The description under the usage line of &quot;morvane --help&quot;; lines up to 80 characters.</extracomment>
         <translation>Rechnet einen Testwert in z-Wert, T-Wert, Wechsler-IQ, NCE, CEEB, AGCT und
 Prozentrang um. Geben Sie einen Rohwert mit Mittelwert und Standardabweichung
-seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
+seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
 „Berechnen“. Ohne Optionen öffnet das Programm das Umrechnungsfenster.</translation>
     </message>
     <message>
@@ -209,7 +209,7 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
     <message>
         <source>Every row is converted, in %1.</source>
-        <translation>Alle Zeilen sind umgerechnet, in %1.</translation>
+        <translation>Alle Zeilen wurden umgerechnet und in %1 geschrieben.</translation>
     </message>
     <message>
         <source>Some rows could not be converted; the message column of %1 says why for each.</source>
@@ -384,7 +384,7 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
     <message>
         <source>A standard-score converter by the Morvane authors</source>
-        <translation>Ein Umrechner für Standardwerte von den Morvane-Autoren</translation>
+        <translation>Ein Umrechner für Normwerte von den Morvane-Autoren</translation>
     </message>
     <message>
         <source>* held at the scale&apos;s limit</source>
@@ -492,7 +492,7 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     <message>
         <source>a record longer than %1, the most read as one row</source>
         <extracomment>%1 is a size, &quot;1 MiB&quot;.</extracomment>
-        <translation>ein Datensatz länger als %1, das Meiste, was als eine Zeile gelesen wird</translation>
+        <translation>ein Datensatz länger als %1, die größte Länge, die als eine Zeile gelesen wird</translation>
     </message>
     <message>
         <source>unreadable</source>
@@ -552,7 +552,7 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
     <message>
         <source>This program can calculate a variety of standard scores if given an obtained score and its distribution&apos;s mean and standard deviation. Alternatively, a variety of standard scores can be calculated from any other score. For an introduction to standard scores, see the encyclopedia article &quot;Standard score&quot;.</source>
-        <translation>Dieses Programm berechnet verschiedene Standardwerte aus einem erzielten Wert und dem Mittelwert und der Standardabweichung seiner Verteilung. Ebenso lassen sich verschiedene Standardwerte aus jedem anderen Wert berechnen. Eine Einführung in Standardwerte bietet der Enzyklopädie-Artikel „Standardisierung (Statistik)“.</translation>
+        <translation>Dieses Programm berechnet verschiedene Normwerte aus einem erzielten Wert und dem Mittelwert und der Standardabweichung seiner Verteilung. Ebenso lassen sich verschiedene Normwerte aus jedem anderen Wert berechnen. Eine Einführung in Normwerte bietet der Enzyklopädie-Artikel „Standardisierung (Statistik)“.</translation>
     </message>
     <message>
         <source>The normal-probability and inverse-probability algorithms are formulas 7.1.28 and 26.2.23 of Abramowitz and Stegun&apos;s Handbook of Mathematical Functions (1964).</source>
@@ -560,7 +560,7 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
     <message>
         <source>The standard scores and their means and standard deviations are:</source>
-        <translation>Die Standardwerte mit ihren Mittelwerten und Standardabweichungen:</translation>
+        <translation>Die Normwerte mit ihren Mittelwerten und Standardabweichungen:</translation>
     </message>
     <message>
         <source>Morvane, copyright © %1 %2. Morvane is free software: you may pass on copies of it, sell them and change it under the terms of the GNU General Public License, version 3 or any later version, as long as every copy carries this notice and that licence.</source>
@@ -570,12 +570,12 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     <message>
         <source>To cite this program: %1 (%2). Morvane: a standard-score converter [Computer software]. The Morvane authors.</source>
         <extracomment>%1 is the authors (&quot;the Morvane authors&quot;), %2 the year.</extracomment>
-        <translation>Zitiervorschlag: %1 (%2). Morvane: ein Umrechner für Standardwerte [Computersoftware]. Die Morvane-Autoren.</translation>
+        <translation>Zitiervorschlag: %1 (%2). Morvane: a standard-score converter [Morvane: ein Umrechner für Normwerte] [Computersoftware]. The Morvane authors.</translation>
     </message>
     <message>
         <source>This program is provided as is, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. Standard scores are only as sound as the test, the norms and the scores they come from. The program is meant to be used with professional care and judgment by users qualified to interpret test scores, who check its results before they rely on them. The user alone is responsible for any decision, report or recommendation based in whole or in part on the results of this program. In no event shall %1 be liable for any claim, damages or other liability, whether in an action of contract, tort or otherwise, arising from, out of or in connection with the program or its use.</source>
         <extracomment>A faithful translation of the warranty disclaimer; %1 is the authors (&quot;the Morvane authors&quot;).</extracomment>
-        <translation>Dieses Programm wird so bereitgestellt, wie es ist, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art, einschließlich, aber nicht beschränkt auf die Gewährleistung der Marktgängigkeit, der Eignung für einen bestimmten Zweck und der Nichtverletzung von Rechten Dritter. Standardwerte sind nur so verlässlich wie der Test, die Normen und die Werte, aus denen sie stammen. Das Programm ist dafür bestimmt, mit fachlicher Sorgfalt und fachlichem Urteil von Personen verwendet zu werden, die zur Interpretation von Testwerten qualifiziert sind und seine Ergebnisse prüfen, bevor sie sich darauf verlassen. Die Verantwortung für jede Entscheidung, jeden Bericht und jede Empfehlung, die ganz oder teilweise auf den Ergebnissen dieses Programms beruhen, trägt allein, wer das Programm verwendet. In keinem Fall haften %1 für Ansprüche, Schäden oder sonstige Haftung, sei es aus Vertrag, unerlaubter Handlung oder auf andere Weise, die aus dem Programm oder seiner Verwendung oder im Zusammenhang damit entstehen.</translation>
+        <translation>Dieses Programm wird so bereitgestellt, wie es ist, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art, einschließlich, aber nicht beschränkt auf die Gewährleistung der Marktgängigkeit, der Eignung für einen bestimmten Zweck und der Nichtverletzung von Rechten Dritter. Normwerte sind nur so verlässlich wie der Test, die Normen und die Werte, aus denen sie stammen. Das Programm ist dafür bestimmt, mit fachlicher Sorgfalt und fachlichem Urteil von Personen verwendet zu werden, die zur Interpretation von Testwerten qualifiziert sind und seine Ergebnisse prüfen, bevor sie sich darauf verlassen. Die Verantwortung für jede Entscheidung, jeden Bericht und jede Empfehlung, die ganz oder teilweise auf den Ergebnissen dieses Programms beruhen, trägt allein, wer das Programm verwendet. In keinem Fall haften %1 für Ansprüche, Schäden oder sonstige Haftung, sei es aus Vertrag, unerlaubter Handlung oder auf andere Weise, die aus dem Programm oder seiner Verwendung oder im Zusammenhang damit entstehen.</translation>
     </message>
 </context>
 <context>
@@ -646,7 +646,7 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     <name>morvane::Messages</name>
     <message>
         <source>Enter all 3 raw scores to calculate standard scores. Or, enter 1 standard score to convert to other standard scores.</source>
-        <translation>Füllen Sie alle 3 Rohwertfelder aus, um Standardwerte zu berechnen, oder geben Sie 1 Standardwert ein, um ihn in die anderen Standardwerte umzurechnen.</translation>
+        <translation>Füllen Sie alle 3 Rohwertfelder aus, um Normwerte zu berechnen, oder geben Sie 1 Normwert ein, um ihn in die anderen Normwerte umzurechnen.</translation>
     </message>
     <message>
         <source>The raw score sd must be greater than 0.</source>
@@ -817,12 +817,12 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
     <message>
         <source>Interval around the obtained score (r = %1): ±%2 SEM, SEM = SD × √(1 − r).</source>
-        <translation>Intervall um den beobachteten Wert (r = %1): ±%2 SEM, SEM = SD × √(1 − r).</translation>
+        <translation>Intervall um den beobachteten Wert (r = %1): ±%2 Standardmessfehler (SEM), SEM = SD × √(1 − r).</translation>
     </message>
     <message>
         <source>Scaled score</source>
         <extracomment>The scale with mean 10 and SD 3 of the Wechsler subtests.</extracomment>
-        <translation>Wertpunkt</translation>
+        <translation>Wertpunkte</translation>
     </message>
     <message>
         <source>Stanine</source>
@@ -1164,11 +1164,11 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
     <message>
         <source>borderline</source>
-        <translation>grenzwertig</translation>
+        <translation>Grenzbereich</translation>
     </message>
     <message>
         <source>low average</source>
-        <translation>niedrig durchschnittlich</translation>
+        <translation>unterer Durchschnitt</translation>
     </message>
     <message>
         <source>average</source>
@@ -1176,7 +1176,7 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
     <message>
         <source>high average</source>
-        <translation>hoch durchschnittlich</translation>
+        <translation>oberer Durchschnitt</translation>
     </message>
     <message>
         <source>superior</source>
@@ -1200,7 +1200,7 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
     <message>
         <source>low average</source>
-        <translation>niedrig durchschnittlich</translation>
+        <translation>unterer Durchschnitt</translation>
     </message>
     <message>
         <source>average</source>
@@ -1208,7 +1208,7 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
     <message>
         <source>high average</source>
-        <translation>hoch durchschnittlich</translation>
+        <translation>oberer Durchschnitt</translation>
     </message>
     <message>
         <source>very high</source>

@@ -458,11 +458,11 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <message>
         <source>line 1: no column &apos;%1&apos; in the header</source>
         <extracomment>A column asked for by name that the header does not have.</extracomment>
-        <translation>línea 1: no hay ninguna columna &apos;%1&apos; en el encabezado</translation>
+        <translation>línea 1: no hay ninguna columna «%1» en el encabezado</translation>
     </message>
     <message>
         <source>line 1: the column &apos;%1&apos; is not named after a scale, so the scale of its scores is not known</source>
-        <translation>línea 1: la columna &apos;%1&apos; no lleva el nombre de una escala, así que no se sabe la escala de sus puntuaciones</translation>
+        <translation>línea 1: la columna «%1» no lleva el nombre de una escala, así que no se sabe la escala de sus puntuaciones</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -570,7 +570,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <message>
         <source>To cite this program: %1 (%2). Morvane: a standard-score converter [Computer software]. The Morvane authors.</source>
         <extracomment>%1 is the authors (&quot;the Morvane authors&quot;), %2 the year.</extracomment>
-        <translation>Para citar este programa: %1 (%2). Morvane: un conversor de puntuaciones estándar [software]. Los autores de Morvane.</translation>
+        <translation>Para citar este programa: %1 (%2). Morvane: a standard-score converter [Morvane: un conversor de puntuaciones estándar] [Software]. The Morvane authors.</translation>
     </message>
     <message>
         <source>This program is provided as is, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. Standard scores are only as sound as the test, the norms and the scores they come from. The program is meant to be used with professional care and judgment by users qualified to interpret test scores, who check its results before they rely on them. The user alone is responsible for any decision, report or recommendation based in whole or in part on the results of this program. In no event shall %1 be liable for any claim, damages or other liability, whether in an action of contract, tort or otherwise, arising from, out of or in connection with the program or its use.</source>
@@ -1142,7 +1142,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <message>
         <source>Raw score %1 (mean %2, sd %3)</source>
         <extracomment>How a screen reader names a raw score with its distribution.</extracomment>
-        <translation>Puntuación directa %1 (media %2, desviación típica %3)</translation>
+        <translation>Puntuación directa %1 (media %2, DT %3)</translation>
     </message>
     <message>
         <source>%1 (held at the scale&apos;s limit)</source>

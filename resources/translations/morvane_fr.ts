@@ -205,7 +205,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <name>morvane::ConversionReport</name>
     <message>
         <source>%1 has a header and no rows; %2 holds the header alone.</source>
-        <translation>%1 a une ligne d&apos;en-tête et aucune ligne de données&#xa0;; %2 ne contient que l&apos;en-tête.</translation>
+        <translation>%1 a une ligne d&apos;en-tête et aucune ligne de données&#x202f;; %2 ne contient que l&apos;en-tête.</translation>
     </message>
     <message>
         <source>Every row is converted, in %1.</source>
@@ -213,11 +213,11 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>Some rows could not be converted; the message column of %1 says why for each.</source>
-        <translation>Certaines lignes n&apos;ont pas pu être converties&#xa0;; la colonne «&#xa0;message&#xa0;» de %1 en donne la raison pour chacune.</translation>
+        <translation>Certaines lignes n&apos;ont pas pu être converties&#x202f;; la colonne «&#xa0;message&#xa0;» de %1 en donne la raison pour chacune.</translation>
     </message>
     <message>
         <source>The conversion was cancelled; no file was written.</source>
-        <translation>La conversion a été annulée&#xa0;; aucun fichier n&apos;a été écrit.</translation>
+        <translation>La conversion a été annulée&#x202f;; aucun fichier n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>%1 is empty: there is no header and nothing to convert.</source>
@@ -544,7 +544,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation>ÉT</translation>
+        <translation>ET</translation>
     </message>
     <message>
         <source>Possible Range of Scores</source>
@@ -570,7 +570,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <message>
         <source>To cite this program: %1 (%2). Morvane: a standard-score converter [Computer software]. The Morvane authors.</source>
         <extracomment>%1 is the authors (&quot;the Morvane authors&quot;), %2 the year.</extracomment>
-        <translation>Pour citer ce programme&#xa0;: %1 (%2). Morvane&#xa0;: un convertisseur de notes standardisées [logiciel]. Les auteurs de Morvane.</translation>
+        <translation>Pour citer ce programme&#xa0;: %1 (%2). Morvane: a standard-score converter [Morvane&#xa0;: un convertisseur de notes standardisées] [Logiciel]. The Morvane authors.</translation>
     </message>
     <message>
         <source>This program is provided as is, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. Standard scores are only as sound as the test, the norms and the scores they come from. The program is meant to be used with professional care and judgment by users qualified to interpret test scores, who check its results before they rely on them. The user alone is responsible for any decision, report or recommendation based in whole or in part on the results of this program. In no event shall %1 be liable for any claim, damages or other liability, whether in an action of contract, tort or otherwise, arising from, out of or in connection with the program or its use.</source>
@@ -666,7 +666,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <name>morvane::ProfileControls</name>
     <message>
         <source>AACN consensus labels</source>
-        <translation>Libellés consensuels de l&apos;AACN</translation>
+        <translation>Libellés du consensus de l&apos;AACN</translation>
     </message>
     <message>
         <source>WISC-V labels</source>
@@ -703,7 +703,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1&#xa0;%</translation>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message>
         <source>Le&amp;vel:</source>
@@ -751,7 +751,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>The reliability must be above 0 and below 1; no interval is shown.</source>
-        <translation>La fidélité doit être supérieure à 0 et inférieure à 1&#xa0;; aucun intervalle n&apos;est affiché.</translation>
+        <translation>La fidélité doit être supérieure à 0 et inférieure à 1&#x202f;; aucun intervalle n&apos;est affiché.</translation>
     </message>
     <message>
         <source>Type a mean and an SD as numbers to add the scale.</source>
@@ -774,7 +774,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>Pictures can be saved as PNG, SVG or PDF; end the file name with .png, .svg or .pdf.</source>
-        <translation>Les images s&apos;enregistrent en PNG, SVG ou PDF&#xa0;; terminez le nom du fichier par .png, .svg ou .pdf.</translation>
+        <translation>Les images s&apos;enregistrent en PNG, SVG ou PDF&#x202f;; terminez le nom du fichier par .png, .svg ou .pdf.</translation>
     </message>
     <message>
         <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
@@ -790,7 +790,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>%1 % CI %2</source>
-        <translation>IC à %1&#xa0;%&#xa0;: %2</translation>
+        <translation>IC à %1&#x202f;%&#xa0;: %2</translation>
     </message>
     <message>
         <source>Score at z = %1, %2, %3 range</source>
@@ -798,18 +798,18 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>, %1 % confidence interval z = %2</source>
-        <translation>, intervalle de confiance à %1&#xa0;% z = %2</translation>
+        <translation>, intervalle de confiance à %1&#x202f;% z = %2</translation>
     </message>
 </context>
 <context>
     <name>morvane::ProfileTable</name>
     <message>
         <source>%1 % CI (true score)</source>
-        <translation>IC à %1&#xa0;% (note vraie)</translation>
+        <translation>IC à %1&#x202f;% (note vraie)</translation>
     </message>
     <message>
         <source>%1 % CI</source>
-        <translation>IC à %1&#xa0;%</translation>
+        <translation>IC à %1&#x202f;%</translation>
     </message>
     <message>
         <source>Interval around the estimated true score (r × z, r = %1): ±%2 standard errors of estimation, SD × √(r(1 − r)).</source>
@@ -858,7 +858,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>Percentile ranks come from the exact normal curve; the Morvane window uses the classic approximations, which can differ in the last digit.</source>
-        <translation>Les rangs percentiles proviennent de la loi normale exacte&#xa0;; la fenêtre Morvane utilise les approximations classiques, qui peuvent différer au dernier chiffre.</translation>
+        <translation>Les rangs percentiles proviennent de la loi normale exacte&#x202f;; la fenêtre Morvane utilise les approximations classiques, qui peuvent différer au dernier chiffre.</translation>
     </message>
     <message>
         <source>* held at the scale&apos;s limit</source>
@@ -892,7 +892,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>Report sentence</source>
-        <translation>Phrase pour le rapport</translation>
+        <translation>Phrase pour le compte rendu</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -991,12 +991,12 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <message>
         <source>; %1 % CI %2</source>
         <extracomment>The end of the sentence with a confidence interval: %1 is the level, &quot;95&quot;; %2 the interval, &quot;123–137&quot;.</extracomment>
-        <translation>&#xa0;; IC à %1&#xa0;%&#xa0;: %2</translation>
+        <translation>&#x202f;; IC à %1&#x202f;%&#xa0;: %2</translation>
     </message>
     <message>
         <source>; %1 % CI %2 around the estimated true score</source>
         <extracomment>The same around the estimated true score.</extracomment>
-        <translation>&#xa0;; IC à %1&#xa0;%&#xa0;: %2 autour de la note vraie estimée</translation>
+        <translation>&#x202f;; IC à %1&#x202f;%&#xa0;: %2 autour de la note vraie estimée</translation>
     </message>
     <message>
         <source>A raw score of %1 (mean %2, SD %3) is a Wechsler IQ of %4 and falls %5, %6%7.</source>
@@ -1044,27 +1044,27 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <message>
         <source>The row has %1 column; the score is in column %2.</source>
         <extracomment>A row too short to have the column of its score: %1 its columns (1), %2 the score&apos;s column.</extracomment>
-        <translation>La ligne a %1 colonne&#xa0;; la note est dans la colonne %2.</translation>
+        <translation>La ligne a %1 colonne&#x202f;; la note est dans la colonne %2.</translation>
     </message>
     <message>
         <source>The row has %1 columns; the score is in column %2.</source>
-        <translation>La ligne a %1 colonnes&#xa0;; la note est dans la colonne %2.</translation>
+        <translation>La ligne a %1 colonnes&#x202f;; la note est dans la colonne %2.</translation>
     </message>
     <message>
         <source>The row has %1 column; the mean is in column %2.</source>
-        <translation>La ligne a %1 colonne&#xa0;; la moyenne est dans la colonne %2.</translation>
+        <translation>La ligne a %1 colonne&#x202f;; la moyenne est dans la colonne %2.</translation>
     </message>
     <message>
         <source>The row has %1 columns; the mean is in column %2.</source>
-        <translation>La ligne a %1 colonnes&#xa0;; la moyenne est dans la colonne %2.</translation>
+        <translation>La ligne a %1 colonnes&#x202f;; la moyenne est dans la colonne %2.</translation>
     </message>
     <message>
         <source>The row has %1 column; the sd is in column %2.</source>
-        <translation>La ligne a %1 colonne&#xa0;; l&apos;écart type est dans la colonne %2.</translation>
+        <translation>La ligne a %1 colonne&#x202f;; l&apos;écart type est dans la colonne %2.</translation>
     </message>
     <message>
         <source>The row has %1 columns; the sd is in column %2.</source>
-        <translation>La ligne a %1 colonnes&#xa0;; l&apos;écart type est dans la colonne %2.</translation>
+        <translation>La ligne a %1 colonnes&#x202f;; l&apos;écart type est dans la colonne %2.</translation>
     </message>
     <message>
         <source>The raw score mean is empty.</source>
@@ -1077,7 +1077,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <message>
         <source>The row has %1 columns; the header has %2.</source>
         <extracomment>A row with more cells than the header has names: %1 its columns, %2 the header&apos;s.</extracomment>
-        <translation>La ligne a %1 colonnes&#xa0;; l&apos;en-tête en a %2.</translation>
+        <translation>La ligne a %1 colonnes&#x202f;; l&apos;en-tête en a %2.</translation>
     </message>
 </context>
 <context>

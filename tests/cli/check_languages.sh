@@ -16,10 +16,10 @@ printf 'wechsler\n1"30\n' >"$scratch/quoted.csv"
 # LANG | arguments | stream | the line it must hold, a pattern
 cases=(
     "de_DE.UTF-8|--help|stdout|^Aufruf: morvane-convert \[OPTION\]\.\.\. \[DATEI\]$"
-    "fr_FR.UTF-8|--help|stdout|^  -o, --output=FICHIER    écrire dans FICHIER au lieu de la sortie standard ;$"
+    "fr_FR.UTF-8|--help|stdout|^  -o, --output=FICHIER    écrire dans FICHIER au lieu de la sortie standard ;$"
     "es_ES.UTF-8|--help|stdout|^Informe de los errores a: authors@morvane.invalid$"
     "de_DE.UTF-8|--from nope scores.csv|stderr|^morvane-convert: unbekannte Skala 'nope' \("
-    "fr_FR.UTF-8|--from nope scores.csv|stderr|^Saisissez « morvane-convert --help » pour plus d'informations\.$"
+    "fr_FR.UTF-8|--from nope scores.csv|stderr|^Saisissez « morvane-convert --help » pour plus d'informations\.$"
     "es_ES.UTF-8|scores.csv|stderr|^morvane-convert: 2 de 3 filas sin convertir; véase la columna message$"
     "de_DE.UTF-8|missing.csv|stderr|^morvane-convert: 'missing.csv' lässt sich nicht öffnen: "
     "de_DE.UTF-8|quoted.csv|stderr|^morvane-convert: quoted.csv: Zeile 2: ein Anführungszeichen in einem Feld, "

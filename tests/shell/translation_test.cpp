@@ -117,7 +117,7 @@ constexpr Seen kSeen[] = {
     {"es", "raw score typed with commas", "+1,4 64 121 79 640 92 128"},
     {"es", "raw score typed with points", "+1,4 64 121 79 640 92 128"},
     {"es", "spoken result",
-     "Puntuación directa 23,5 (media 20, desviación típica 2,5): z +1,4, T 64, CI de Wechsler 121, NCE 79, "
+     "Puntuación directa 23,5 (media 20, DT 2,5): z +1,4, T 64, CI de Wechsler 121, NCE 79, "
      "CEEB 640, AGCT 128, percentil 92"},
     {"es", "point typed into the z field", "-1.5, 0 beep"},
     {"es", "description title", "Descripción"},

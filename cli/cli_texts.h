@@ -83,6 +83,11 @@ inline constexpr std::string_view kUnknownOutputScale =
 inline constexpr std::string_view kEmptyOutputList = CliText("--to needs at least one scale");
 inline constexpr std::string_view kBadDelimiter =
     CliText("the delimiter must be one character, or 'tab' ('{}' is not), and not a quote or a line break");
+inline constexpr std::string_view kUnknownOption = CliText("unrecognised option '{}'");
+inline constexpr std::string_view kUnexpectedArgument =
+    CliText("unexpected argument '{}': give one FILE at most");
+inline constexpr std::string_view kOptionNeedsValue = CliText("option '{}' needs a value");
+inline constexpr std::string_view kOptionsUnreadable = CliText("the options cannot be read: {}");
 inline constexpr std::string_view kBadNumberOption = CliText("{} needs a number, not '{}'");
 inline constexpr std::string_view kScaleHint = CliText(
     "say which scale with --from: z, t, wechsler, nce, ceeb, agct, percentile, or raw with --mean and "

@@ -5,7 +5,27 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
+#include "cli/cli_texts.h"
+#include "cli/text_fill.h"
+#include "cli/users_language.h"
+
 namespace morvane::cli {
+namespace {
+
+// CLI11 words its errors in English only, so the command says them itself.
+// An ArgumentMismatch starts with the option's name: "--to: 1 required TEXT
+// missing".
+std::string MismatchProblem(const CLI::ArgumentMismatch &error) {
+    const std::string what = error.what();
+    return Fill(Translated(texts::kOptionNeedsValue), {what.substr(0, what.find(':'))});
+}
+
+std::string ExtraProblem(const std::string &extra) {
+    const bool isOption = extra.size() > 1 && extra.front() == '-';
+    return Fill(Translated(isOption ? texts::kUnknownOption : texts::kUnexpectedArgument), {extra});
+}
+
+}  // namespace
 
 CommandLineEnd ParseCommandLine(int argc, const char *const *argv, CommandLine &line, std::string &problem) {
     // The help text is the program's own (cli_texts.h), so CLI11 only parses.
@@ -29,15 +49,23 @@ CommandLineEnd ParseCommandLine(int argc, const char *const *argv, CommandLine &
     app.add_flag("--decimal-point", line.decimalPoint);
     app.add_flag("-q,--quiet", line.quiet);
     app.add_option("FILE", line.inputPath);
+    // What CLI11 does not know is left for the command to name.
+    app.allow_extras();
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError &error) {
         // A help request among bad options still gets the help.
         if (help) return CommandLineEnd::help;
-        problem = error.what();
+        const auto *mismatch = dynamic_cast<const CLI::ArgumentMismatch *>(&error);
+        problem = mismatch ? MismatchProblem(*mismatch)
+                           : Fill(Translated(texts::kOptionsUnreadable), {error.what()});
         return CommandLineEnd::error;
     }
     if (help) return CommandLineEnd::help;
+    if (const std::vector<std::string> extras = app.remaining(); !extras.empty()) {
+        problem = ExtraProblem(extras.front());
+        return CommandLineEnd::error;
+    }
     if (version) return CommandLineEnd::version;
     return CommandLineEnd::run;
 }

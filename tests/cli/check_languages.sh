@@ -21,6 +21,8 @@ cases=(
     "de_DE.UTF-8|--from nope scores.csv|stderr|^morvane-convert: unbekannte Skala 'nope' \("
     "fr_FR.UTF-8|--from nope scores.csv|stderr|^Saisissez « morvane-convert --help » pour plus d'informations\.$"
     "es_ES.UTF-8|scores.csv|stderr|^morvane-convert: 2 de 3 filas sin convertir; véase la columna message$"
+    "de_DE.UTF-8|--nope scores.csv|stderr|^morvane-convert: unbekannte Option '--nope'$"
+    "es_ES.UTF-8|--to|stderr|^morvane-convert: la opción «--to» necesita un valor$"
     "de_DE.UTF-8|missing.csv|stderr|^morvane-convert: 'missing.csv' lässt sich nicht öffnen: "
     "de_DE.UTF-8|quoted.csv|stderr|^morvane-convert: quoted.csv: Zeile 2: ein Anführungszeichen in einem Feld, "
     "en_GB.UTF-8|scores.csv|stderr|^morvane-convert: 2 of 3 rows not converted; see the message column$"

@@ -68,6 +68,7 @@ constexpr Seen kSeen[] = {
      "Ein Wechsler-IQ von 130 liegt bei Prozentrang 97,7, im Bereich „außergewöhnlich hoch“ (AACN)."},
     {"de", "Qt's own Cancel button", "Abbrechen"},
     {"de", "morvane --help", "Rechnet einen Testwert in z-Wert, T-Wert, Wechsler-IQ, NCE, CEEB, AGCT und"},
+    {"de", "help option in morvane --help", "-h, --help Zeigt Hilfe zu den Kommandozeilenoptionen an."},
     {"de", "morvane without a display",
      "Morvane braucht eine grafische Arbeitsumgebung, aber es wurde keine Anzeige gefunden (weder DISPLAY "
      "noch WAYLAND_DISPLAY ist gesetzt)."},
@@ -98,6 +99,8 @@ constexpr Seen kSeen[] = {
      "(AACN)."},
     {"fr", "Qt's own Cancel button", "Annuler"},
     {"fr", "morvane --help", "Convertit une note de test en note z, note T, QI de Wechsler, NCE, CEEB, AGCT"},
+    {"fr", "help option in morvane --help",
+     "-h, --help Affiche l'aide sur les options de la ligne de commande."},
     {"fr", "morvane without a display",
      "Morvane a besoin d'un environnement graphique, mais aucun affichage n'a été trouvé (ni DISPLAY ni "
      "WAYLAND_DISPLAY n'est défini)."},
@@ -126,6 +129,8 @@ constexpr Seen kSeen[] = {
     {"es", "Qt's own Cancel button", "Cancelar"},
     {"es", "morvane --help",
      "Convierte una puntuación de test en puntuación z, puntuación T, CI de Wechsler,"},
+    {"es", "help option in morvane --help",
+     "-h, --help Muestra la ayuda sobre las opciones de la línea de órdenes."},
     {"es", "morvane without a display",
      "Morvane necesita un escritorio gráfico, pero no se ha encontrado ninguna pantalla (no está definida ni "
      "DISPLAY ni WAYLAND_DISPLAY)."},
@@ -272,6 +277,9 @@ private:
         // The first line under the usage line.
         if (what == "morvane --help") return ProgramLines({QStringLiteral("--help")}, true).value(1);
         if (what == "morvane without a display") return ProgramLines({}, false).value(0);
+        if (what == "help option in morvane --help")
+            for (const QString &line : ProgramLines({QStringLiteral("--help")}, true))
+                if (line.trimmed().startsWith("-h, --help")) return line.simplified();
         return QStringLiteral("(nothing called %1)").arg(what);
     }
 

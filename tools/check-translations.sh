@@ -6,7 +6,8 @@
 # check fails when a copy differs from its file (a text was added, changed or
 # removed in the code and the file does not have it yet), when a file has an
 # unfinished, fuzzy, vanished or obsolete entry, or when a translation lacks a
-# placeholder or the menu letter of its English text.
+# placeholder or the menu letter of its English text, or when a translation
+# uses a term that resources/translations/glossary.md lists as replaced.
 #
 #   tools/check-translations.sh            check
 #   tools/check-translations.sh --update   bring the files up to date, to translate what is new
@@ -137,6 +138,9 @@ for problem in problems:
     print(f"check-translations: {problem}", file=sys.stderr)
 sys.exit(1 if problems else 0)
 PYTHON
+
+# Terms the glossary has replaced must not come back.
+python3 tools/check-glossary.py resources/translations/glossary.md "${ts_files[@]}" "${po_files[@]}" || status=1
 
 if ((status == 0)); then
     echo "check-translations: ${#ts_files[@]} window and ${#po_files[@]} command translations complete and up to date"

@@ -2,6 +2,7 @@
 #include "cli/compare_rows.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/batch/batch_options.h"
 #include "engine/batch/cell_number.h"
@@ -33,6 +34,16 @@ std::string_view VerdictWord(stats::ChangeVerdict verdict) {
     return kNone;
 }
 
+// Doubles of whole or short decimal numbers differ only in their high bits,
+// so every bit is mixed into the low ones a cache slot is taken from.
+std::uint64_t Mixed(std::uint64_t bits) {
+    bits ^= bits >> 33;
+    bits *= 0xFF51AFD7ED558CCDULL;
+    bits ^= bits >> 33;
+    bits *= 0xC4CEB9FE1A85EC53ULL;
+    return bits ^ (bits >> 33);
+}
+
 }  // namespace
 
 std::vector<std::string_view> AddedColumns(const CompareRequest &request) {
@@ -46,7 +57,7 @@ std::vector<std::string_view> AddedColumns(const CompareRequest &request) {
 }
 
 CompareRows::CompareRows(const CompareRowPlan &plan)
-    : plan_(plan), added_(AddedColumns(*plan.request).size()) {}
+    : plan_(plan), added_(AddedColumns(*plan.request).size()), cache_(kCacheSize) {}
 
 void CompareRows::convert(const batch::CsvBlock &block, batch::BlockResult &result) {
     result.bytes.reserve(block.bytes.size() * 3 + 256);
@@ -112,20 +123,23 @@ void CompareRows::appendNumber(std::string &out, double value, std::size_t decim
     batch::AppendCsvField(out, text, plan_.delimiter);
 }
 
-void CompareRows::compareNumbers(double first, double second, std::uint64_t line,
-                                 batch::BlockResult &result) {
+void CompareRows::computeCells(double first, double second, CachedCells &entry) const {
     const CompareRequest &request = *plan_.request;
     const auto given = [](const stats::ScoreUnits &units, double value) {
         return stats::GivenScore{units.scale, value, units.mean, units.sd};
     };
     const stats::GivenScore a = given(request.firstUnits, first);
     const stats::GivenScore b = given(request.secondUnits, second);
-    std::string &out = result.bytes;
+    std::string &out = entry.cells;
+    out.clear();
+    entry.message.clear();
+    entry.refusal.reset();
     if (request.mode == CompareMode::difference) {
         const stats::DifferenceOutcome outcome = stats::CompareScores(a, b, request.difference);
-        if (const auto &refusal = outcome.refusal)
-            return refuse([&](const Wording &w) { return stats::StatsRefusalMessage(*refusal, w); }, line,
-                          result);
+        if ((entry.refusal = outcome.refusal)) {
+            entry.message = stats::StatsRefusalMessage(*entry.refusal);
+            return;
+        }
         const stats::DifferenceResult &r = outcome.result;
         appendNumber(out, r.difference, 2);
         appendNumber(out, r.standardError, 2);
@@ -137,9 +151,10 @@ void CompareRows::compareNumbers(double first, double second, std::uint64_t line
         if (r.baseRate) appendNumber(out, 100 * r.baseRate->proportion, 1);
     } else {
         const stats::ChangeOutcome outcome = stats::MeasureChange(a, b, request.change);
-        if (const auto &refusal = outcome.refusal)
-            return refuse([&](const Wording &w) { return stats::StatsRefusalMessage(*refusal, w); }, line,
-                          result);
+        if ((entry.refusal = outcome.refusal)) {
+            entry.message = stats::StatsRefusalMessage(*entry.refusal);
+            return;
+        }
         const stats::ChangeResult &r = outcome.result;
         appendNumber(out, r.change, 2);
         appendNumber(out, r.standardError, 2);
@@ -152,6 +167,28 @@ void CompareRows::compareNumbers(double first, double second, std::uint64_t line
         batch::AppendCsvField(out, stats::MethodName(r.method, r.fromSample).english, plan_.delimiter);
     }
     out += plan_.delimiter;  // the empty message
+}
+
+void CompareRows::compareNumbers(double first, double second, std::uint64_t line,
+                                 batch::BlockResult &result) {
+    const auto firstBits = std::bit_cast<std::uint64_t>(first);
+    const auto secondBits = std::bit_cast<std::uint64_t>(second);
+    CachedCells &entry = cache_[Mixed(firstBits ^ Mixed(secondBits)) % cache_.size()];
+    if (!entry.filled || entry.first != firstBits || entry.second != secondBits) {
+        entry.first = firstBits;
+        entry.second = secondBits;
+        entry.filled = true;
+        computeCells(first, second, entry);
+    }
+    if (entry.refusal) {
+        return refuse(
+            [&](const Wording &w) {
+                return &w == &EnglishWording() ? entry.message
+                                               : stats::StatsRefusalMessage(*entry.refusal, w);
+            },
+            line, result);
+    }
+    result.bytes.append(entry.cells);
     ++result.tally.converted;
 }
 

@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/compare_request.h"
 #include "engine/batch/block_pipeline.h"
@@ -36,6 +38,20 @@ public:
     void convert(const batch::CsvBlock &block, batch::BlockResult &result) override;
 
 private:
+    // A row's cells after its own bytes, kept for rows with the same two
+    // scores: whole scores repeat a lot, and computing and formatting the
+    // results (Student's t above all) is most of the work.
+    struct CachedCells {
+        std::uint64_t first = 0;  // the scores' bits
+        std::uint64_t second = 0;
+        bool filled = false;
+        std::string cells;  // empty: refused
+        std::optional<stats::StatsRefusal> refusal;
+        std::string message;  // English, for the file
+    };
+    static constexpr std::size_t kCacheSize = 16384;
+
+    void computeCells(double first, double second, CachedCells &entry) const;
     void compareRow(const batch::CsvRecord &record, std::uint64_t line, batch::BlockResult &result);
     void compareNumbers(double first, double second, std::uint64_t line, batch::BlockResult &result);
     void appendNumber(std::string &out, double value, std::size_t decimals) const;
@@ -45,6 +61,7 @@ private:
 
     const CompareRowPlan &plan_;
     std::size_t added_;  // the result columns, the message included
+    std::vector<CachedCells> cache_;
 };
 
 }  // namespace morvane::cli

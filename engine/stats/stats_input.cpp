@@ -46,8 +46,20 @@ double Alpha(ConfidenceLevel level) { return 2 * (1 - ExactProportionBelow(Level
 
 double CriticalMultiplier(ConfidenceLevel level, Tails tails, std::optional<double> df) {
     if (!df && tails == Tails::two) return LevelOf(level).errors;
+    // A file's rows share their level and degrees of freedom, and the t
+    // quantile is by far the dearest step of a row: the last one is kept.
+    struct Last {
+        ConfidenceLevel level;
+        Tails tails;
+        std::optional<double> df;
+        double multiplier = 0;
+    };
+    thread_local std::optional<Last> last;
+    if (last && last->level == level && last->tails == tails && last->df == df) return last->multiplier;
     const double below = 1 - (tails == Tails::two ? Alpha(level) / 2 : Alpha(level));
-    return df ? StudentTQuantile(below, *df) : ExactZFromProportion(below);
+    const double multiplier = df ? StudentTQuantile(below, *df) : ExactZFromProportion(below);
+    last = Last{level, tails, df, multiplier};
+    return multiplier;
 }
 
 double IndexP(double index, Tails tails, std::optional<double> df) {

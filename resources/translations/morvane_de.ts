@@ -98,6 +98,108 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
 </context>
 <context>
+    <name>morvane::Comparison</name>
+    <message>
+        <source>Jacobson &amp; Truax (1991)</source>
+        <translation>Jacobson &amp; Truax (1991)</translation>
+    </message>
+    <message>
+        <source>Iverson (2001)</source>
+        <translation>Iverson (2001)</translation>
+    </message>
+    <message>
+        <source>Chelune et al. (1993)</source>
+        <translation>Chelune et al. (1993)</translation>
+    </message>
+    <message>
+        <source>Crawford &amp; Garthwaite (2007)</source>
+        <translation>Crawford &amp; Garthwaite (2007)</translation>
+    </message>
+    <message>
+        <source>McSweeny et al. (1993)</source>
+        <translation>McSweeny et al. (1993)</translation>
+    </message>
+    <message>
+        <source>Payne &amp; Jones (1957)</source>
+        <translation>Payne &amp; Jones (1957)</translation>
+    </message>
+    <message>
+        <source>Crawford, Howell &amp; Garthwaite (1998)</source>
+        <translation>Crawford, Howell &amp; Garthwaite (1998)</translation>
+    </message>
+    <message>
+        <source>The reliability of score A must be greater than 0 and less than 1.</source>
+        <translation>Die Reliabilität von Wert A muss größer als 0 und kleiner als 1 sein.</translation>
+    </message>
+    <message>
+        <source>The reliability of score B must be greater than 0 and less than 1.</source>
+        <translation>Die Reliabilität von Wert B muss größer als 0 und kleiner als 1 sein.</translation>
+    </message>
+    <message>
+        <source>The test-retest correlation must be greater than 0 and less than 1.</source>
+        <translation>Die Retest-Korrelation muss größer als 0 und kleiner als 1 sein.</translation>
+    </message>
+    <message>
+        <source>The correlation of the two tests must be greater than -1 and less than 1.</source>
+        <translation>Die Korrelation der beiden Tests muss größer als -1 und kleiner als 1 sein.</translation>
+    </message>
+    <message>
+        <source>The correlation of the two tests cannot exceed the geometric mean of their reliabilities, %1.</source>
+        <extracomment>%1 is the square root of the product of both reliabilities, as in &quot;0.933&quot;.</extracomment>
+        <translation>Die Korrelation der beiden Tests kann das geometrische Mittel ihrer Reliabilitäten, %1, nicht übersteigen.</translation>
+    </message>
+    <message>
+        <source>The size of the norm sample is used only with the correlation of the two tests.</source>
+        <translation>Der Umfang der Normstichprobe wird nur mit der Korrelation der beiden Tests verwendet.</translation>
+    </message>
+    <message>
+        <source>The standard deviation at the first testing must be greater than 0.</source>
+        <translation>Die Standardabweichung bei der ersten Testung muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The standard deviation at the second testing must be greater than 0.</source>
+        <translation>Die Standardabweichung bei der zweiten Testung muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The norm sample must hold at least %1 people.</source>
+        <extracomment>%1 is the smallest number of people: 2 or 3.</extracomment>
+        <translation>Die Normstichprobe muss mindestens %1 Personen umfassen.</translation>
+    </message>
+    <message>
+        <source>The practice-adjusted method needs the mean practice gain, or the means at both testings.</source>
+        <translation>Die übungskorrigierte Methode braucht den mittleren Übungsgewinn oder die Mittelwerte beider Testungen.</translation>
+    </message>
+    <message>
+        <source>The regression-based method needs the means at both testings.</source>
+        <translation>Die regressionsbasierte Methode braucht die Mittelwerte beider Testungen.</translation>
+    </message>
+    <message>
+        <source>The common metric must be a scale with a mean and a standard deviation: z, T, Wechsler IQ, NCE, CEEB or AGCT.</source>
+        <translation>Die gemeinsame Metrik muss eine Skala mit Mittelwert und Standardabweichung sein: z, T, Wechsler-IQ, NCE, CEEB oder AGCT.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Which score a message is about, before the message itself: &quot;Score B: T scores must range from 1 to 99.&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Score A</source>
+        <translation>Wert A</translation>
+    </message>
+    <message>
+        <source>Score B</source>
+        <translation>Wert B</translation>
+    </message>
+    <message>
+        <source>First testing</source>
+        <translation>Erste Testung</translation>
+    </message>
+    <message>
+        <source>Second testing</source>
+        <translation>Zweite Testung</translation>
+    </message>
+</context>
+<context>
     <name>morvane::ConversionOptionsPanel</name>
     <message>
         <source>Column %1</source>

@@ -141,6 +141,7 @@ RowResult CompositeRow(const CaseComposite &composite, const Case &theCase,
                        const std::vector<RowResult> &tests) {
     RowResult row;
     row.name = composite.name;
+    row.domain = "composite";
     row.scale = "wechsler";
     row.isComposite = true;
     std::vector<double> z;

@@ -29,7 +29,7 @@ enum class RowProblem {
 // its results. Results are in English, as the report files are.
 struct RowResult {
     std::string name;
-    std::string domain;
+    std::string domain;  // "composite" for a composite
     std::string scale;
     std::string score;
     bool isComposite = false;

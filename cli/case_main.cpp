@@ -41,7 +41,7 @@ std::string Problem(const std::string &file, const CaseFileError &error) {
     switch (error.problem) {
         case CaseFileProblem::cannotRead:
         case CaseFileProblem::cannotWrite:
-            return Fill(Translated(case_texts::kCaseUnreadable), {file, error.detail});
+            return Fill(Translated(texts::kCannotRead), {file, error.detail});
         case CaseFileProblem::damaged:
             return Fill(Translated(case_texts::kCaseDamaged), {file, error.detail});
         case CaseFileProblem::notACase:
@@ -82,7 +82,7 @@ int Report(const ReportLine &line) {
         std::cout << report;
         if (!std::cout.flush()) return kCannotReport;
     } else if (const auto reason = WriteFileAtomically(line.outputPath, report)) {
-        Say(Fill(Translated(case_texts::kReportNotWritten), {line.outputPath, *reason}));
+        Say(Fill(Translated(texts::kCannotWrite), {line.outputPath, *reason}));
         return kCannotReport;
     }
     const auto without = std::count_if(results.rows.begin(), results.rows.end(),

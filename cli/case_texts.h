@@ -51,8 +51,8 @@ inline constexpr std::string_view kNoCase = CliText("report needs the case file 
 inline constexpr std::string_view kUnknownFormat =
     CliText("unknown report format '{}' (choose from text, csv)");
 
-// The case file's problems: the file, then where in it and what.
-inline constexpr std::string_view kCaseUnreadable = CliText("cannot read '{}': {}");
+// The case file's problems: the file, then where in it and what. A file that
+// cannot be read or written gets morvane-convert's own words.
 inline constexpr std::string_view kCaseDamaged = CliText("{}: the case file is damaged: {}");
 inline constexpr std::string_view kNotACase = CliText("{}: this is not a Morvane case file");
 inline constexpr std::string_view kCaseNewer =
@@ -61,7 +61,6 @@ inline constexpr std::string_view kCaseIncomplete = CliText("{}: the case file i
 inline constexpr std::string_view kCaseWrongKind = CliText("{}: the case file is damaged: {} should have {}");
 inline constexpr std::string_view kCaseBadValue = CliText("{}: the case file is damaged: in {}, {}");
 
-inline constexpr std::string_view kReportNotWritten = CliText("cannot write '{}': {}");
 inline constexpr std::string_view kRowsWithoutResults =
     CliText("{} of {} rows have no results; the report says why");
 

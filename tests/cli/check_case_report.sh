@@ -75,5 +75,24 @@ for option in --format --output --help --version "Report bugs to: "; do
 done
 "$program" report battery.morvane --help >/dev/null || fail "--help after the command failed"
 
-echo "${#table[@]} runs and the -o and --help checks: $failed failed"
+# In the user's language on --help and standard error; the report the same
+# bytes whatever the language.
+languages=(
+    "de_DE.UTF-8|--help|stdout|^Aufruf: morvane-case report FALL \[OPTION\]\.\.\.$"
+    "fr_FR.UTF-8|report damaged.morvane|stderr|^morvane-case: damaged.morvane : le fichier de cas est endommagé : it ends too early$"
+    "es_ES.UTF-8|report battery.morvane -f html|stderr|^morvane-case: formato de informe desconocido 'html' \(elija entre text, csv\)$"
+    "de_DE.UTF-8|report unreadable_row.morvane|stderr|^morvane-case: 1 von 2 Zeilen ohne Ergebnisse; der Bericht nennt den Grund$"
+)
+for row in "${languages[@]}"; do
+    IFS='|' read -r lang arguments stream pattern <<<"$row"
+    read -ra words <<<"$arguments"
+    (cd "$scratch" && env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$lang" "$program" "${words[@]}" >stdout 2>stderr)
+    grep -qE -- "$pattern" "$scratch/$stream" || fail "$lang '$arguments' gave: $(head -n 2 "$scratch/$stream")"
+done
+for lang in de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8; do
+    (cd "$scratch" && env -u LC_ALL -u LANGUAGE LANG="$lang" "$program" report battery.morvane >translated.txt)
+    cmp -s "$cases/battery.txt" "$scratch/translated.txt" || fail "$lang: the report differs from the English one"
+done
+
+echo "${#table[@]} runs, the -o, --help and language checks: $failed failed"
 ((failed == 0))

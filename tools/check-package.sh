@@ -28,8 +28,10 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||')
 required=(
     usr/bin/morvane
     usr/bin/morvane-convert
+    usr/bin/morvane-case
     usr/share/man/man1/morvane.1.gz
     usr/share/man/man1/morvane-convert.1.gz
+    usr/share/man/man1/morvane-case.1.gz
     usr/share/doc/morvane/copyright
     usr/share/applications/org.morvane.Morvane.desktop
     usr/share/metainfo/org.morvane.Morvane.metainfo.xml

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <queue>
 #include <random>
 #include <vector>
 
@@ -48,13 +49,39 @@ Estimate KronrodOn(const F &f, double a, double b) {
     return {kronrod * half, std::fabs((kronrod - gauss) * half)};
 }
 
+struct Segment {
+    double a, b;
+    Estimate estimate;
+    bool operator<(const Segment &other) const { return estimate.error < other.estimate.error; }
+};
+
+// Globally adaptive, as QUADPACK's QAG: keep halving the piece with the
+// largest error until the errors add up to the tolerance. The cap on pieces
+// bounds the work whatever the integrand does; the smooth integrands here
+// settle in a few dozen.
 template <typename F>
-double Integrate(const F &f, double a, double b, double tolerance, int depth) {
-    const Estimate whole = KronrodOn(f, a, b);
-    if (whole.error <= tolerance || depth == 0) return whole.value;
-    const double middle = (a + b) / 2;
-    return Integrate(f, a, middle, tolerance / 2, depth - 1) +
-           Integrate(f, middle, b, tolerance / 2, depth - 1);
+double Integrate(const F &f, const std::vector<double> &breaks, double tolerance) {
+    constexpr std::size_t kMostPieces = 2000;
+    std::priority_queue<Segment> pieces;
+    double value = 0, error = 0;
+    for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
+        const Segment piece{breaks[i], breaks[i + 1], KronrodOn(f, breaks[i], breaks[i + 1])};
+        value += piece.estimate.value;
+        error += piece.estimate.error;
+        pieces.push(piece);
+    }
+    while (error > tolerance && pieces.size() < kMostPieces) {
+        const Segment worst = pieces.top();
+        pieces.pop();
+        const double middle = (worst.a + worst.b) / 2;
+        const Segment left{worst.a, middle, KronrodOn(f, worst.a, middle)};
+        const Segment right{middle, worst.b, KronrodOn(f, middle, worst.b)};
+        value += left.estimate.value + right.estimate.value - worst.estimate.value;
+        error += left.estimate.error + right.estimate.error - worst.estimate.error;
+        pieces.push(left);
+        pieces.push(right);
+    }
+    return value;
 }
 
 constexpr double kOneOverSqrtTwoPi = 0.39894228040143267794;
@@ -96,8 +123,7 @@ std::optional<double> ExactLowScoreBaseRate(int k, int atLeast, double cutOff, d
     // near f = c / sqrt(r), over a width of sqrt((1 - r) / r); splitting
     // there lets the rule find the step however narrow it is.
     const double turn = std::clamp(cutOff / loading, -kFactorReach, kFactorReach);
-    return Integrate(integrand, -kFactorReach, turn, 1e-13, 40) +
-           Integrate(integrand, turn, kFactorReach, 1e-13, 40);
+    return Integrate(integrand, {-kFactorReach, turn, kFactorReach}, 1e-13);
 }
 
 std::optional<SimulatedBaseRate> SimulateLowScoreBaseRate(const CorrelationMatrix &r, int atLeast,

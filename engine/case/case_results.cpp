@@ -229,7 +229,7 @@ LowScoreCount CountLowScores(const Case &theCase, const std::vector<RowResult> &
                  : ".");
     else
         count.sentence +=
-            "; how common that is needs the tests' intercorrelations (a positive average r or a "
+            "; how common that is needs the tests' intercorrelations (an average r of 0 or more, or a "
             "positive definite matrix).";
     return count;
 }

@@ -147,7 +147,7 @@ TEST(CaseResultsTest, CutOffsAndSentencesAsRead) {
     battery.correlations = {};
     EXPECT_EQ(ResultsOf(battery).lowScores.sentence,
               "2 of 15 scores are at or below the 5th percentile; how common that is needs the tests' "
-              "intercorrelations (a positive average r or a positive definite matrix).");
+              "intercorrelations (an average r of 0 or more, or a positive definite matrix).");
 }
 
 struct ProblemCase {

@@ -29,9 +29,11 @@ required=(
     usr/bin/morvane
     usr/bin/morvane-convert
     usr/bin/morvane-compare
+    usr/bin/morvane-case
     usr/share/man/man1/morvane.1.gz
     usr/share/man/man1/morvane-convert.1.gz
     usr/share/man/man1/morvane-compare.1.gz
+    usr/share/man/man1/morvane-case.1.gz
     usr/share/doc/morvane/copyright
     usr/share/applications/org.morvane.Morvane.desktop
     usr/share/metainfo/org.morvane.Morvane.metainfo.xml

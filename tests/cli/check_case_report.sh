@@ -79,8 +79,8 @@ done
 # bytes whatever the language.
 languages=(
     "de_DE.UTF-8|--help|stdout|^Aufruf: morvane-case report FALL \[OPTION\]\.\.\.$"
-    "fr_FR.UTF-8|report damaged.morvane|stderr|^morvane-case: damaged.morvane : le fichier de cas est endommagé : it ends too early$"
-    "es_ES.UTF-8|report battery.morvane -f html|stderr|^morvane-case: formato de informe desconocido 'html' \(elija entre text, csv\)$"
+    "fr_FR.UTF-8|report damaged.morvane|stderr|^morvane-case: damaged.morvane : le fichier de cas est endommagé : it ends too early$"
+    "es_ES.UTF-8|report battery.morvane -f html|stderr|^morvane-case: formato de informe desconocido «html» \(elija entre text, csv\)$"
     "de_DE.UTF-8|report unreadable_row.morvane|stderr|^morvane-case: 1 von 2 Zeilen ohne Ergebnisse; der Bericht nennt den Grund$"
 )
 for row in "${languages[@]}"; do

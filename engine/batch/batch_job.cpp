@@ -108,7 +108,10 @@ std::optional<End> Plan(const BatchOptions &options, const CsvHeader &header, Ro
 std::string HeaderLine(const CsvHeader &header, const RowPlan &plan) {
     std::string line(header.byteOrderMark ? kByteOrderMark : "");
     line += header.separatorLine;
+    const std::size_t headerStart = line.size();
     line += header.bytes;
+    if (header.crLines)
+        std::replace(line.begin() + static_cast<std::ptrdiff_t>(headerStart), line.end(), '\n', '\r');
     for (const ScaleId scale : plan.outputs) {
         line += plan.delimiter;
         AppendCsvField(line, ScaleOf(scale).key, plan.delimiter);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/batch/row_converter.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/batch/cell_number.h"
@@ -50,10 +51,16 @@ void RowConverter::convert(const CsvBlock &block, BlockResult &result) {
             line = records.linesRead();
             continue;
         }
+        const std::size_t rowStart = result.bytes.size();
         result.bytes.append(record.bytes());
         if (record.fieldCount() < plan_.headerWidth)
             result.bytes.append(plan_.headerWidth - record.fieldCount(), plan_.delimiter);
         convertRow(record, line, result);
+        // A quoted line break in an old Mac file goes back as the CR it was,
+        // in its cell and in a message quoting the cell.
+        if (!plan_.keepRowLineBreaks)
+            std::replace(result.bytes.begin() + static_cast<std::ptrdiff_t>(rowStart), result.bytes.end(),
+                         '\n', '\r');
         result.bytes.append(lineBreak);
         line = records.linesRead();
     }

@@ -200,6 +200,10 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
         <source>Choose at least one scale to write.</source>
         <translation>Wählen Sie mindestens eine Skala zum Schreiben.</translation>
     </message>
+    <message>
+        <source>Choose the column that holds the scores.</source>
+        <translation>Wählen Sie die Spalte mit den Werten.</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ConversionReport</name>

@@ -200,6 +200,10 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <source>Choose at least one scale to write.</source>
         <translation>Elija al menos una escala que escribir.</translation>
     </message>
+    <message>
+        <source>Choose the column that holds the scores.</source>
+        <translation>Elija la columna de las puntuaciones.</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ConversionReport</name>

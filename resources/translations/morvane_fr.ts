@@ -200,6 +200,10 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <source>Choose at least one scale to write.</source>
         <translation>Choisissez au moins une échelle à écrire.</translation>
     </message>
+    <message>
+        <source>Choose the column that holds the scores.</source>
+        <translation>Choisissez la colonne des notes.</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ConversionReport</name>

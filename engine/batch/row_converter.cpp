@@ -39,10 +39,12 @@ void RowConverter::convert(const CsvBlock &block, BlockResult &result) {
     CsvError error;
     BlockRecords::Step step;
     std::uint64_t line = 0;
+    // Read once: the compiler cannot know that appending leaves the plan alone.
+    const bool ownLineBreaks = plan_.keepRowLineBreaks;
+    const std::string_view planLineBreak = plan_.lineBreak;
     while ((step = records.next(record, error)) == BlockRecords::Step::record) {
-        const std::string_view lineBreak = record.lineBreak().empty() || !plan_.keepRowLineBreaks
-                                               ? std::string_view(plan_.lineBreak)
-                                               : record.lineBreak();
+        std::string_view lineBreak = record.lineBreak();
+        if (lineBreak.empty() || !ownLineBreaks) lineBreak = planLineBreak;
         // A blank line stays one: as a row of empty cells, other readers
         // would take it for a record.
         if (record.bytes().empty()) {
@@ -51,14 +53,14 @@ void RowConverter::convert(const CsvBlock &block, BlockResult &result) {
             line = records.linesRead();
             continue;
         }
-        const std::size_t rowStart = result.bytes.size();
+        const std::size_t rowStart = ownLineBreaks ? 0 : result.bytes.size();
         result.bytes.append(record.bytes());
         if (record.fieldCount() < plan_.headerWidth)
             result.bytes.append(plan_.headerWidth - record.fieldCount(), plan_.delimiter);
         convertRow(record, line, result);
         // A quoted line break in an old Mac file goes back as the CR it was,
         // in its cell and in a message quoting the cell.
-        if (!plan_.keepRowLineBreaks)
+        if (!ownLineBreaks) [[unlikely]]
             std::replace(result.bytes.begin() + static_cast<std::ptrdiff_t>(rowStart), result.bytes.end(),
                          '\n', '\r');
         result.bytes.append(lineBreak);

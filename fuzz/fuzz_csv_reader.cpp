@@ -81,15 +81,16 @@ Reading Read(std::string_view bytes, batch::CsvLimits limits) {
     CsvError error;
     const auto headerStep = input.readHeader(std::nullopt, header, error);
     reading.byteOrderMark = header.byteOrderMark;
-    if (headerStep == batch::CsvInput::Step::error) reading.error = error;
-    if (headerStep != batch::CsvInput::Step::ok) return reading;
-    reading.records.push_back(header.names);
     reading.crLines = header.crLines;
     // The "sep=" line and the header as they came, the CR of a CR-only file
     // read as LF, as the rows after them are.
-    std::string separatorLine = header.separatorLine;
-    if (header.crLines && !separatorLine.empty()) separatorLine.back() = '\n';
-    reading.rejoined = separatorLine + header.bytes + (header.crLines ? "\n" : header.lineBreak);
+    reading.rejoined = header.separatorLine;
+    if (header.crLines && !reading.rejoined.empty()) reading.rejoined.back() = '\n';
+    if (headerStep == batch::CsvInput::Step::error) reading.error = error;
+    if (headerStep != batch::CsvInput::Step::ok) return reading;
+    reading.records.push_back(header.names);
+    reading.rejoined +=
+        header.bytes + (header.crLines && !header.lineBreak.empty() ? "\n" : header.lineBreak);
 
     std::uint64_t line = header.bodyLine;
     batch::CsvBlock block;

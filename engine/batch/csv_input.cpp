@@ -26,10 +26,11 @@ bool HoldsLineEnd(std::string_view bytes) {
 }
 
 // Whether the first line ends with a CR alone, as on the old Mac OS: a CR
-// before LF, or two, are part of a CRLF line end.
-bool FirstLineEndsWithLoneCr(std::string_view bytes) {
+// before LF, or two, are part of a CRLF line end. Looks for the line end in
+// the first `within` bytes.
+bool FirstLineEndsWithLoneCr(std::string_view bytes, std::size_t within) {
     bool quoted = false;
-    for (std::size_t k = 0; k < bytes.size(); ++k) {
+    for (std::size_t k = 0; k < bytes.size() && k < within; ++k) {
         const char c = bytes[k];
         if (c == '"') quoted = !quoted;
         if (quoted || (c != '\r' && c != '\n')) continue;
@@ -90,10 +91,14 @@ CsvInput::Step CsvInput::readHeader(std::optional<char> delimiter, CsvHeader &he
     if (!waitForLineEnd()) return Step::failed;
     // Lines that end with a CR alone are read as LF lines, and every line of
     // the output ends with a CR again.
-    if (FirstLineEndsWithLoneCr(pending_)) {
+    // Only a line end within the record limit counts, so that how much was
+    // read cannot change the answer; a longer first line is refused anyway.
+    const std::size_t decided = limits_.recordLimit > 1 ? limits_.recordLimit - 1 : 0;
+    if (FirstLineEndsWithLoneCr(std::string_view(pending_).substr(0, decided + 2), decided)) {
         crLines_ = true;
         toLineFeeds(0);
     }
+    header.crLines = crLines_;  // an error's line is counted in LF lines too
     std::uint64_t line = 1;
     if (const std::size_t length = SeparatorLineLength(pending_)) {
         header.separatorLine = pending_.substr(0, length);
@@ -122,7 +127,6 @@ CsvInput::Step CsvInput::readHeader(std::optional<char> delimiter, CsvHeader &he
 
     header.bytes = record.bytes();
     header.lineBreak = crLines_ && !record.lineBreak().empty() ? "\r" : record.lineBreak();
-    header.crLines = crLines_;
     header.bodyLine = line + record.lineBreaks();
     header.names.clear();
     for (std::size_t k = 0; k < record.fieldCount(); ++k) header.names.emplace_back(record.field(k));

@@ -43,6 +43,8 @@ CommandLineEnd ParseCommandLine(int argc, const char *const *argv, CommandLine &
     app.add_option("--sd-column", line.sdColumn);
     app.add_option("-t,--to", line.to);
     app.add_option("-d,--delimiter", line.delimiter);
+    app.add_option("--missing", line.missing);
+    app.add_option("--encoding", line.encoding);
     app.add_option("-o,--output", line.outputPath);
     app.add_flag("--exact", line.exact);
     app.add_flag("--decimal-comma", line.decimalComma);

@@ -18,6 +18,8 @@ struct CommandLine {
     std::string sdColumn;
     std::optional<std::string> to;
     std::string delimiter;
+    std::optional<std::string> missing;  // comma-separated; empty: no marker
+    std::string encoding;
     bool exact = false;
     bool decimalComma = false;
     bool decimalPoint = false;

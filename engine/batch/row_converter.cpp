@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/batch/row_converter.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/batch/cell_number.h"
+#include "engine/batch/column_rule.h"
 #include "engine/batch/csv_output.h"
+#include "engine/batch/percentile_rank.h"
 #include "engine/batch/row_messages.h"
 #include "engine/batch/score_text.h"
 #include "engine/conversion_text.h"
@@ -36,13 +39,31 @@ void RowConverter::convert(const CsvBlock &block, BlockResult &result) {
     CsvError error;
     BlockRecords::Step step;
     std::uint64_t line = 0;
+    // Read once: the compiler cannot know that appending leaves the plan alone.
+    const bool ownLineBreaks = plan_.keepRowLineBreaks;
+    const std::string_view planLineBreak = plan_.lineBreak;
     while ((step = records.next(record, error)) == BlockRecords::Step::record) {
+        std::string_view lineBreak = record.lineBreak();
+        if (lineBreak.empty() || !ownLineBreaks) lineBreak = planLineBreak;
+        // A blank line stays one: as a row of empty cells, other readers
+        // would take it for a record.
+        if (record.bytes().empty()) {
+            ++result.tally.empty;
+            result.bytes.append(lineBreak);
+            line = records.linesRead();
+            continue;
+        }
+        const std::size_t rowStart = ownLineBreaks ? 0 : result.bytes.size();
         result.bytes.append(record.bytes());
         if (record.fieldCount() < plan_.headerWidth)
             result.bytes.append(plan_.headerWidth - record.fieldCount(), plan_.delimiter);
         convertRow(record, line, result);
-        result.bytes.append(record.lineBreak().empty() ? std::string_view(plan_.lineBreak)
-                                                       : record.lineBreak());
+        // A quoted line break in an old Mac file goes back as the CR it was,
+        // in its cell and in a message quoting the cell.
+        if (!ownLineBreaks) [[unlikely]]
+            std::replace(result.bytes.begin() + static_cast<std::ptrdiff_t>(rowStart), result.bytes.end(),
+                         '\n', '\r');
+        result.bytes.append(lineBreak);
         line = records.linesRead();
     }
     if (step == BlockRecords::Step::error) result.error = error;
@@ -50,8 +71,6 @@ void RowConverter::convert(const CsvBlock &block, BlockResult &result) {
 }
 
 void RowConverter::convertRow(const CsvRecord &record, std::uint64_t line, BlockResult &result) {
-    // A blank line has no score, like an empty cell.
-    if (record.bytes().empty()) return leaveEmpty(result);
     // A cell more than the header names shifts every cell after it: the
     // scores written would stand under the wrong scales' names.
     if (record.fieldCount() > plan_.headerWidth) {
@@ -75,8 +94,11 @@ void RowConverter::convertRow(const CsvRecord &record, std::uint64_t line, Block
     const std::string_view scoreCell = record.field(plan_.scoreIndex);
     const CellNumber score = ReadCellNumber(scoreCell, plan_.decimalSeparator);
     if (score.kind == CellKind::empty) return leaveEmpty(result);
-    if (score.kind == CellKind::notNumber)
+    if (score.kind == CellKind::notNumber) {
+        if (isMissingMarker(scoreCell)) return leaveEmpty(result);
+        countIfDecimalComma(scoreCell, result);
         return refuse([&](const Wording &w) { return NotANumberMessage(scoreCell, w); }, line, result);
+    }
 
     double distribution[2] = {plan_.mean, plan_.sd};
     const std::array<std::pair<std::optional<std::size_t>, std::string_view>, 2> perRow{
@@ -86,12 +108,14 @@ void RowConverter::convertRow(const CsvRecord &record, std::uint64_t line, Block
         if (!index) continue;
         const std::string_view cell = record.field(*index);
         const CellNumber number = ReadCellNumber(cell, plan_.decimalSeparator);
-        if (number.kind == CellKind::empty) {
+        if (number.kind == CellKind::empty || (number.kind == CellKind::notNumber && isMissingMarker(cell))) {
             const std::string_view empty = role;
             return refuse([=](const Wording &w) { return EmptyDistributionMessage(empty, w); }, line, result);
         }
-        if (number.kind == CellKind::notNumber)
+        if (number.kind == CellKind::notNumber) {
+            countIfDecimalComma(cell, result);
             return refuse([&](const Wording &w) { return NotANumberMessage(cell, w); }, line, result);
+        }
         distribution[k] = number.value;
     }
     convertNumbers(score.value, distribution[0], distribution[1], line, result);
@@ -114,23 +138,27 @@ void RowConverter::convertNumbers(double score, double mean, double sd, std::uin
     const auto scoreBits = std::bit_cast<std::uint64_t>(score);
     CachedCells &entry = cache_[Mixed(scoreBits) % cache_.size()];
     if (!entry.filled || entry.score != scoreBits) {
-        const ConversionResult converted = Convert(input, plan_.method);
+        const std::optional<ConversionResult> converted =
+            plan_.percentileRank ? ConvertPercentileRank(score) : Convert(input, plan_.method);
         // Field by field, so that the strings keep their buffers.
         entry.score = scoreBits;
         entry.filled = true;
-        entry.refused = !converted.converted();
+        entry.refused = !converted || !converted->converted();
         entry.cells.clear();
         entry.message.clear();
-        entry.refusal = converted.refusal;
-        if (converted.refusal)
-            entry.message = RefusalMessage(*converted.refusal);
+        entry.refusal = converted ? converted->refusal : std::nullopt;
+        if (!converted)
+            entry.message = PercentileRankRangeMessage();
+        else if (converted->refusal)
+            entry.message = RefusalMessage(*converted->refusal);
         else
-            writeCells(converted, entry.cells);
+            writeCells(*converted, entry.cells);
     }
     if (entry.refused) {
         return refuse(
             [&](const Wording &w) {
-                return &w == &EnglishWording() ? entry.message : RefusalMessage(*entry.refusal, w);
+                if (&w == &EnglishWording()) return entry.message;
+                return entry.refusal ? RefusalMessage(*entry.refusal, w) : PercentileRankRangeMessage(w);
             },
             line, result);
     }
@@ -174,6 +202,19 @@ void RowConverter::refuse(const Words &words, std::uint64_t line, BlockResult &r
         if (plan_.noteWording) message = words(*plan_.noteWording);
         result.tally.firstRefusals.push_back({line, std::move(message)});
     }
+}
+
+bool RowConverter::isMissingMarker(std::string_view cell) const {
+    if (plan_.missingMarkers.empty()) return false;
+    const std::string loose = LooseName(cell);
+    for (const std::string &marker : plan_.missingMarkers)
+        if (loose == marker) return true;
+    return false;
+}
+
+void RowConverter::countIfDecimalComma(std::string_view cell, BlockResult &result) const {
+    if (plan_.decimalSeparator == ',') return;
+    if (ReadCellNumber(cell, ',').kind == CellKind::number) ++result.tally.refusedButCommaNumbers;
 }
 
 void RowConverter::leaveEmpty(BlockResult &result) const {

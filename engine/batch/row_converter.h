@@ -17,6 +17,7 @@ namespace morvane::batch {
 // The options once the header has been read: columns as indexes from 0.
 struct RowPlan {
     std::optional<ScaleId> scale;  // standard scores on it; raw scores when empty
+    bool percentileRank = false;   // percentile ranks with decimals, whatever `scale` says
     std::size_t scoreIndex = 0;
     std::optional<std::size_t> meanIndex;  // raw scores with a mean per row
     std::optional<std::size_t> sdIndex;
@@ -29,6 +30,11 @@ struct RowPlan {
     // Short rows are padded to it, so the new columns line up; longer ones are refused.
     std::size_t headerWidth = 1;
     std::string lineBreak = "\n";  // for a last row that has none
+    // False when the reader has turned the file's own line breaks into LF
+    // (an old Mac file's CR): every row then ends with `lineBreak`.
+    bool keepRowLineBreaks = true;
+    // Cells meaning "no score", as LooseName writes them.
+    std::vector<std::string> missingMarkers;
     std::size_t refusalsKept = 100;
     std::size_t recordLimit = kDefaultRecordLimit;
     // The wording of the refused rows kept as notes, for a window or a
@@ -52,8 +58,8 @@ private:
         bool filled = false;
         bool refused = false;
         std::string cells;
-        std::string message;  // English, for the file
-        std::optional<Refusal> refusal;
+        std::string message;             // English, for the file
+        std::optional<Refusal> refusal;  // none for a refused percentile rank
     };
     static constexpr std::size_t kCacheSize = 4096;
 
@@ -65,6 +71,10 @@ private:
     template <typename Words>
     void refuse(const Words &words, std::uint64_t line, BlockResult &result) const;
     void leaveEmpty(BlockResult &result) const;
+    bool isMissingMarker(std::string_view cell) const;
+    // A cell refused as not a number that a decimal comma would read is
+    // counted, so that a file of such rows can be told what to do.
+    void countIfDecimalComma(std::string_view cell, BlockResult &result) const;
 
     const RowPlan &plan_;
     std::vector<OutputPattern> patterns_;  // of plan_.outputs

@@ -32,6 +32,9 @@ constexpr MarkedText kNoSdColumn =
 //: A row with more cells than the header has names: %1 its columns, %2 the header's.
 constexpr MarkedText kTooManyColumns =
     MarkText("morvane::RowMessages", "The row has %1 columns; the header has %2.");
+//: A percentile rank with decimals (0.5, 99.9) outside what it can be.
+constexpr MarkedText kRankOutOfRange =
+    MarkText("morvane::RowMessages", "A percentile rank must be greater than 0 and less than 100.");
 constexpr MarkedText kEmptyMean = MarkText("morvane::RowMessages", "The raw score mean is empty.");
 constexpr MarkedText kEmptySd = MarkText("morvane::RowMessages", "The raw score sd is empty.");
 
@@ -53,6 +56,8 @@ std::string TooFewColumnsMessage(std::size_t columns, std::string_view role, std
 std::string TooManyColumnsMessage(std::size_t columns, std::size_t headerColumns, const Wording &wording) {
     return wording.compose(kTooManyColumns, {std::to_string(columns), std::to_string(headerColumns)});
 }
+
+std::string PercentileRankRangeMessage(const Wording &wording) { return wording.text(kRankOutOfRange); }
 
 std::string EmptyDistributionMessage(std::string_view role, const Wording &wording) {
     return wording.text(role == kRoleSd ? kEmptySd : kEmptyMean);

@@ -22,6 +22,8 @@ std::string TooFewColumnsMessage(std::size_t columns, std::string_view role, std
 // The row has 5 columns; the header has 4.
 std::string TooManyColumnsMessage(std::size_t columns, std::size_t headerColumns,
                                   const Wording &wording = EnglishWording());
+// A percentile rank must be greater than 0 and less than 100.
+std::string PercentileRankRangeMessage(const Wording &wording = EnglishWording());
 // The mean (or the sd) of a raw score is empty.
 std::string EmptyDistributionMessage(std::string_view role, const Wording &wording = EnglishWording());
 

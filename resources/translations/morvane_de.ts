@@ -313,6 +313,10 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <source>Choose at least one scale to write.</source>
         <translation>Wählen Sie mindestens eine Skala zum Schreiben.</translation>
     </message>
+    <message>
+        <source>Choose the column that holds the scores.</source>
+        <translation>Wählen Sie die Spalte mit den Werten.</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ConversionReport</name>
@@ -627,6 +631,16 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <source>the file is empty</source>
         <extracomment>Why a file cannot be converted when it has no header at all.</extracomment>
         <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file is not %1 text</source>
+        <extracomment>The file&apos;s bytes are not text in the encoding it is read in: %1 names it (&quot;UTF-16&quot;, &quot;Windows-1252&quot;).</extracomment>
+        <translation>die Datei ist kein %1-Text</translation>
+    </message>
+    <message>
+        <source>a character of the output cannot be written in %1</source>
+        <extracomment>A character of the output that the file&apos;s encoding has no code for: %1 names the encoding.</extracomment>
+        <translation>ein Zeichen der Ausgabe lässt sich nicht in %1 schreiben</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1205,11 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <source>The row has %1 columns; the header has %2.</source>
         <extracomment>A row with more cells than the header has names: %1 its columns, %2 the header&apos;s.</extracomment>
         <translation>Die Zeile hat %1 Spalten; die Kopfzeile hat %2.</translation>
+    </message>
+    <message>
+        <source>A percentile rank must be greater than 0 and less than 100.</source>
+        <extracomment>A percentile rank with decimals (0.5, 99.9) outside what it can be.</extracomment>
+        <translation>Ein Prozentrang muss größer als 0 und kleiner als 100 sein.</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,10 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <source>Choose at least one scale to write.</source>
         <translation>Elija al menos una escala que escribir.</translation>
     </message>
+    <message>
+        <source>Choose the column that holds the scores.</source>
+        <translation>Elija la columna de las puntuaciones.</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ConversionReport</name>
@@ -627,6 +631,16 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <source>the file is empty</source>
         <extracomment>Why a file cannot be converted when it has no header at all.</extracomment>
         <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the file is not %1 text</source>
+        <extracomment>The file&apos;s bytes are not text in the encoding it is read in: %1 names it (&quot;UTF-16&quot;, &quot;Windows-1252&quot;).</extracomment>
+        <translation>el archivo no es texto %1</translation>
+    </message>
+    <message>
+        <source>a character of the output cannot be written in %1</source>
+        <extracomment>A character of the output that the file&apos;s encoding has no code for: %1 names the encoding.</extracomment>
+        <translation>un carácter de la salida no se puede escribir en %1</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1205,11 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <source>The row has %1 columns; the header has %2.</source>
         <extracomment>A row with more cells than the header has names: %1 its columns, %2 the header&apos;s.</extracomment>
         <translation>La fila tiene %1 columnas; el encabezado tiene %2.</translation>
+    </message>
+    <message>
+        <source>A percentile rank must be greater than 0 and less than 100.</source>
+        <extracomment>A percentile rank with decimals (0.5, 99.9) outside what it can be.</extracomment>
+        <translation>Un rango percentil debe ser mayor que 0 y menor que 100.</translation>
     </message>
 </context>
 <context>

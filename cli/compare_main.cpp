@@ -93,6 +93,7 @@ int Compare(const CompareLine &line, const CompareRequest &request, const Files 
             Say(Fill(Translated(texts::kEmptyInput), {files.inputName}));
             return kCannotCompare;
         case End::noColumn:
+        case End::columnNotChosen:
         case End::noScale:
         case End::badInput:
             Say(Fill(Translated(texts::kInputProblem), {files.inputName, summary.problem}));

@@ -157,7 +157,10 @@ void RowConverter::writeCells(const ConversionResult &converted, std::string &ou
         const bool quoted = quoteZ && pattern == OutputPattern::signedTwoDecimals;
         *end++ = plan_.delimiter;
         if (quoted) *end++ = '"';
-        end = AppendScoreText(end, value.value, pattern, value.heldAtLimit, plan_.decimalSeparator);
+        end = value.shownUnits
+                  ? AppendRoundedText(end, *value.shownUnits, pattern, value.heldAtLimit,
+                                      plan_.decimalSeparator)
+                  : AppendScoreText(end, value.value, pattern, value.heldAtLimit, plan_.decimalSeparator);
         if (quoted) *end++ = '"';
     }
     *end++ = plan_.delimiter;  // the empty message

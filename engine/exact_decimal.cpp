@@ -57,6 +57,8 @@ std::optional<Decimal> ShortDecimal(double value) noexcept {
     return std::nullopt;
 }
 
+Fraction FractionOf(Decimal decimal) noexcept { return Fraction{decimal.digits, Power10(decimal.places)}; }
+
 std::optional<Fraction> ExactZ(Decimal score, Decimal mean, Decimal sd) noexcept {
     if (sd.digits <= 0) return std::nullopt;
     int places = score.places > mean.places ? score.places : mean.places;

@@ -28,6 +28,9 @@ struct Fraction {
     Int128 denominator = 1;  // above 0
 };
 
+// The decimal as a fraction: digits / 10^places.
+Fraction FractionOf(Decimal decimal) noexcept;
+
 // (score - mean) / sd exactly; nothing when sd is not above 0 or the result
 // would not fit.
 std::optional<Fraction> ExactZ(Decimal score, Decimal mean, Decimal sd) noexcept;

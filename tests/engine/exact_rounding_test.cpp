@@ -12,6 +12,7 @@
 #include "engine/conversion.h"
 #include "engine/conversion_text.h"
 #include "engine/number_text.h"
+#include "engine/profile.h"
 #include "tests/support/simulated_form.h"
 
 namespace morvane {
@@ -137,6 +138,26 @@ TEST_P(ExactTieTest, CalculateRoundsTheExactValue) {
     for (ScaleId scale : kLinear) {
         SCOPED_TRACE(ScaleOf(scale).key);
         EXPECT_EQ(form[ScaleOf(scale).field], ByHand(z, scale));
+    }
+}
+
+// The score profile shows the same whole scores as the form, and its z (with
+// two decimals always) the same number.
+TEST_P(ExactTieTest, ProfileAgreesWithTheForm) {
+    const TieCase &c = GetParam();
+    testing::SimulatedForm form = Form(c);
+    const std::optional<FinishedConversion> finished = CalculateCommand(form);
+    ASSERT_TRUE(finished.has_value());
+    const ScoreProfile profile = MakeProfile(finished->input, {});
+    for (ScaleId scale : kLinear) {
+        SCOPED_TRACE(ScaleOf(scale).key);
+        const ShownScore &shown = profile[static_cast<ProfileScale>(ScaleIndex(scale))].score;
+        if (scale == ScaleId::z) {
+            EXPECT_EQ(StrictNumber(shown.text.substr(0, shown.text.find('*'))),
+                      StrictNumber(form[FieldId::z].substr(0, form[FieldId::z].find('*'))));
+        } else {
+            EXPECT_EQ(shown.text, form[ScaleOf(scale).field]);
+        }
     }
 }
 

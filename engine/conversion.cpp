@@ -185,6 +185,11 @@ bool ConversionResult::anyHeld() const {
 }
 
 ConversionResult Convert(const ConversionInput &input, NormalCurveMethod method) noexcept {
+    return Convert(input, method, ExactZOf(input));
+}
+
+ConversionResult Convert(const ConversionInput &input, NormalCurveMethod method,
+                         const std::optional<Fraction> &z) noexcept {
     Scores scores{};
     if (const auto *raw = std::get_if<RawScoreInput>(&input)) {
         if (const auto refusal = CheckRaw(*raw)) return Refused(refusal->reason, refusal->field);
@@ -200,7 +205,6 @@ ConversionResult Convert(const ConversionInput &input, NormalCurveMethod method)
 
     // The linear scales exactly, and as the doubles gave them only where the
     // inputs have more digits than exact arithmetic holds.
-    const std::optional<Fraction> z = ExactZOf(input);
     const std::optional<SmallZ> small = Small(z);
     ConversionResult result;
     for (const ScoreScale &scale : kScoreScales) {

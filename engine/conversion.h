@@ -77,4 +77,9 @@ std::optional<Fraction> ExactZOf(const ConversionInput &input) noexcept;
 ConversionResult Convert(const ConversionInput &input,
                          NormalCurveMethod method = NormalCurveMethod::classic) noexcept;
 
+// The same, given the input's exact z as ExactZOf would find it, for a caller
+// that has read the numbers' decimals already: a file's cells.
+ConversionResult Convert(const ConversionInput &input, NormalCurveMethod method,
+                         const std::optional<Fraction> &exactZ) noexcept;
+
 }  // namespace morvane

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <numeric>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -18,22 +17,34 @@
 namespace morvane {
 namespace {
 
-// The reference: exact fractions of 64-bit integers, reduced at every step,
+// The reference: exact fractions of 128-bit integers, reduced at every step,
 // on the decimal texts themselves. The cases' numbers are small enough that
 // nothing here overflows.
+__extension__ typedef __int128 Big;
+
 struct Ratio {
-    std::int64_t n;
-    std::int64_t d;  // above 0
+    Big n;
+    Big d;  // above 0
 };
 
-Ratio Reduced(std::int64_t n, std::int64_t d) {
+Big Gcd(Big a, Big b) {
+    if (a < 0) a = -a;
+    while (b != 0) {
+        const Big r = a % b;
+        a = b;
+        b = r;
+    }
+    return a == 0 ? 1 : a;
+}
+
+Ratio Reduced(Big n, Big d) {
     if (d < 0) n = -n, d = -d;
-    const std::int64_t g = std::gcd(n, d);
+    const Big g = Gcd(n, d);
     return {n / g, d / g};
 }
 
 Ratio Parse(const std::string &text) {
-    std::int64_t n = 0, d = 1;
+    Big n = 0, d = 1;
     bool fraction = false, negative = false;
     for (char c : text) {
         if (c == '-') negative = true;
@@ -53,10 +64,10 @@ Ratio Div(Ratio a, Ratio b) { return Reduced(a.n * b.d, a.d * b.n); }
 // Half away from zero, as on paper, by comparing twice the remainder with the
 // divisor.
 std::int64_t RoundHalfAway(Ratio r) {
-    const std::int64_t magnitude = r.n < 0 ? -r.n : r.n;
-    std::int64_t q = magnitude / r.d;
+    const Big magnitude = r.n < 0 ? -r.n : r.n;
+    Big q = magnitude / r.d;
     if (2 * (magnitude % r.d) >= r.d) ++q;
-    return r.n < 0 ? -q : q;
+    return static_cast<std::int64_t>(r.n < 0 ? -q : q);
 }
 
 // What a careful hand computation writes for one linear scale: the z scale to
@@ -165,26 +176,31 @@ TEST_P(ExactTieTest, ProfileAgreesWithTheForm) {
 // mean, and a z exactly on the CEEB scale's bounds.
 INSTANTIATE_TEST_SUITE_P(
     Ties, ExactTieTest,
-    ::testing::Values(Typed("agct_101_1_is_z_0_055", ScaleId::agct, "101.1", ScaleId::z, "+0.06"),
-                      Typed("agct_98_9_is_z_minus_0_055", ScaleId::agct, "98.9", ScaleId::z, "-0.06"),
-                      Typed("t_41_45", ScaleId::t, "41.45", ScaleId::z, "-0.86"),
-                      Typed("t_58_55", ScaleId::t, "58.55", ScaleId::z, "+0.86"),
-                      Typed("wechsler_37_5_keeps_its_half", ScaleId::wechsler, "37.5", ScaleId::wechsler,
-                            "38"),
-                      Typed("wechsler_162_5", ScaleId::wechsler, "162.5", ScaleId::wechsler, "163"),
-                      Typed("nce_26_5_keeps_its_half", ScaleId::nce, "26.5", ScaleId::nce, "27"),
-                      Typed("nce_73_5", ScaleId::nce, "73.5", ScaleId::nce, "74"),
-                      Typed("ceeb_244_5_keeps_its_half", ScaleId::ceeb, "244.5", ScaleId::ceeb, "245"),
-                      Typed("ceeb_755_5", ScaleId::ceeb, "755.5", ScaleId::ceeb, "756"),
-                      Typed("z_half_on_t", ScaleId::z, "-0.05", ScaleId::t, "50"),
-                      Typed("z_half_on_t_mirror", ScaleId::z, "0.05", ScaleId::t, "51"),
-                      Raw("raw_z_1_125", "50.3", "44.0", "5.6", ScaleId::z, "+1.13"),
-                      Raw("raw_z_minus_1_125", "37.7", "44.0", "5.6", ScaleId::z, "-1.13"),
-                      Raw("raw_on_the_ceeb_floor", "58", "93.4", "11.8", ScaleId::ceeb, "200"),
-                      Raw("raw_on_the_ceeb_ceiling", "128.8", "93.4", "11.8", ScaleId::ceeb, "800"),
-                      Raw("raw_beyond_the_ceeb_floor", "57.9", "93.4", "11.8", ScaleId::ceeb, "200*"),
-                      Raw("raw_on_the_z_floor", "30.1", "100", "10", ScaleId::z, "-6.99"),
-                      Raw("raw_beyond_the_z_floor", "30", "100", "10", ScaleId::z, "-6.99*")));
+    ::testing::Values(
+        Typed("agct_101_1_is_z_0_055", ScaleId::agct, "101.1", ScaleId::z, "+0.06"),
+        Typed("agct_98_9_is_z_minus_0_055", ScaleId::agct, "98.9", ScaleId::z, "-0.06"),
+        Typed("t_41_45", ScaleId::t, "41.45", ScaleId::z, "-0.86"),
+        Typed("t_58_55", ScaleId::t, "58.55", ScaleId::z, "+0.86"),
+        Typed("wechsler_37_5_keeps_its_half", ScaleId::wechsler, "37.5", ScaleId::wechsler, "38"),
+        Typed("wechsler_162_5", ScaleId::wechsler, "162.5", ScaleId::wechsler, "163"),
+        Typed("nce_26_5_keeps_its_half", ScaleId::nce, "26.5", ScaleId::nce, "27"),
+        Typed("nce_73_5", ScaleId::nce, "73.5", ScaleId::nce, "74"),
+        Typed("ceeb_244_5_keeps_its_half", ScaleId::ceeb, "244.5", ScaleId::ceeb, "245"),
+        Typed("ceeb_755_5", ScaleId::ceeb, "755.5", ScaleId::ceeb, "756"),
+        Typed("z_half_on_t", ScaleId::z, "-0.05", ScaleId::t, "50"),
+        Typed("z_half_on_t_mirror", ScaleId::z, "0.05", ScaleId::t, "51"),
+        Raw("raw_z_1_125", "50.3", "44.0", "5.6", ScaleId::z, "+1.13"),
+        Raw("raw_z_minus_1_125", "37.7", "44.0", "5.6", ScaleId::z, "-1.13"),
+        Raw("raw_on_the_ceeb_floor", "58", "93.4", "11.8", ScaleId::ceeb, "200"),
+        Raw("raw_on_the_ceeb_ceiling", "128.8", "93.4", "11.8", ScaleId::ceeb, "800"),
+        Raw("raw_beyond_the_ceeb_floor", "57.9", "93.4", "11.8", ScaleId::ceeb, "200*"),
+        Raw("raw_on_the_z_floor", "30.1", "100", "10", ScaleId::z, "-6.99"),
+        // Nine decimals and an SD of 20000.5 need 128-bit products; the
+        // doubles make this z 0.05499999999999999.
+        Raw("raw_z_0_055_in_128_bits", "1100.027500001", "0.000000001", "20000.5", ScaleId::z, "+0.06"),
+        Raw("raw_z_minus_0_055_in_128_bits", "-1100.027499999", "0.000000001", "20000.5", ScaleId::z,
+            "-0.06"),
+        Raw("raw_beyond_the_z_floor", "30", "100", "10", ScaleId::z, "-6.99*")));
 
 // The same results in the file the command writes comes from the same
 // conversion: each ScaleValue's text is what the field shows.

@@ -27,7 +27,8 @@ std::uint64_t Mixed(std::uint64_t bits) {
 
 }  // namespace
 
-RowConverter::RowConverter(const RowPlan &plan) : plan_(plan), cache_(kCacheSize) {
+RowConverter::RowConverter(const RowPlan &plan)
+    : plan_(plan), mean_(ShortDecimal(plan.mean)), sd_(ShortDecimal(plan.sd)), cache_(kCacheSize) {
     for (const ScaleId scale : plan.outputs) patterns_.push_back(ScaleOf(scale).outputPattern);
 }
 
@@ -101,6 +102,10 @@ void RowConverter::convertRow(const CsvRecord &record, std::uint64_t line, Block
     }
 
     double distribution[2] = {plan_.mean, plan_.sd};
+    // The decimals the cells were written as, for the exact z of a raw score
+    // with its own mean and SD.
+    std::optional<Decimal> decimals[3] = {std::nullopt, mean_, sd_};
+    if (score.places >= 0) decimals[0] = Decimal{score.digits, score.places};
     const std::array<std::pair<std::optional<std::size_t>, std::string_view>, 2> perRow{
         {{plan_.meanIndex, kRoleMean}, {plan_.sdIndex, kRoleSd}}};
     for (std::size_t k = 0; k < perRow.size(); ++k) {
@@ -117,17 +122,23 @@ void RowConverter::convertRow(const CsvRecord &record, std::uint64_t line, Block
             return refuse([&](const Wording &w) { return NotANumberMessage(cell, w); }, line, result);
         }
         distribution[k] = number.value;
+        decimals[k + 1] =
+            number.places >= 0 ? std::optional(Decimal{number.digits, number.places}) : std::nullopt;
     }
-    convertNumbers(score.value, distribution[0], distribution[1], line, result);
+    std::optional<Fraction> exactZ;
+    if (!plan_.scale && decimals[0] && decimals[1] && decimals[2])
+        exactZ = ExactZ(*decimals[0], *decimals[1], *decimals[2]);
+    convertNumbers(score.value, distribution[0], distribution[1], line, result, exactZ);
 }
 
 void RowConverter::convertNumbers(double score, double mean, double sd, std::uint64_t line,
-                                  BlockResult &result) {
+                                  BlockResult &result, const std::optional<Fraction> &exactZ) {
     const ConversionInput input = plan_.scale ? ConversionInput{StandardScoreInput{*plan_.scale, score}}
                                               : ConversionInput{RawScoreInput{score, mean, sd}};
     // With a mean and SD per row, inputs hardly ever repeat: no cache.
     if (plan_.meanIndex || plan_.sdIndex) {
-        const ConversionResult converted = Convert(input, plan_.method);
+        const ConversionResult converted =
+            exactZ ? Convert(input, plan_.method, exactZ) : Convert(input, plan_.method);
         if (const auto &refusal = converted.refusal)
             return refuse([&](const Wording &w) { return RefusalMessage(*refusal, w); }, line, result);
         writeCells(converted, result.bytes);
@@ -185,7 +196,10 @@ void RowConverter::writeCells(const ConversionResult &converted, std::string &ou
         const bool quoted = quoteZ && pattern == OutputPattern::signedTwoDecimals;
         *end++ = plan_.delimiter;
         if (quoted) *end++ = '"';
-        end = AppendScoreText(end, value.value, pattern, value.heldAtLimit, plan_.decimalSeparator);
+        end = value.shownUnits
+                  ? AppendRoundedText(end, *value.shownUnits, pattern, value.heldAtLimit,
+                                      plan_.decimalSeparator)
+                  : AppendScoreText(end, value.value, pattern, value.heldAtLimit, plan_.decimalSeparator);
         if (quoted) *end++ = '"';
     }
     *end++ = plan_.delimiter;  // the empty message

@@ -64,7 +64,8 @@ private:
     static constexpr std::size_t kCacheSize = 4096;
 
     void convertRow(const CsvRecord &record, std::uint64_t line, BlockResult &result);
-    void convertNumbers(double score, double mean, double sd, std::uint64_t line, BlockResult &result);
+    void convertNumbers(double score, double mean, double sd, std::uint64_t line, BlockResult &result,
+                        const std::optional<Fraction> &exactZ = std::nullopt);
     void writeCells(const ConversionResult &converted, std::string &out) const;
     // A refused row: its message in English in the file, and in the notes'
     // wording among the rows kept as notes. `words` writes it in a wording.
@@ -77,6 +78,8 @@ private:
     void countIfDecimalComma(std::string_view cell, BlockResult &result) const;
 
     const RowPlan &plan_;
+    // The options' one mean and SD as the decimals they were written as.
+    std::optional<Decimal> mean_, sd_;
     std::vector<OutputPattern> patterns_;  // of plan_.outputs
     std::vector<CachedCells> cache_;
 };

@@ -34,22 +34,6 @@ constexpr MarkedText kNotAScale =
     MarkText("morvane::FileProblems",
              "line 1: the column '%1' is not named after a scale, so the scale of its scores is not known");
 
-// The column's index, or a problem naming what was asked for.
-std::optional<std::size_t> FindColumn(const ColumnChoice &choice, const std::vector<std::string> &names,
-                                      std::string &problem, const Wording &wording) {
-    const auto named = std::find(names.begin(), names.end(), choice.text);
-    if (named != names.end()) return static_cast<std::size_t>(named - names.begin());
-    if (IsAllDigits(choice.text) && choice.text.size() < 10) {
-        const std::size_t number = std::stoul(choice.text);
-        if (number >= 1 && number <= names.size()) return number - 1;
-        problem = wording.compose(names.size() == 1 ? kNoColumnNumberOfOne : kNoColumnNumber,
-                                  {choice.text, std::to_string(names.size())});
-        return std::nullopt;
-    }
-    problem = wording.compose(kNoColumnName, {choice.text});
-    return std::nullopt;
-}
-
 std::string Lowercase(std::string_view text) {
     std::string lower(text);
     for (char &c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -111,6 +95,21 @@ std::string HeaderLine(const CsvHeader &header, const RowPlan &plan) {
 }
 
 }  // namespace
+
+std::optional<std::size_t> FindColumn(const ColumnChoice &choice, const std::vector<std::string> &names,
+                                      std::string &problem, const Wording &wording) {
+    const auto named = std::find(names.begin(), names.end(), choice.text);
+    if (named != names.end()) return static_cast<std::size_t>(named - names.begin());
+    if (IsAllDigits(choice.text) && choice.text.size() < 10) {
+        const std::size_t number = std::stoul(choice.text);
+        if (number >= 1 && number <= names.size()) return number - 1;
+        problem = wording.compose(names.size() == 1 ? kNoColumnNumberOfOne : kNoColumnNumber,
+                                  {choice.text, std::to_string(names.size())});
+        return std::nullopt;
+    }
+    problem = wording.compose(kNoColumnName, {choice.text});
+    return std::nullopt;
+}
 
 BatchSummary ConvertCsv(ByteSource &source, ByteSink &output, const BatchOptions &options,
                         const BatchProgressCallback &progress, std::stop_token stop, const Wording &wording) {

@@ -11,21 +11,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::array<std::pair<GroupWarning, std::string_view>, 4> kWarningNames{{
-    {GroupWarning::smallGroup, "small_group"},
-    {GroupWarning::floorEffect, "floor_effect"},
-    {GroupWarning::ceilingEffect, "ceiling_effect"},
-    {GroupWarning::strongSkew, "strong_skew"},
-}};
-
 Json Optional(const std::optional<double> &value) { return value ? Json(*value) : Json(nullptr); }
 
 Json GroupJson(const NormGroup &group) {
     const GroupSummary &s = group.summary;
     Json warnings = Json::array();
-    for (GroupWarning warning : s.warnings)
-        for (const auto &[id, name] : kWarningNames)
-            if (id == warning) warnings.push_back(name);
+    for (GroupWarning warning : s.warnings) warnings.push_back(WarningName(warning));
     Json rows = Json::array();
     for (const NormRow &row : group.rows)
         rows.push_back({{"raw", row.raw},
@@ -114,12 +105,10 @@ NormGroup ReadGroup(const Reader &in) {
     s.atMax = in.number("at_max");
     const Json &warnings = in.array("warnings");
     for (std::size_t i = 0; i < warnings.size(); ++i) {
-        const auto known = std::find_if(kWarningNames.begin(), kWarningNames.end(), [&](const auto &entry) {
-            return warnings[i].is_string() && warnings[i].get<std::string>() == entry.second;
-        });
         // A warning this version does not know is left out, not a reason to
         // refuse the norms.
-        if (known != kWarningNames.end()) s.warnings.push_back(known->first);
+        if (!warnings[i].is_string()) continue;
+        if (const auto known = WarningNamed(warnings[i].get<std::string>())) s.warnings.push_back(*known);
     }
     const Json &rows = in.array("rows");
     const std::string rowsPath = in.at("rows");

@@ -2,9 +2,33 @@
 #include "engine/stats/norms_summary.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace morvane::stats {
+
+namespace {
+
+constexpr std::array<std::pair<GroupWarning, std::string_view>, 4> kWarningNames{{
+    {GroupWarning::smallGroup, "small_group"},
+    {GroupWarning::floorEffect, "floor_effect"},
+    {GroupWarning::ceilingEffect, "ceiling_effect"},
+    {GroupWarning::strongSkew, "strong_skew"},
+}};
+
+}  // namespace
+
+std::string_view WarningName(GroupWarning warning) {
+    for (const auto &[id, name] : kWarningNames)
+        if (id == warning) return name;
+    return {};
+}
+
+std::optional<GroupWarning> WarningNamed(std::string_view name) {
+    for (const auto &[id, known] : kWarningNames)
+        if (known == name) return id;
+    return std::nullopt;
+}
 
 std::vector<std::pair<double, std::uint64_t>> ScoreTally::ascending() const {
     std::vector<std::pair<double, std::uint64_t>> scores(counts_.begin(), counts_.end());

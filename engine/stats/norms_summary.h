@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -39,6 +40,11 @@ struct WarningLimits {
 };
 
 enum class GroupWarning { smallGroup, floorEffect, ceilingEffect, strongSkew };
+
+// "small_group", "floor_effect", "ceiling_effect", "strong_skew": the names
+// the files give the warnings.
+std::string_view WarningName(GroupWarning warning);
+std::optional<GroupWarning> WarningNamed(std::string_view name);
 
 struct GroupSummary {
     std::uint64_t n = 0;

@@ -89,11 +89,11 @@ void SayWarnings(const stats::NormGroup &group, const stats::WarningLimits &limi
                          {group.name, std::to_string(s.n), std::to_string(limits.smallGroup)}));
                 break;
             case stats::GroupWarning::floorEffect:
-                Say(Fill(Translated(nt::kFloorEffect), {group.name, percent(s.atMin), PlainDecimal(s.min)}));
+                Say(Fill(Translated(nt::kFloorEffect), {group.name, PlainDecimal(s.min), percent(s.atMin)}));
                 break;
             case stats::GroupWarning::ceilingEffect:
                 Say(Fill(Translated(nt::kCeilingEffect),
-                         {group.name, percent(s.atMax), PlainDecimal(s.max)}));
+                         {group.name, PlainDecimal(s.max), percent(s.atMax)}));
                 break;
             case stats::GroupWarning::strongSkew:
                 Say(Fill(Translated(nt::kStrongSkew), {group.name, FixedDecimal(*s.skewness, 2)}));

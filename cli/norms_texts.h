@@ -110,10 +110,9 @@ inline constexpr std::string_view kLeftOut = CliText("rows without a score, left
 // Warnings about a group: its name first.
 inline constexpr std::string_view kEmptyGroup = CliText("group {}: nobody in the sample, so no norms");
 inline constexpr std::string_view kSmallGroup = CliText("group {}: a small group, n = {} (fewer than {})");
-inline constexpr std::string_view kFloorEffect =
-    CliText("group {}: {} % at the lowest score, {} (floor effect)");
+inline constexpr std::string_view kFloorEffect = CliText("group {}: floor effect, lowest score {} ({} %)");
 inline constexpr std::string_view kCeilingEffect =
-    CliText("group {}: {} % at the highest score, {} (ceiling effect)");
+    CliText("group {}: ceiling effect, highest score {} ({} %)");
 inline constexpr std::string_view kStrongSkew = CliText("group {}: strongly skewed, skewness {}");
 
 }  // namespace morvane::cli::norms_texts

@@ -28,8 +28,10 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||')
 required=(
     usr/bin/morvane
     usr/bin/morvane-convert
+    usr/bin/morvane-norms
     usr/share/man/man1/morvane.1.gz
     usr/share/man/man1/morvane-convert.1.gz
+    usr/share/man/man1/morvane-norms.1.gz
     usr/share/doc/morvane/copyright
     usr/share/applications/org.morvane.Morvane.desktop
     usr/share/metainfo/org.morvane.Morvane.metainfo.xml
@@ -112,8 +114,10 @@ export DEBIAN_FRONTEND=noninteractive
 installed_files=(
     /usr/bin/morvane
     /usr/bin/morvane-convert
+    /usr/bin/morvane-norms
     /usr/share/man/man1/morvane.1.gz
     /usr/share/man/man1/morvane-convert.1.gz
+    /usr/share/man/man1/morvane-norms.1.gz
     /usr/share/doc/morvane/copyright
     /usr/share/applications/org.morvane.Morvane.desktop
     /usr/share/metainfo/org.morvane.Morvane.metainfo.xml

@@ -115,4 +115,28 @@ inline constexpr std::string_view kCeilingEffect =
     CliText("group {}: ceiling effect, highest score {} ({} %)");
 inline constexpr std::string_view kStrongSkew = CliText("group {}: strongly skewed, skewness {}");
 
+// morvane-convert --norms: its help, and problems with the norms file.
+inline constexpr std::string_view kConvertNormsOptions = CliText(
+    "\n"
+    "Norms from a sample (built by morvane-norms):\n"
+    "      --norms=FILE        read the raw scores through the norms of a\n"
+    "                            .morvane-norms file instead of a scale\n"
+    "      --group-column=NAME|N  the column naming each row's norm group\n"
+    "      --group=NAME        the norm group of every row\n"
+    "  A raw score the group's norm table has no row for, or a group the norms do\n"
+    "  not have, is refused with a message; it is never given a neighbour's norm.\n");
+inline constexpr std::string_view kCannotReadNorms = CliText("cannot read the norms '{}': {}");
+inline constexpr std::string_view kDamagedNorms = CliText("{}: the norms file is damaged: {}");
+inline constexpr std::string_view kNotNorms = CliText("{}: not a .morvane-norms file");
+inline constexpr std::string_view kNewerNorms =
+    CliText("{}: the norms file has version {}, made by a newer Morvane; update Morvane to read it");
+inline constexpr std::string_view kNormsFieldMissing = CliText("{}: the norms file lacks the field '{}'");
+inline constexpr std::string_view kNormsWithScale =
+    CliText("--norms reads raw scores through the norms; drop --from, --mean and --sd");
+inline constexpr std::string_view kGroupNeedsNorms = CliText("--group and --group-column need --norms");
+inline constexpr std::string_view kGroupTwice = CliText("give either --group or --group-column, not both");
+inline constexpr std::string_view kWhichGroup =
+    CliText("the norms have several groups ({}); say which with --group or --group-column");
+inline constexpr std::string_view kNoSuchNormsGroup = CliText("the norms have no group '{}' (they have {})");
+
 }  // namespace morvane::cli::norms_texts

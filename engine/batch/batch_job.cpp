@@ -47,8 +47,18 @@ std::optional<End> Plan(const BatchOptions &options, const CsvHeader &header, Ro
     const auto score = FindColumn(options.scoreColumn, header.names, problem, wording);
     if (!score) return End::noColumn;
     plan.scoreIndex = *score;
-    if (options.source == ScoreSource::scale) plan.scale = options.scale;
-    if (options.source == ScoreSource::columnsScale) {
+    if (options.norms) {
+        plan.norms = options.norms->norms;
+        plan.group = options.norms->group;
+        if (options.norms->groupColumn) {
+            plan.groupIndex =
+                FindColumn(ColumnChoice{*options.norms->groupColumn}, header.names, problem, wording);
+            if (!plan.groupIndex) return End::noColumn;
+        }
+    } else if (options.source == ScoreSource::scale) {
+        plan.scale = options.scale;
+    }
+    if (options.source == ScoreSource::columnsScale && !options.norms) {
         const std::string name = Lowercase(header.names[*score]);
         const ScoreScale *scale =
             ScaleByKey(std::string_view(name).substr(0, name.find_last_not_of(" \t") + 1));

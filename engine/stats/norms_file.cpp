@@ -150,7 +150,11 @@ NormsReading ReadNorms(std::string_view text) {
         file = Json::parse(text);
     } catch (const Json::parse_error &error) {
         reading.problem = NormsProblem::damaged;
-        reading.detail = error.what();
+        // "[json.exception.parse_error.101] parse error at line 3, ...": the
+        // bracketed name is for programmers.
+        const std::string_view what = error.what();
+        const auto close = what.find("] ");
+        reading.detail = close == std::string_view::npos ? what : what.substr(close + 2);
         return reading;
     }
     const auto format = file.is_object() ? file.find("format") : file.end();

@@ -1079,6 +1079,21 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <extracomment>A row with more cells than the header has names: %1 its columns, %2 the header&apos;s.</extracomment>
         <translation>La ligne a %1 colonnes&#xa0;; l&apos;en-tête en a %2.</translation>
     </message>
+    <message>
+        <source>The group is empty.</source>
+        <extracomment>Converting through norms from a sample, a row whose group cell is empty.</extracomment>
+        <translation>Le groupe est vide.</translation>
+    </message>
+    <message>
+        <source>The norms have no group &quot;%1&quot;.</source>
+        <extracomment>A group the norms do not have: %1 the group, shortened when long.</extracomment>
+        <translation>Les normes n&apos;ont pas de groupe «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The raw score %1 is not in the norms of group &quot;%2&quot; (%3 to %4).</source>
+        <extracomment>A raw score the group&apos;s norm table has no row for: %1 the score, %2 the group, %3 and %4 the lowest and the highest raw score of the table.</extracomment>
+        <translation>La note brute %1 n&apos;est pas dans les normes du groupe «&#xa0;%2&#xa0;» (%3 à %4).</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ScoreScale</name>

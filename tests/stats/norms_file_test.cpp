@@ -111,7 +111,8 @@ TEST(NormsFile, RefusesADamagedFileWithTheParsersReason) {
          {good.substr(0, good.size() / 2), std::string("\xff\xfe"), std::string()}) {
         const NormsReading reading = ReadNorms(damaged);
         EXPECT_EQ(reading.problem, NormsProblem::damaged);
-        EXPECT_NE(reading.detail.find("parse error"), std::string::npos) << reading.detail;
+        // The parser's reason, where it stopped, without its name for programmers.
+        EXPECT_EQ(reading.detail.rfind("parse error at line ", 0), 0u) << reading.detail;
     }
     EXPECT_EQ(ReadNorms("[1, 2]").problem, NormsProblem::notNorms);
     EXPECT_EQ(ReadNorms("{\"format\": \"morvane-norms\", \"version\": 1}").detail, "score_column");

@@ -132,8 +132,17 @@ int Build(const NormsCommandLine &line, const NormsRequest &request, std::FILE *
             empty.push_back(tally.groups[i]);
             continue;
         }
-        norms.groups.push_back({tally.groups[i], stats::Summarise(tally.tallies[i], request.limits),
-                                stats::BuildNormRows(tally.tallies[i], request.options)});
+        stats::GroupSummary summary = stats::Summarise(tally.tallies[i], request.limits);
+        // A row for every whole number between: a stray score of 99999 in a
+        // test of 40 points must not make a table of a hundred thousand rows.
+        if (summary.max - summary.min > stats::kWidestNormTable) {
+            Say(Fill(Translated(nt::kTooWide),
+                     {tally.groups[i], PlainDecimal(summary.min), PlainDecimal(summary.max),
+                      PlainDecimal(stats::kWidestNormTable)}));
+            return kNoNorms;
+        }
+        norms.groups.push_back(
+            {tally.groups[i], std::move(summary), stats::BuildNormRows(tally.tallies[i], request.options)});
     }
 
     if (!line.quiet) {

@@ -105,22 +105,18 @@ public:
         }
         if (score.kind != batch::CellKind::number || !std::isfinite(score.value))
             return refuse(Fill(Translated(nt::kScoreNotNumber), {std::to_string(line), Trimmed(scoreCell)}));
-        stats::ScoreTally *group = &tally_.tallies[0];
-        if (groupIndex_) {
-            const std::string_view cell = Trimmed(record.field(*groupIndex_));
-            if (request_.ageBands.empty()) {
-                if (cell.empty()) return refuse(Fill(Translated(nt::kNoGroup), {std::to_string(line)}));
-                group = &groups_.named(cell);
-            } else {
-                group = band(cell, line);
-                if (group == nullptr) return;
-            }
+        if (!groupIndex_) return tally_.tallies.front().add(score.value);
+        const std::string_view cell = Trimmed(record.field(*groupIndex_));
+        if (!request_.ageBands.empty()) {
+            if (stats::ScoreTally *band = bandOf(cell, line)) band->add(score.value);
+            return;
         }
-        group->add(score.value);
+        if (cell.empty()) return refuse(Fill(Translated(nt::kNoGroup), {std::to_string(line)}));
+        groups_.named(cell).add(score.value);
     }
 
 private:
-    stats::ScoreTally *band(std::string_view cell, std::uint64_t line) {
+    stats::ScoreTally *bandOf(std::string_view cell, std::uint64_t line) {
         const batch::CellNumber age = batch::ReadCellNumber(cell, tally_.decimalSeparator);
         const std::vector<double> &edges = request_.ageBands;
         if (age.kind == batch::CellKind::empty) {

@@ -92,6 +92,8 @@ inline constexpr std::string_view kSameFile = CliText("'{}' is named for two fil
 
 // Problems with the sample.
 inline constexpr std::string_view kEmptySample = CliText("{}: the file is empty: no header, no scores");
+inline constexpr std::string_view kTooWide =
+    CliText("group {}: the raw scores run from {} to {}, more than {} apart; is --score the right column?");
 inline constexpr std::string_view kNoScores =
     CliText("{}: no row has a score, so there are no norms to build");
 

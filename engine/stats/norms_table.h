@@ -54,6 +54,10 @@ struct NormRow {
     double z = 0;
 };
 
+// The widest span of raw scores a norm table covers, far beyond any test's:
+// wider means a wrong column or a stray score, not norms.
+inline constexpr double kWidestNormTable = 10000;
+
 // The norm table of a group with at least one score: one row for every whole
 // number from the group's lowest score to its highest and for every score
 // observed between them, lowest first. A raw score nobody in the sample had

@@ -148,7 +148,7 @@ NormsReading ReadNorms(std::string_view text) {
     Json file;
     try {
         file = Json::parse(text);
-    } catch (const Json::parse_error &error) {
+    } catch (const Json::exception &error) {  // a syntax error, or a number beyond a double
         reading.problem = NormsProblem::damaged;
         // "[json.exception.parse_error.101] parse error at line 3, ...": the
         // bracketed name is for programmers.

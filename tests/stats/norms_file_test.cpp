@@ -114,6 +114,10 @@ TEST(NormsFile, RefusesADamagedFileWithTheParsersReason) {
         // The parser's reason, where it stopped, without its name for programmers.
         EXPECT_EQ(reading.detail.rfind("parse error at line ", 0), 0u) << reading.detail;
     }
+    // A number beyond a double is the parser's refusal too, not a crash.
+    const NormsReading huge = ReadNorms(R"({"format": "morvane-norms", "version": 1e400})");
+    EXPECT_EQ(huge.problem, NormsProblem::damaged);
+    EXPECT_EQ(huge.detail.rfind("number overflow", 0), 0u) << huge.detail;
     EXPECT_EQ(ReadNorms("[1, 2]").problem, NormsProblem::notNorms);
     EXPECT_EQ(ReadNorms("{\"format\": \"morvane-norms\", \"version\": 1}").detail, "score_column");
 }

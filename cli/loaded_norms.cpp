@@ -9,6 +9,7 @@
 #include "cli/norms_texts.h"
 #include "cli/text_fill.h"
 #include "cli/users_language.h"
+#include "engine/batch/cell_number.h"
 
 namespace morvane::cli {
 
@@ -45,6 +46,16 @@ bool LoadedNorms::load(const std::string &path, std::string &problem) {
 batch::NormsLookup::Reading LoadedNorms::read(std::string_view group, double raw) const {
     Reading reading;
     const stats::NormGroup *found = stats::FindGroup(norms_, group);
+    // Norms by age band read a row's age as its band.
+    if (found == nullptr && !norms_.ageBands.empty()) {
+        for (const char separator : {'.', ','}) {
+            const batch::CellNumber age = batch::ReadCellNumber(group, separator);
+            if (age.kind != batch::CellKind::number) continue;
+            if (const auto band = stats::AgeBandOf(norms_.ageBands, age.value))
+                found = stats::FindGroup(norms_, *band);
+            break;
+        }
+    }
     if (found == nullptr) {
         reading.miss = Miss::noGroup;
         return reading;

@@ -15,6 +15,7 @@
 #include "engine/batch/csv_error.h"
 #include "engine/batch/csv_input.h"
 #include "engine/number_text.h"
+#include "engine/stats/norms_table.h"
 
 namespace morvane::cli {
 namespace {
@@ -74,7 +75,7 @@ public:
         if (!request.ageBands.empty()) {
             // Every band is listed, in order, even one nobody falls in.
             for (std::size_t i = 0; i + 1 < request.ageBands.size(); ++i) {
-                tally_.groups.push_back(AgeBandName(request.ageBands[i], request.ageBands[i + 1]));
+                tally_.groups.push_back(stats::AgeBandName(request.ageBands[i], request.ageBands[i + 1]));
                 tally_.tallies.emplace_back();
             }
         } else if (!groupIndex) {
@@ -150,10 +151,6 @@ private:
 };
 
 }  // namespace
-
-std::string AgeBandName(double lower, double upper) {
-    return PlainDecimal(lower) + "-<" + PlainDecimal(upper);
-}
 
 SampleTally ReadSample(batch::ByteSource &source, const SampleRequest &request) {
     SampleTally tally;

@@ -39,9 +39,6 @@ struct SampleTally {
     char decimalSeparator = '.';
 };
 
-// The name of the band [lower, upper): "6-<7".
-std::string AgeBandName(double lower, double upper);
-
 // Reads the whole sample in blocks, keeping per group only the count of each
 // distinct raw score.
 SampleTally ReadSample(batch::ByteSource &source, const SampleRequest &request);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/stats/norms_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/confidence_interval.h"
 #include "engine/normal_curve.h"
+#include "engine/number_text.h"
 #include "engine/profile_scales.h"
 
 namespace morvane::stats {
@@ -19,6 +21,16 @@ std::optional<RankMethod> RankMethodNamed(std::string_view name) {
     for (const RankMethodInfo &info : kRankMethods)
         if (info.name == name) return info.id;
     return std::nullopt;
+}
+
+std::string AgeBandName(double lower, double upper) {
+    return PlainDecimal(lower) + "-<" + PlainDecimal(upper);
+}
+
+std::optional<std::string> AgeBandOf(const std::vector<double> &edges, double age) {
+    const auto above = std::upper_bound(edges.begin(), edges.end(), age);
+    if (above == edges.begin() || above == edges.end()) return std::nullopt;
+    return AgeBandName(*(above - 1), *above);
 }
 
 namespace {

@@ -36,6 +36,12 @@ inline constexpr std::array<RankMethodInfo, 4> kRankMethods{{
 const RankMethodInfo &InfoOf(RankMethod method);
 std::optional<RankMethod> RankMethodNamed(std::string_view name);
 
+// The name of the age band from `lower` up to, not including, `upper`: "6-<7".
+std::string AgeBandName(double lower, double upper);
+
+// The band of an age among increasing edges; nothing outside them.
+std::optional<std::string> AgeBandOf(const std::vector<double> &edges, double age);
+
 struct NormOptions {
     RankMethod method = RankMethod::blom;
     // Rank from the highest score down, for tests where fewer errors or less

@@ -293,6 +293,15 @@ TEST(NormTable, GivesTheTScoreIntervalOnlyWithAReliability) {
     EXPECT_FALSE(IntervalCells(0, std::nullopt));
 }
 
+TEST(NormTable, PutsAnAgeInTheBandFromItsEdgeUpToTheNext) {
+    const std::vector<double> edges{6, 7, 8.5};
+    const std::vector<std::pair<double, std::optional<std::string>>> cases{
+        {6, "6-<7"},         {6.99, "6-<7"},       {7, "7-<8.5"},      {8.49, "7-<8.5"},
+        {8.5, std::nullopt}, {5.99, std::nullopt}, {-1, std::nullopt},
+    };
+    for (const auto &[age, band] : cases) EXPECT_EQ(AgeBandOf(edges, age), band) << age;
+}
+
 TEST(NormTable, NamesItsMethodsAsTheyAreTyped) {
     EXPECT_EQ(RankMethodNamed("blom"), RankMethod::blom);
     EXPECT_EQ(RankMethodNamed("tukey"), RankMethod::tukey);

@@ -50,6 +50,9 @@ CommandLineEnd ParseCommandLine(int argc, const char *const *argv, CommandLine &
     app.add_flag("--decimal-comma", line.decimalComma);
     app.add_flag("--decimal-point", line.decimalPoint);
     app.add_flag("-q,--quiet", line.quiet);
+    app.add_option("--norms", line.norms);
+    app.add_option("--group-column", line.groupColumn);
+    app.add_option("--group", line.group);
     app.add_option("FILE", line.inputPath);
     // What CLI11 does not know is left for the command to name.
     app.allow_extras();

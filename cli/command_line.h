@@ -24,6 +24,10 @@ struct CommandLine {
     bool decimalComma = false;
     bool decimalPoint = false;
     bool quiet = false;
+    // Raw scores through norms from a sample.
+    std::string norms;
+    std::string groupColumn;
+    std::optional<std::string> group;
 };
 
 enum class CommandLineEnd { run, help, version, error };

@@ -17,6 +17,8 @@
 #include "cli/batch_request.h"
 #include "cli/cli_texts.h"
 #include "cli/command_line.h"
+#include "cli/loaded_norms.h"
+#include "cli/norms_texts.h"
 #include "cli/output_file.h"
 #include "cli/progress_bar.h"
 #include "cli/text_fill.h"
@@ -170,7 +172,8 @@ int Run(int argc, char **argv) {
     switch (ParseCommandLine(argc, argv, line, problem)) {
         case CommandLineEnd::help:
             std::cout << Translated(texts::kUsage) << Translated(texts::kSummary)
-                      << Translated(texts::kOptions) << Translated(texts::kBugReport);
+                      << Translated(texts::kOptions) << Translated(norms_texts::kConvertNormsOptions)
+                      << Translated(texts::kBugReport);
             return std::cout.flush() ? kConverted : kCannotConvert;
         case CommandLineEnd::version:
             std::cout << texts::kProgram << ' ' << release::kVersion << '\n';
@@ -181,6 +184,17 @@ int Run(int argc, char **argv) {
             break;
     }
     batch::BatchOptions options;
+    LoadedNorms norms;
+    switch (SetUpNorms(line, norms, options, problem)) {
+        case NormsSetUp::none:
+        case NormsSetUp::ready:
+            break;
+        case NormsSetUp::badUsage:
+            return BadUsage(problem);
+        case NormsSetUp::unreadable:
+            Say(problem);
+            return kCannotConvert;
+    }
     if (!MakeBatchOptions(line, options, problem)) return BadUsage(problem);
 
     const bool fromStandardInput = line.inputPath.empty() || line.inputPath == "-";

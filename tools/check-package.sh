@@ -30,10 +30,12 @@ required=(
     usr/bin/morvane-convert
     usr/bin/morvane-compare
     usr/bin/morvane-case
+    usr/bin/morvane-norms
     usr/share/man/man1/morvane.1.gz
     usr/share/man/man1/morvane-convert.1.gz
     usr/share/man/man1/morvane-compare.1.gz
     usr/share/man/man1/morvane-case.1.gz
+    usr/share/man/man1/morvane-norms.1.gz
     usr/share/doc/morvane/copyright
     usr/share/applications/org.morvane.Morvane.desktop
     usr/share/metainfo/org.morvane.Morvane.metainfo.xml
@@ -117,9 +119,13 @@ installed_files=(
     /usr/bin/morvane
     /usr/bin/morvane-convert
     /usr/bin/morvane-compare
+    /usr/bin/morvane-case
+    /usr/bin/morvane-norms
     /usr/share/man/man1/morvane.1.gz
     /usr/share/man/man1/morvane-convert.1.gz
     /usr/share/man/man1/morvane-compare.1.gz
+    /usr/share/man/man1/morvane-case.1.gz
+    /usr/share/man/man1/morvane-norms.1.gz
     /usr/share/doc/morvane/copyright
     /usr/share/applications/org.morvane.Morvane.desktop
     /usr/share/metainfo/org.morvane.Morvane.metainfo.xml

@@ -29,25 +29,16 @@ constexpr MarkedText kNotAScale =
     MarkText("morvane::FileProblems",
              "line 1: the column '%1' is not named after a scale, so the scale of its scores is not known");
 
-// The column's index, or a problem naming what was asked for.
+// The column's index, or nothing with the problem and the header's columns
+// in the summary; a name the header repeats is noted.
 std::optional<std::size_t> FindColumn(const ColumnChoice &choice, const std::vector<std::string> &names,
                                       BatchSummary &summary, const Wording &wording) {
     const ColumnFound found = FindNamedColumn(choice.text, names);
-    if (found.index) {
-        if (found.alike > 1)
-            summary.repeatedNames.push_back({names[*found.index], *found.index + 1, found.alike});
-        return found.index;
-    }
-    summary.columns = names;
-    const bool number =
-        !choice.text.empty() && choice.text.find_first_not_of("0123456789") == std::string::npos;
-    if (number && choice.text.size() < 10) {
-        summary.problem = wording.compose(names.size() == 1 ? kNoColumnNumberOfOne : kNoColumnNumber,
-                                          {choice.text, std::to_string(names.size())});
-        return std::nullopt;
-    }
-    summary.problem = wording.compose(kNoColumnName, {choice.text});
-    return std::nullopt;
+    if (found.index && found.alike > 1)
+        summary.repeatedNames.push_back({names[*found.index], *found.index + 1, found.alike});
+    const auto index = batch::FindColumn(choice, names, summary.problem, wording);
+    if (!index) summary.columns = names;
+    return index;
 }
 
 // The options made concrete against the header; the end of the run when they
@@ -69,9 +60,18 @@ std::optional<End> Plan(const BatchOptions &options, const CsvHeader &header, Ro
     }
     if (!score) return End::noColumn;
     plan.scoreIndex = *score;
-    if (options.source == ScoreSource::scale) plan.scale = options.scale;
-    plan.percentileRank = options.source == ScoreSource::percentileRank;
-    if (options.source == ScoreSource::columnsScale) {
+    if (options.norms) {
+        plan.norms = options.norms->norms;
+        plan.group = options.norms->group;
+        if (options.norms->groupColumn) {
+            plan.groupIndex = FindColumn(ColumnChoice{*options.norms->groupColumn}, header.names, summary, wording);
+            if (!plan.groupIndex) return End::noColumn;
+        }
+    } else if (options.source == ScoreSource::scale) {
+        plan.scale = options.scale;
+    }
+    plan.percentileRank = options.source == ScoreSource::percentileRank && !options.norms;
+    if (options.source == ScoreSource::columnsScale && !options.norms) {
         const ScoreScale *scale = ScaleByKey(LooseName(header.names[*score]));
         if (scale == nullptr) {
             summary.problem = wording.compose(kNotAScale, {header.names[*score]});
@@ -123,6 +123,20 @@ std::string HeaderLine(const CsvHeader &header, const RowPlan &plan) {
 }
 
 }  // namespace
+
+std::optional<std::size_t> FindColumn(const ColumnChoice &choice, const std::vector<std::string> &names,
+                                      std::string &problem, const Wording &wording) {
+    if (const ColumnFound found = FindNamedColumn(choice.text, names); found.index) return found.index;
+    const bool number =
+        !choice.text.empty() && choice.text.find_first_not_of("0123456789") == std::string::npos;
+    if (number && choice.text.size() < 10) {
+        problem = wording.compose(names.size() == 1 ? kNoColumnNumberOfOne : kNoColumnNumber,
+                                  {choice.text, std::to_string(names.size())});
+        return std::nullopt;
+    }
+    problem = wording.compose(kNoColumnName, {choice.text});
+    return std::nullopt;
+}
 
 BatchSummary ConvertCsv(ByteSource &source, ByteSink &output, const BatchOptions &options,
                         const BatchProgressCallback &progress, std::stop_token stop, const Wording &wording) {

@@ -56,6 +56,11 @@ struct BatchSummary {
 
 using BatchProgressCallback = std::function<void(const BatchProgress &)>;
 
+// The index of a column in the header, or nothing with the problem in the
+// wording's language ("line 1: no column 'age' in the header").
+std::optional<std::size_t> FindColumn(const ColumnChoice &choice, const std::vector<std::string> &names,
+                                      std::string &problem, const Wording &wording = EnglishWording());
+
 // Converts a CSV file: the header is written back with one column per output
 // scale and a message column added, then every row with its results, in input
 // order. `progress` is called on the calling thread after each block of rows;

@@ -9,6 +9,7 @@
 
 #include "engine/batch/block_pipeline.h"
 #include "engine/batch/csv_input.h"
+#include "engine/batch/norms_lookup.h"
 #include "engine/normal_curve.h"
 #include "engine/score_scales.h"
 
@@ -57,6 +58,9 @@ struct BatchOptions {
     std::optional<double> sd;
     std::optional<ColumnChoice> meanColumn;
     std::optional<ColumnChoice> sdColumn;
+    // Raw scores read through norms from a sample instead; `source` is then
+    // not looked at.
+    std::optional<NormsChoice> norms;
 
     // The scales written, in this order, followed by the message column;
     // by default every scale, in the window's order.

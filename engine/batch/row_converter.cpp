@@ -100,6 +100,7 @@ void RowConverter::convertRow(const CsvRecord &record, std::uint64_t line, Block
         countIfDecimalComma(scoreCell, result);
         return refuse([&](const Wording &w) { return NotANumberMessage(scoreCell, w); }, line, result);
     }
+    if (plan_.norms) return convertThroughNorms(record, score.value, scoreCell, line, result);
 
     double distribution[2] = {plan_.mean, plan_.sd};
     // The decimals the cells were written as, for the exact z of a raw score
@@ -129,6 +130,29 @@ void RowConverter::convertRow(const CsvRecord &record, std::uint64_t line, Block
     if (!plan_.scale && decimals[0] && decimals[1] && decimals[2])
         exactZ = ExactZ(*decimals[0], *decimals[1], *decimals[2]);
     convertNumbers(score.value, distribution[0], distribution[1], line, result, exactZ);
+}
+
+void RowConverter::convertThroughNorms(const CsvRecord &record, double raw, std::string_view rawCell,
+                                       std::uint64_t line, BlockResult &result) {
+    const auto trimmed = [](std::string_view text) {
+        const auto first = text.find_first_not_of(" \t");
+        return first == std::string_view::npos ? std::string_view()
+                                               : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    };
+    std::string_view group = plan_.group;
+    if (plan_.groupIndex)
+        group = *plan_.groupIndex < record.fieldCount() ? trimmed(record.field(*plan_.groupIndex)) : "";
+    NormsLookup::Reading reading;
+    if (!group.empty()) reading = plan_.norms->read(group, raw);
+    if (group.empty() || reading.miss != NormsLookup::Miss::none) {
+        return refuse([&](const Wording &w) { return NormsMissMessage(reading, group, trimmed(rawCell), w); },
+                      line, result);
+    }
+    const ConversionResult converted = Convert(StandardScoreInput{ScaleId::z, reading.z}, plan_.method);
+    if (const auto &refusal = converted.refusal)
+        return refuse([&](const Wording &w) { return RefusalMessage(*refusal, w); }, line, result);
+    writeCells(converted, result.bytes);
+    ++result.tally.converted;
 }
 
 void RowConverter::convertNumbers(double score, double mean, double sd, std::uint64_t line,

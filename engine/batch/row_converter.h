@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/batch/block_pipeline.h"
+#include "engine/batch/norms_lookup.h"
 #include "engine/conversion.h"
 #include "engine/wording.h"
 
@@ -23,6 +24,10 @@ struct RowPlan {
     std::optional<std::size_t> sdIndex;
     double mean = 0;  // otherwise the raw scores' one distribution
     double sd = 1;
+    // Raw scores through norms, in the group of a column or the one given.
+    const NormsLookup *norms = nullptr;
+    std::optional<std::size_t> groupIndex;
+    std::string group;
     std::vector<ScaleId> outputs;
     NormalCurveMethod method = NormalCurveMethod::classic;
     char delimiter = ',';
@@ -64,6 +69,8 @@ private:
     static constexpr std::size_t kCacheSize = 4096;
 
     void convertRow(const CsvRecord &record, std::uint64_t line, BlockResult &result);
+    void convertThroughNorms(const CsvRecord &record, double raw, std::string_view rawCell,
+                             std::uint64_t line, BlockResult &result);
     void convertNumbers(double score, double mean, double sd, std::uint64_t line, BlockResult &result,
                         const std::optional<Fraction> &exactZ = std::nullopt);
     void writeCells(const ConversionResult &converted, std::string &out) const;

@@ -1211,6 +1211,21 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <extracomment>A percentile rank with decimals (0.5, 99.9) outside what it can be.</extracomment>
         <translation>Ein Prozentrang muss größer als 0 und kleiner als 100 sein.</translation>
     </message>
+    <message>
+        <source>The group is empty.</source>
+        <extracomment>Converting through norms from a sample, a row whose group cell is empty.</extracomment>
+        <translation>Die Gruppe ist leer.</translation>
+    </message>
+    <message>
+        <source>The norms have no group &quot;%1&quot;.</source>
+        <extracomment>A group the norms do not have: %1 the group, shortened when long.</extracomment>
+        <translation>Die Normen haben keine Gruppe „%1“.</translation>
+    </message>
+    <message>
+        <source>The raw score %1 is not in the norms of group &quot;%2&quot; (%3 to %4).</source>
+        <extracomment>A raw score the group&apos;s norm table has no row for: %1 the score, %2 the group, %3 and %4 the lowest and the highest raw score of the table.</extracomment>
+        <translation>Der Rohwert %1 ist nicht in den Normen der Gruppe „%2“ (%3 bis %4).</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ScoreScale</name>

@@ -1211,6 +1211,21 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <extracomment>A percentile rank with decimals (0.5, 99.9) outside what it can be.</extracomment>
         <translation>Un rango percentil debe ser mayor que 0 y menor que 100.</translation>
     </message>
+    <message>
+        <source>The group is empty.</source>
+        <extracomment>Converting through norms from a sample, a row whose group cell is empty.</extracomment>
+        <translation>El grupo está vacío.</translation>
+    </message>
+    <message>
+        <source>The norms have no group &quot;%1&quot;.</source>
+        <extracomment>A group the norms do not have: %1 the group, shortened when long.</extracomment>
+        <translation>Los baremos no tienen el grupo «%1».</translation>
+    </message>
+    <message>
+        <source>The raw score %1 is not in the norms of group &quot;%2&quot; (%3 to %4).</source>
+        <extracomment>A raw score the group&apos;s norm table has no row for: %1 the score, %2 the group, %3 and %4 the lowest and the highest raw score of the table.</extracomment>
+        <translation>La puntuación directa %1 no está en los baremos del grupo «%2» (%3 a %4).</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ScoreScale</name>

@@ -1211,6 +1211,21 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <extracomment>A percentile rank with decimals (0.5, 99.9) outside what it can be.</extracomment>
         <translation>Un rang percentile doit être supérieur à 0 et inférieur à 100.</translation>
     </message>
+    <message>
+        <source>The group is empty.</source>
+        <extracomment>Converting through norms from a sample, a row whose group cell is empty.</extracomment>
+        <translation>Le groupe est vide.</translation>
+    </message>
+    <message>
+        <source>The norms have no group &quot;%1&quot;.</source>
+        <extracomment>A group the norms do not have: %1 the group, shortened when long.</extracomment>
+        <translation>Les normes n&apos;ont pas de groupe «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The raw score %1 is not in the norms of group &quot;%2&quot; (%3 to %4).</source>
+        <extracomment>A raw score the group&apos;s norm table has no row for: %1 the score, %2 the group, %3 and %4 the lowest and the highest raw score of the table.</extracomment>
+        <translation>La note brute %1 n&apos;est pas dans les normes du groupe «&#xa0;%2&#xa0;» (%3 à %4).</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ScoreScale</name>

@@ -16,10 +16,10 @@ cases=(
     "fr_FR.UTF-8|--help|stdout|^      --lower-is-better   classer à partir de la note brute la plus haute, pour$"
     "es_ES.UTF-8|--help|stdout|^ 1  baremos elaborados, pero se rechazaron algunas filas$"
     "de_DE.UTF-8|--score raw --group grade sample.csv --small-group 5|stderr|^morvane-norms: Gruppe 2: eine kleine Gruppe, n = 1 \(weniger als 5\)$"
-    "fr_FR.UTF-8|--score raw --group grade sample.csv|stderr|^morvane-norms: ligne 3 : la note 'x' n'est pas un nombre$"
+    "fr_FR.UTF-8|--score raw --group grade sample.csv|stderr|^morvane-norms: ligne 3 : la note 'x' n'est pas un nombre$"
     "es_ES.UTF-8|--score raw --group grade sample.csv|stderr|^morvane-norms: filas sin puntuación, omitidas: 1$"
     "de_DE.UTF-8|--score nope sample.csv|stderr|^morvane-norms: sample.csv: Zeile 1: "
-    "fr_FR.UTF-8|--method nope --score raw sample.csv|stderr|^Saisissez « morvane-norms --help » pour plus d'informations\.$"
+    "fr_FR.UTF-8|--method nope --score raw sample.csv|stderr|^Saisissez « morvane-norms --help » pour plus d'informations\.$"
     "it_IT.UTF-8|--help|stdout|^Usage: morvane-norms \[OPTION\]\.\.\. SAMPLE --score=COLUMN$"
 )
 failed=0

@@ -6,7 +6,27 @@
 #include <CLI/Formatter.hpp>
 #include <algorithm>
 
+#include "cli/cli_texts.h"
+#include "cli/text_fill.h"
+#include "cli/users_language.h"
+
 namespace morvane::cli {
+namespace {
+
+// CLI11 words its errors in English only, so the command says them itself.
+// An ArgumentMismatch starts with the option's name: "--to: 1 required TEXT
+// missing".
+std::string MismatchProblem(const CLI::ArgumentMismatch &error) {
+    const std::string what = error.what();
+    return Fill(Translated(texts::kOptionNeedsValue), {what.substr(0, what.find(':'))});
+}
+
+std::string ExtraProblem(const std::string &extra) {
+    const bool isOption = extra.size() > 1 && extra.front() == '-';
+    return Fill(Translated(isOption ? texts::kUnknownOption : texts::kUnexpectedArgument), {extra});
+}
+
+}  // namespace
 
 CommandLineEnd ParseCommandLine(int argc, const char *const *argv, CommandLine &line, std::string &problem) {
     // The help text is the program's own (cli_texts.h), so CLI11 only parses.
@@ -37,6 +57,8 @@ CommandLineEnd ParseCommandLine(int argc, const char *const *argv, CommandLine &
     app.add_option("--sd-column", line.sdColumn);
     app.add_option("-t,--to", line.to);
     app.add_option("-d,--delimiter", line.delimiter);
+    app.add_option("--missing", line.missing);
+    app.add_option("--encoding", line.encoding);
     app.add_option("-o,--output", line.outputPath);
     app.add_flag("--exact", line.exact);
     app.add_option("--ranges", line.ranges);
@@ -46,16 +68,27 @@ CommandLineEnd ParseCommandLine(int argc, const char *const *argv, CommandLine &
     app.add_flag("--decimal-comma", line.decimalComma);
     app.add_flag("--decimal-point", line.decimalPoint);
     app.add_flag("-q,--quiet", line.quiet);
+    app.add_option("--norms", line.norms);
+    app.add_option("--group-column", line.groupColumn);
+    app.add_option("--group", line.group);
     app.add_option("FILE", line.inputPath);
+    // What CLI11 does not know is left for the command to name.
+    app.allow_extras();
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError &error) {
         // A help request among bad options still gets the help.
         if (help) return CommandLineEnd::help;
-        problem = error.what();
+        const auto *mismatch = dynamic_cast<const CLI::ArgumentMismatch *>(&error);
+        problem = mismatch ? MismatchProblem(*mismatch)
+                           : Fill(Translated(texts::kOptionsUnreadable), {error.what()});
         return CommandLineEnd::error;
     }
     if (help) return CommandLineEnd::help;
+    if (const std::vector<std::string> extras = app.remaining(); !extras.empty()) {
+        problem = ExtraProblem(extras.front());
+        return CommandLineEnd::error;
+    }
     if (version) return CommandLineEnd::version;
     if (!froms.empty()) line.from = froms.front();
     if (!columns.empty()) line.column = columns.front();

@@ -23,6 +23,8 @@ struct CommandLine {
     std::string sdColumn;
     std::optional<std::string> to;
     std::string delimiter;
+    std::optional<std::string> missing;  // comma-separated; empty: no marker
+    std::string encoding;
     std::optional<std::string> ranges;
     std::optional<std::string> reliability;
     std::optional<std::string> level;
@@ -31,6 +33,10 @@ struct CommandLine {
     bool decimalComma = false;
     bool decimalPoint = false;
     bool quiet = false;
+    // Raw scores through norms from a sample.
+    std::string norms;
+    std::string groupColumn;
+    std::optional<std::string> group;
 };
 
 enum class CommandLineEnd { run, help, version, error };

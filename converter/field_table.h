@@ -54,8 +54,8 @@ inline constexpr std::array<FieldSpec, kFieldCount> kFieldSpecs = [] {
         {F::raw,
          "rawTxt",
          //: A caption under a score field of the converter form. Its box is 80 pixels wide (100 for the
-         //: raw score's mean and sd); the captions' type shrinks until every caption fits, but no further
-         //: than 8 pixels, so keep them short.
+         //: raw score's mean and sd). Use the field's usual short form where the full term is longer than
+         //: the English caption: the type shrinks for every caption when one does not fit.
          MarkText("morvane::FieldTable", "raw score"),
          {70, 105, 80, 22},
          {70, 128, 80, 20},

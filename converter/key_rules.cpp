@@ -15,8 +15,9 @@ KeyVerdict JudgeKey(FieldId field, char32_t code, bool conversionFinished, char3
         verdict.hideRangeLabel = row.hidesRangeLabel;
     }
 
+    const bool isPoint = code == decimalPoint || (decimalPoint == ',' && code == '.');
     verdict.accepted = (code >= '0' && code <= '9') || code < 32 || code == kDeleteCode ||
-                       (code == decimalPoint && row.acceptsPoint) || (code == '-' && row.acceptsMinus);
+                       (isPoint && row.acceptsPoint) || (code == '-' && row.acceptsMinus);
     return verdict;
 }
 

@@ -20,7 +20,9 @@ struct KeyVerdict {
 // `code` is the key's character code: printable characters are themselves,
 // Backspace 8, Delete 127, other control and navigation keys below 32. The
 // fields that take a decimal point take the one the reader writes numbers
-// with, "." or ",", and refuse the other.
+// with. Where that is ",", the "." key is taken too: it is the key a number
+// pad and a habit give, and Calculate reads either. Where it is ".", a ","
+// is refused, as it always was.
 KeyVerdict JudgeKey(FieldId field, char32_t code, bool conversionFinished, char32_t decimalPoint = '.');
 
 }  // namespace morvane

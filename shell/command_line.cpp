@@ -27,6 +27,14 @@ bool AsksForInformation(int argc, char **argv) {
     return false;
 }
 
+// Qt's own catalogue leaves these two option texts in English in French and
+// Spanish, among others; the program's catalogue carries them under Qt's
+// context, so they are found where Qt's has none.
+[[maybe_unused]] constexpr const char *kQtOptionTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+};
+
 }  // namespace
 
 std::optional<int> AnswerInformationRequest(int &argc, char **argv) {

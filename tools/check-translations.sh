@@ -6,14 +6,16 @@
 # check fails when a copy differs from its file (a text was added, changed or
 # removed in the code and the file does not have it yet), when a file has an
 # unfinished, fuzzy, vanished or obsolete entry, or when a translation lacks a
-# placeholder or the menu letter of its English text.
+# placeholder or the menu letter of its English text, or when a translation
+# uses a term that resources/translations/glossary.md lists as replaced.
 #
 #   tools/check-translations.sh            check
 #   tools/check-translations.sh --update   bring the files up to date, to translate what is new
 #
 # lupdate runs with the options resources/translations/CMakeLists.txt gives
 # it; xgettext collects the texts cli/cli_texts.h marks with CliText, and the
-# batch library's MarkText texts, which the command shows on standard error.
+# batch library's and the comparison's MarkText texts, which the commands show on
+# standard error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,7 +40,7 @@ template() { # POT_FILE
     xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=CliText --keyword=MarkText:1c,2 \
         --no-location --package-name=morvane-convert --msgid-bugs-address=authors@morvane.invalid \
         --copyright-holder="the Morvane authors" -o "$1" cli/*.h cli/*.cpp engine/batch/*.h engine/batch/*.cpp \
-        engine/conversion_text.h engine/score_scales.h
+        engine/conversion_text.h engine/score_scales.h engine/stats/stats_text.h engine/stats/stats_text.cpp
 }
 merge() { # PO_FILE POT_FILE OUTPUT
     msgmerge --quiet --no-location --no-fuzzy-matching -o "$3" "$1" "$2"
@@ -137,6 +139,9 @@ for problem in problems:
     print(f"check-translations: {problem}", file=sys.stderr)
 sys.exit(1 if problems else 0)
 PYTHON
+
+# Terms the glossary has replaced must not come back.
+python3 tools/check-glossary.py resources/translations/glossary.md "${ts_files[@]}" "${po_files[@]}" || status=1
 
 if ((status == 0)); then
     echo "check-translations: ${#ts_files[@]} window and ${#po_files[@]} command translations complete and up to date"

@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "engine/batch/cell_number.h"
+#include "engine/batch/column_rule.h"
 #include "engine/batch/csv_output.h"
+#include "engine/batch/percentile_rank.h"
 #include "engine/batch/row_messages.h"
 #include "engine/batch/score_text.h"
 #include "engine/conversion_text.h"
@@ -26,11 +28,14 @@ std::uint64_t Mixed(std::uint64_t bits) {
 
 }  // namespace
 
-RowConverter::RowConverter(const RowPlan &plan) : plan_(plan) {
+RowConverter::RowConverter(const RowPlan &plan)
+    : plan_(plan), mean_(ShortDecimal(plan.mean)), sd_(ShortDecimal(plan.sd)) {
     for (const ScaleId scale : plan.outputs) patterns_.push_back(ScaleOf(scale).outputPattern);
-    groups_.push_back({plan.scoreIndex, plan.scale, {}, std::vector<CachedCells>(kCacheSize)});
+    groups_.push_back(
+        {plan.scoreIndex, plan.scale, plan.percentileRank, {}, std::vector<CachedCells>(kCacheSize)});
     for (const MoreScore &more : plan.moreScores)
-        groups_.push_back({more.index, more.scale, {}, std::vector<CachedCells>(kCacheSize)});
+        groups_.push_back(
+            {more.index, more.scale, more.percentileRank, {}, std::vector<CachedCells>(kCacheSize)});
     for (std::size_t k = 0; k < groups_.size() && k < plan.scoreNames.size(); ++k)
         groups_[k].name = plan.scoreNames[k];
 }
@@ -43,13 +48,31 @@ void RowConverter::convert(const CsvBlock &block, BlockResult &result) {
     CsvError error;
     BlockRecords::Step step;
     std::uint64_t line = 0;
+    // Read once: the compiler cannot know that appending leaves the plan alone.
+    const bool ownLineBreaks = plan_.keepRowLineBreaks;
+    const std::string_view planLineBreak = plan_.lineBreak;
     while ((step = records.next(record, error)) == BlockRecords::Step::record) {
+        std::string_view lineBreak = record.lineBreak();
+        if (lineBreak.empty() || !ownLineBreaks) lineBreak = planLineBreak;
+        // A blank line stays one: as a row of empty cells, other readers
+        // would take it for a record.
+        if (record.bytes().empty()) {
+            ++result.tally.empty;
+            result.bytes.append(lineBreak);
+            line = records.linesRead();
+            continue;
+        }
+        const std::size_t rowStart = ownLineBreaks ? 0 : result.bytes.size();
         result.bytes.append(record.bytes());
         if (record.fieldCount() < plan_.headerWidth)
             result.bytes.append(plan_.headerWidth - record.fieldCount(), plan_.delimiter);
         convertRow(record, line, result);
-        result.bytes.append(record.lineBreak().empty() ? std::string_view(plan_.lineBreak)
-                                                       : record.lineBreak());
+        // A quoted line break in an old Mac file goes back as the CR it was,
+        // in its cell and in a message quoting the cell.
+        if (!ownLineBreaks) [[unlikely]]
+            std::replace(result.bytes.begin() + static_cast<std::ptrdiff_t>(rowStart), result.bytes.end(),
+                         '\n', '\r');
+        result.bytes.append(lineBreak);
         line = records.linesRead();
     }
     if (step == BlockRecords::Step::error) result.error = error;
@@ -57,9 +80,6 @@ void RowConverter::convert(const CsvBlock &block, BlockResult &result) {
 }
 
 void RowConverter::convertRow(const CsvRecord &record, std::uint64_t line, BlockResult &result) {
-    // A blank line has no score, like an empty cell.
-    if (record.bytes().empty())
-        return tally(everyGroup([&](const Group &g) { return leaveEmpty(g, result); }), result);
     // A cell more than the header names shifts every cell after it: the
     // scores written would stand under the wrong scales' names.
     if (record.fieldCount() > plan_.headerWidth) {
@@ -135,38 +155,84 @@ RowConverter::Outcome RowConverter::convertScore(Group &group, const CsvRecord &
     const std::string_view scoreCell = record.field(group.index);
     const CellNumber score = ReadCellNumber(scoreCell, plan_.decimalSeparator);
     if (score.kind == CellKind::empty) return leaveEmpty(group, result);
-    if (score.kind == CellKind::notNumber)
+    if (score.kind == CellKind::notNumber) {
+        if (isMissingMarker(scoreCell)) return leaveEmpty(group, result);
+        countIfDecimalComma(scoreCell, result);
         return refuse(
             group, [&](const Wording &w) { return NotANumberMessage(scoreCell, w); }, line, result);
+    }
+    if (plan_.norms) return convertThroughNorms(group, record, score.value, scoreCell, line, result);
 
+    const bool raw = !group.scale && !group.percentileRank;
     double distribution[2] = {plan_.mean, plan_.sd};
+    // The decimals the cells were written as, for the exact z of a raw score
+    // with its own mean and SD.
+    std::optional<Decimal> decimals[3] = {std::nullopt, mean_, sd_};
+    if (score.places >= 0) decimals[0] = Decimal{score.digits, score.places};
     const std::array<std::pair<std::optional<std::size_t>, std::string_view>, 2> perRow{
         {{plan_.meanIndex, kRoleMean}, {plan_.sdIndex, kRoleSd}}};
-    for (std::size_t k = 0; k < perRow.size() && !group.scale; ++k) {
+    for (std::size_t k = 0; k < perRow.size() && raw; ++k) {
         const auto &[index, role] = perRow[k];
         if (!index) continue;
         const std::string_view cell = record.field(*index);
         const CellNumber number = ReadCellNumber(cell, plan_.decimalSeparator);
-        if (number.kind == CellKind::empty) {
+        if (number.kind == CellKind::empty || (number.kind == CellKind::notNumber && isMissingMarker(cell))) {
             const std::string_view empty = role;
             return refuse(
                 group, [=](const Wording &w) { return EmptyDistributionMessage(empty, w); }, line, result);
         }
-        if (number.kind == CellKind::notNumber)
+        if (number.kind == CellKind::notNumber) {
+            countIfDecimalComma(cell, result);
             return refuse(
                 group, [&](const Wording &w) { return NotANumberMessage(cell, w); }, line, result);
+        }
         distribution[k] = number.value;
+        decimals[k + 1] =
+            number.places >= 0 ? std::optional(Decimal{number.digits, number.places}) : std::nullopt;
     }
-    return convertNumbers(group, score.value, distribution[0], distribution[1], line, result);
+    std::optional<Fraction> exactZ;
+    if (raw && decimals[0] && decimals[1] && decimals[2])
+        exactZ = ExactZ(*decimals[0], *decimals[1], *decimals[2]);
+    return convertNumbers(group, score.value, distribution[0], distribution[1], line, result, exactZ);
+}
+
+RowConverter::Outcome RowConverter::convertThroughNorms(const Group &group, const CsvRecord &record,
+                                                        double raw, std::string_view rawCell,
+                                                        std::uint64_t line, BlockResult &result) {
+    const auto trimmed = [](std::string_view text) {
+        const auto first = text.find_first_not_of(" \t");
+        return first == std::string_view::npos ? std::string_view()
+                                               : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    };
+    std::string_view normGroup = plan_.group;
+    if (plan_.groupIndex)
+        normGroup = *plan_.groupIndex < record.fieldCount() ? trimmed(record.field(*plan_.groupIndex)) : "";
+    NormsLookup::Reading reading;
+    if (!normGroup.empty()) reading = plan_.norms->read(normGroup, raw);
+    if (normGroup.empty() || reading.miss != NormsLookup::Miss::none) {
+        return refuse(
+            group,
+            [&](const Wording &w) { return NormsMissMessage(reading, normGroup, trimmed(rawCell), w); }, line,
+            result);
+    }
+    const ConversionInput input{StandardScoreInput{ScaleId::z, reading.z}};
+    const ConversionResult converted = Convert(input, plan_.method);
+    if (const auto &refusal = converted.refusal)
+        return refuse(
+            group, [&](const Wording &w) { return RefusalMessage(*refusal, w); }, line, result);
+    writeCells(input, converted, result.bytes);
+    return Outcome::converted;
 }
 
 RowConverter::Outcome RowConverter::convertNumbers(Group &group, double score, double mean, double sd,
-                                                   std::uint64_t line, BlockResult &result) {
+                                                   std::uint64_t line, BlockResult &result,
+                                                   const std::optional<Fraction> &exactZ) {
     const ConversionInput input = group.scale ? ConversionInput{StandardScoreInput{*group.scale, score}}
                                               : ConversionInput{RawScoreInput{score, mean, sd}};
     // With a mean and SD per row, raw inputs hardly ever repeat: no cache.
-    if (!group.scale && (plan_.meanIndex || plan_.sdIndex)) {
-        const ConversionResult converted = Convert(input, plan_.method);
+    if (!group.scale && !group.percentileRank && (plan_.meanIndex || plan_.sdIndex)) {
+        const ConversionResult converted =
+            exactZ ? Convert(input, plan_.method, exactZ) : Convert(input, plan_.method);
         if (const auto &refusal = converted.refusal)
             return refuse(
                 group, [&](const Wording &w) { return RefusalMessage(*refusal, w); }, line, result);
@@ -177,24 +243,34 @@ RowConverter::Outcome RowConverter::convertNumbers(Group &group, double score, d
     const auto scoreBits = std::bit_cast<std::uint64_t>(score);
     CachedCells &entry = group.cache[Mixed(scoreBits) % group.cache.size()];
     if (!entry.filled || entry.score != scoreBits) {
-        const ConversionResult converted = Convert(input, plan_.method);
+        const std::optional<ConversionResult> converted =
+            group.percentileRank ? ConvertPercentileRank(score) : Convert(input, plan_.method);
         // Field by field, so that the strings keep their buffers.
         entry.score = scoreBits;
         entry.filled = true;
-        entry.refused = !converted.converted();
+        entry.refused = !converted || !converted->converted();
         entry.cells.clear();
         entry.message.clear();
-        entry.refusal = converted.refusal;
-        if (converted.refusal)
-            entry.message = RefusalMessage(*converted.refusal);
-        else
-            writeCells(input, converted, entry.cells);
+        entry.refusal = converted ? converted->refusal : std::nullopt;
+        if (!converted) {
+            entry.message = PercentileRankRangeMessage();
+        } else if (converted->refusal) {
+            entry.message = RefusalMessage(*converted->refusal);
+        } else {
+            // A percentile rank's profile is that of its z.
+            const ConversionInput profiled =
+                group.percentileRank
+                    ? ConversionInput{StandardScoreInput{ScaleId::z, (*converted)[ScaleId::z].value}}
+                    : input;
+            writeCells(profiled, *converted, entry.cells);
+        }
     }
     if (entry.refused) {
         return refuse(
             group,
             [&](const Wording &w) {
-                return &w == &EnglishWording() ? entry.message : RefusalMessage(*entry.refusal, w);
+                if (&w == &EnglishWording()) return entry.message;
+                return entry.refusal ? RefusalMessage(*entry.refusal, w) : PercentileRankRangeMessage(w);
             },
             line, result);
     }
@@ -222,7 +298,10 @@ void RowConverter::writeCells(const ConversionInput &input, const ConversionResu
         const ScaleValue &value = converted[plan_.outputs[k]];
         *end++ = plan_.delimiter;
         char *const start = end;
-        end = AppendScoreText(end, value.value, patterns_[k], value.heldAtLimit, plan_.decimalSeparator);
+        end = value.shownUnits ? AppendRoundedText(end, *value.shownUnits, patterns_[k], value.heldAtLimit,
+                                                   plan_.decimalSeparator)
+                               : AppendScoreText(end, value.value, patterns_[k], value.heldAtLimit,
+                                                 plan_.decimalSeparator);
         if (mayNeedQuotes && std::find(start, end, plan_.delimiter) != end) {
             std::memmove(start + 1, start, static_cast<std::size_t>(end - start));
             *start = '"';
@@ -242,8 +321,10 @@ void RowConverter::writeProfileCells(const ConversionInput &input, const Convers
     char text[kScoreTextCapacity];
     for (std::size_t k = 0; k < patterns_.size(); ++k) {
         const ScaleValue &value = converted[plan_.outputs[k]];
-        const char *end =
-            AppendScoreText(text, value.value, patterns_[k], value.heldAtLimit, plan_.decimalSeparator);
+        const char *end = value.shownUnits ? AppendRoundedText(text, *value.shownUnits, patterns_[k],
+                                                               value.heldAtLimit, plan_.decimalSeparator)
+                                           : AppendScoreText(text, value.value, patterns_[k],
+                                                             value.heldAtLimit, plan_.decimalSeparator);
         out += plan_.delimiter;
         AppendCsvField(out, std::string_view(text, static_cast<std::size_t>(end - text)), plan_.delimiter);
         if (plan_.profile.interval)
@@ -271,6 +352,19 @@ RowConverter::Outcome RowConverter::refuse(const Group &group, const Words &word
 RowConverter::Outcome RowConverter::leaveEmpty(const Group &, BlockResult &result) const {
     result.bytes.append(plan_.groupWidth, plan_.delimiter);
     return Outcome::empty;
+}
+
+bool RowConverter::isMissingMarker(std::string_view cell) const {
+    if (plan_.missingMarkers.empty()) return false;
+    const std::string loose = LooseName(cell);
+    for (const std::string &marker : plan_.missingMarkers)
+        if (loose == marker) return true;
+    return false;
+}
+
+void RowConverter::countIfDecimalComma(std::string_view cell, BlockResult &result) const {
+    if (plan_.decimalSeparator == ',') return;
+    if (ReadCellNumber(cell, ',').kind == CellKind::number) ++result.tally.refusedButCommaNumbers;
 }
 
 }  // namespace morvane::batch

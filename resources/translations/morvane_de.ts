@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+</context>
+<context>
     <name>morvane::AacnLabels</name>
     <message>
         <source>exceptionally low</source>
@@ -14,7 +25,7 @@
     </message>
     <message>
         <source>low average</source>
-        <translation>niedrig durchschnittlich</translation>
+        <translation>unterer Durchschnitt</translation>
     </message>
     <message>
         <source>average</source>
@@ -22,7 +33,7 @@
     </message>
     <message>
         <source>high average</source>
-        <translation>hoch durchschnittlich</translation>
+        <translation>oberer Durchschnitt</translation>
     </message>
     <message>
         <source>above average</source>
@@ -78,12 +89,114 @@ standard score, and press Calculate. Without options it opens the converter wind
         <extracomment>The description under the usage line of &quot;morvane --help&quot;; lines up to 80 characters.</extracomment>
         <translation>Rechnet einen Testwert in z-Wert, T-Wert, Wechsler-IQ, NCE, CEEB, AGCT und
 Prozentrang um. Geben Sie einen Rohwert mit Mittelwert und Standardabweichung
-seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
+seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
 „Berechnen“. Ohne Optionen öffnet das Programm das Umrechnungsfenster.</translation>
     </message>
     <message>
         <source>Morvane needs a graphical desktop, but no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Morvane braucht eine grafische Arbeitsumgebung, aber es wurde keine Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::Comparison</name>
+    <message>
+        <source>Jacobson &amp; Truax (1991)</source>
+        <translation>Jacobson &amp; Truax (1991)</translation>
+    </message>
+    <message>
+        <source>Iverson (2001)</source>
+        <translation>Iverson (2001)</translation>
+    </message>
+    <message>
+        <source>Chelune et al. (1993)</source>
+        <translation>Chelune et al. (1993)</translation>
+    </message>
+    <message>
+        <source>Crawford &amp; Garthwaite (2007)</source>
+        <translation>Crawford &amp; Garthwaite (2007)</translation>
+    </message>
+    <message>
+        <source>McSweeny et al. (1993)</source>
+        <translation>McSweeny et al. (1993)</translation>
+    </message>
+    <message>
+        <source>Payne &amp; Jones (1957)</source>
+        <translation>Payne &amp; Jones (1957)</translation>
+    </message>
+    <message>
+        <source>Crawford, Howell &amp; Garthwaite (1998)</source>
+        <translation>Crawford, Howell &amp; Garthwaite (1998)</translation>
+    </message>
+    <message>
+        <source>The reliability of score A must be greater than 0 and less than 1.</source>
+        <translation>Die Reliabilität von Wert A muss größer als 0 und kleiner als 1 sein.</translation>
+    </message>
+    <message>
+        <source>The reliability of score B must be greater than 0 and less than 1.</source>
+        <translation>Die Reliabilität von Wert B muss größer als 0 und kleiner als 1 sein.</translation>
+    </message>
+    <message>
+        <source>The test-retest correlation must be greater than 0 and less than 1.</source>
+        <translation>Die Retest-Korrelation muss größer als 0 und kleiner als 1 sein.</translation>
+    </message>
+    <message>
+        <source>The correlation of the two tests must be greater than -1 and less than 1.</source>
+        <translation>Die Korrelation der beiden Tests muss größer als -1 und kleiner als 1 sein.</translation>
+    </message>
+    <message>
+        <source>The correlation of the two tests cannot exceed the geometric mean of their reliabilities, %1.</source>
+        <extracomment>%1 is the square root of the product of both reliabilities, as in &quot;0.933&quot;.</extracomment>
+        <translation>Die Korrelation der beiden Tests kann das geometrische Mittel ihrer Reliabilitäten, %1, nicht übersteigen.</translation>
+    </message>
+    <message>
+        <source>The size of the norm sample is used only with the correlation of the two tests.</source>
+        <translation>Der Umfang der Normstichprobe wird nur mit der Korrelation der beiden Tests verwendet.</translation>
+    </message>
+    <message>
+        <source>The standard deviation at the first testing must be greater than 0.</source>
+        <translation>Die Standardabweichung bei der ersten Testung muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The standard deviation at the second testing must be greater than 0.</source>
+        <translation>Die Standardabweichung bei der zweiten Testung muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The norm sample must hold at least %1 people.</source>
+        <extracomment>%1 is the smallest number of people: 2 or 3.</extracomment>
+        <translation>Die Normstichprobe muss mindestens %1 Personen umfassen.</translation>
+    </message>
+    <message>
+        <source>The practice-adjusted method needs the mean practice gain, or the means at both testings.</source>
+        <translation>Die übungskorrigierte Methode braucht den mittleren Übungsgewinn oder die Mittelwerte beider Testungen.</translation>
+    </message>
+    <message>
+        <source>The regression-based method needs the means at both testings.</source>
+        <translation>Die regressionsbasierte Methode braucht die Mittelwerte beider Testungen.</translation>
+    </message>
+    <message>
+        <source>The common metric must be a scale with a mean and a standard deviation: z, T, Wechsler IQ, NCE, CEEB or AGCT.</source>
+        <translation>Die gemeinsame Metrik muss eine Skala mit Mittelwert und Standardabweichung sein: z, T, Wechsler-IQ, NCE, CEEB oder AGCT.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Which score a message is about, before the message itself: &quot;Score B: T scores must range from 1 to 99.&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Score A</source>
+        <translation>Wert A</translation>
+    </message>
+    <message>
+        <source>Score B</source>
+        <translation>Wert B</translation>
+    </message>
+    <message>
+        <source>First testing</source>
+        <translation>Erste Testung</translation>
+    </message>
+    <message>
+        <source>Second testing</source>
+        <translation>Zweite Testung</translation>
     </message>
 </context>
 <context>
@@ -200,6 +313,10 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
         <source>Choose at least one scale to write.</source>
         <translation>Wählen Sie mindestens eine Skala zum Schreiben.</translation>
     </message>
+    <message>
+        <source>Choose the column that holds the scores.</source>
+        <translation>Wählen Sie die Spalte mit den Werten.</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ConversionReport</name>
@@ -209,7 +326,7 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
     <message>
         <source>Every row is converted, in %1.</source>
-        <translation>Alle Zeilen sind umgerechnet, in %1.</translation>
+        <translation>Alle Zeilen wurden umgerechnet und in %1 geschrieben.</translation>
     </message>
     <message>
         <source>Some rows could not be converted; the message column of %1 says why for each.</source>
@@ -384,7 +501,7 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
     <message>
         <source>A standard-score converter by the Morvane authors</source>
-        <translation>Ein Umrechner für Standardwerte von den Morvane-Autoren</translation>
+        <translation>Ein Umrechner für Normwerte von den Morvane-Autoren</translation>
     </message>
     <message>
         <source>* held at the scale&apos;s limit</source>
@@ -403,16 +520,16 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     <name>morvane::FieldTable</name>
     <message>
         <source>raw score</source>
-        <extracomment>A caption under a score field of the converter form. Its box is 80 pixels wide (100 for the raw score&apos;s mean and sd); the captions&apos; type shrinks until every caption fits, but no further than 8 pixels, so keep them short.</extracomment>
+        <extracomment>A caption under a score field of the converter form. Its box is 80 pixels wide (100 for the raw score&apos;s mean and sd). Use the field&apos;s usual short form where the full term is longer than the English caption: the type shrinks for every caption when one does not fit.</extracomment>
         <translation>Rohwert</translation>
     </message>
     <message>
         <source>raw score mean</source>
-        <translation>Rohwert-Mittelwert</translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>raw score sd</source>
-        <translation>Rohwert-SD</translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>z score</source>
@@ -492,7 +609,7 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     <message>
         <source>a record longer than %1, the most read as one row</source>
         <extracomment>%1 is a size, &quot;1 MiB&quot;.</extracomment>
-        <translation>ein Datensatz länger als %1, das Meiste, was als eine Zeile gelesen wird</translation>
+        <translation>ein Datensatz länger als %1, die größte Länge, die als eine Zeile gelesen wird</translation>
     </message>
     <message>
         <source>unreadable</source>
@@ -514,6 +631,16 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
         <source>the file is empty</source>
         <extracomment>Why a file cannot be converted when it has no header at all.</extracomment>
         <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file is not %1 text</source>
+        <extracomment>The file&apos;s bytes are not text in the encoding it is read in: %1 names it (&quot;UTF-16&quot;, &quot;Windows-1252&quot;).</extracomment>
+        <translation>die Datei ist kein %1-Text</translation>
+    </message>
+    <message>
+        <source>a character of the output cannot be written in %1</source>
+        <extracomment>A character of the output that the file&apos;s encoding has no code for: %1 names the encoding.</extracomment>
+        <translation>ein Zeichen der Ausgabe lässt sich nicht in %1 schreiben</translation>
     </message>
 </context>
 <context>
@@ -552,7 +679,7 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
     <message>
         <source>This program can calculate a variety of standard scores if given an obtained score and its distribution&apos;s mean and standard deviation. Alternatively, a variety of standard scores can be calculated from any other score. For an introduction to standard scores, see the encyclopedia article &quot;Standard score&quot;.</source>
-        <translation>Dieses Programm berechnet verschiedene Standardwerte aus einem erzielten Wert und dem Mittelwert und der Standardabweichung seiner Verteilung. Ebenso lassen sich verschiedene Standardwerte aus jedem anderen Wert berechnen. Eine Einführung in Standardwerte bietet der Enzyklopädie-Artikel „Standardisierung (Statistik)“.</translation>
+        <translation>Dieses Programm berechnet verschiedene Normwerte aus einem erzielten Wert und dem Mittelwert und der Standardabweichung seiner Verteilung. Ebenso lassen sich verschiedene Normwerte aus jedem anderen Wert berechnen. Eine Einführung in Normwerte bietet der Enzyklopädie-Artikel „Standardisierung (Statistik)“.</translation>
     </message>
     <message>
         <source>The normal-probability and inverse-probability algorithms are formulas 7.1.28 and 26.2.23 of Abramowitz and Stegun&apos;s Handbook of Mathematical Functions (1964).</source>
@@ -560,7 +687,7 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
     <message>
         <source>The standard scores and their means and standard deviations are:</source>
-        <translation>Die Standardwerte mit ihren Mittelwerten und Standardabweichungen:</translation>
+        <translation>Die Normwerte mit ihren Mittelwerten und Standardabweichungen:</translation>
     </message>
     <message>
         <source>Morvane, copyright © %1 %2. Morvane is free software: you may pass on copies of it, sell them and change it under the terms of the GNU General Public License, version 3 or any later version, as long as every copy carries this notice and that licence.</source>
@@ -570,12 +697,12 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     <message>
         <source>To cite this program: %1 (%2). Morvane: a standard-score converter [Computer software]. The Morvane authors.</source>
         <extracomment>%1 is the authors (&quot;the Morvane authors&quot;), %2 the year.</extracomment>
-        <translation>Zitiervorschlag: %1 (%2). Morvane: ein Umrechner für Standardwerte [Computersoftware]. Die Morvane-Autoren.</translation>
+        <translation>Zitiervorschlag: %1 (%2). Morvane: a standard-score converter [Morvane: ein Umrechner für Normwerte] [Computersoftware]. The Morvane authors.</translation>
     </message>
     <message>
         <source>This program is provided as is, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. Standard scores are only as sound as the test, the norms and the scores they come from. The program is meant to be used with professional care and judgment by users qualified to interpret test scores, who check its results before they rely on them. The user alone is responsible for any decision, report or recommendation based in whole or in part on the results of this program. In no event shall %1 be liable for any claim, damages or other liability, whether in an action of contract, tort or otherwise, arising from, out of or in connection with the program or its use.</source>
         <extracomment>A faithful translation of the warranty disclaimer; %1 is the authors (&quot;the Morvane authors&quot;).</extracomment>
-        <translation>Dieses Programm wird so bereitgestellt, wie es ist, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art, einschließlich, aber nicht beschränkt auf die Gewährleistung der Marktgängigkeit, der Eignung für einen bestimmten Zweck und der Nichtverletzung von Rechten Dritter. Standardwerte sind nur so verlässlich wie der Test, die Normen und die Werte, aus denen sie stammen. Das Programm ist dafür bestimmt, mit fachlicher Sorgfalt und fachlichem Urteil von Personen verwendet zu werden, die zur Interpretation von Testwerten qualifiziert sind und seine Ergebnisse prüfen, bevor sie sich darauf verlassen. Die Verantwortung für jede Entscheidung, jeden Bericht und jede Empfehlung, die ganz oder teilweise auf den Ergebnissen dieses Programms beruhen, trägt allein, wer das Programm verwendet. In keinem Fall haften %1 für Ansprüche, Schäden oder sonstige Haftung, sei es aus Vertrag, unerlaubter Handlung oder auf andere Weise, die aus dem Programm oder seiner Verwendung oder im Zusammenhang damit entstehen.</translation>
+        <translation>Dieses Programm wird so bereitgestellt, wie es ist, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art, einschließlich, aber nicht beschränkt auf die Gewährleistung der Marktgängigkeit, der Eignung für einen bestimmten Zweck und der Nichtverletzung von Rechten Dritter. Normwerte sind nur so verlässlich wie der Test, die Normen und die Werte, aus denen sie stammen. Das Programm ist dafür bestimmt, mit fachlicher Sorgfalt und fachlichem Urteil von Personen verwendet zu werden, die zur Interpretation von Testwerten qualifiziert sind und seine Ergebnisse prüfen, bevor sie sich darauf verlassen. Die Verantwortung für jede Entscheidung, jeden Bericht und jede Empfehlung, die ganz oder teilweise auf den Ergebnissen dieses Programms beruhen, trägt allein, wer das Programm verwendet. In keinem Fall haften %1 für Ansprüche, Schäden oder sonstige Haftung, sei es aus Vertrag, unerlaubter Handlung oder auf andere Weise, die aus dem Programm oder seiner Verwendung oder im Zusammenhang damit entstehen.</translation>
     </message>
 </context>
 <context>
@@ -646,7 +773,7 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     <name>morvane::Messages</name>
     <message>
         <source>Enter all 3 raw scores to calculate standard scores. Or, enter 1 standard score to convert to other standard scores.</source>
-        <translation>Füllen Sie alle 3 Rohwertfelder aus, um Standardwerte zu berechnen, oder geben Sie 1 Standardwert ein, um ihn in die anderen Standardwerte umzurechnen.</translation>
+        <translation>Füllen Sie alle 3 Rohwertfelder aus, um Normwerte zu berechnen, oder geben Sie 1 Normwert ein, um ihn in die anderen Normwerte umzurechnen.</translation>
     </message>
     <message>
         <source>The raw score sd must be greater than 0.</source>
@@ -666,7 +793,7 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     <name>morvane::ProfileColumnsPanel</name>
     <message>
         <source>Scaled score</source>
-        <translation>Wertpunkt</translation>
+        <translation>Wertpunkte</translation>
     </message>
     <message>
         <source>Stanine</source>
@@ -741,7 +868,7 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
     <message>
         <source>&amp;Labels:</source>
-        <translation>&amp;Bezeichnungen:</translation>
+        <translation>Be&amp;zeichnungen:</translation>
     </message>
     <message>
         <source>Confidence interval</source>
@@ -876,12 +1003,12 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
     <message>
         <source>Interval around the obtained score (r = %1): ±%2 SEM, SEM = SD × √(1 − r).</source>
-        <translation>Intervall um den beobachteten Wert (r = %1): ±%2 SEM, SEM = SD × √(1 − r).</translation>
+        <translation>Intervall um den beobachteten Wert (r = %1): ±%2 Standardmessfehler (SEM), SEM = SD × √(1 − r).</translation>
     </message>
     <message>
         <source>Scaled score</source>
         <extracomment>The scale with mean 10 and SD 3 of the Wechsler subtests.</extracomment>
-        <translation>Wertpunkt</translation>
+        <translation>Wertpunkte</translation>
     </message>
     <message>
         <source>Stanine</source>
@@ -1138,6 +1265,26 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
         <extracomment>A row with more cells than the header has names: %1 its columns, %2 the header&apos;s.</extracomment>
         <translation>Die Zeile hat %1 Spalten; die Kopfzeile hat %2.</translation>
     </message>
+    <message>
+        <source>A percentile rank must be greater than 0 and less than 100.</source>
+        <extracomment>A percentile rank with decimals (0.5, 99.9) outside what it can be.</extracomment>
+        <translation>Ein Prozentrang muss größer als 0 und kleiner als 100 sein.</translation>
+    </message>
+    <message>
+        <source>The group is empty.</source>
+        <extracomment>Converting through norms from a sample, a row whose group cell is empty.</extracomment>
+        <translation>Die Gruppe ist leer.</translation>
+    </message>
+    <message>
+        <source>The norms have no group &quot;%1&quot;.</source>
+        <extracomment>A group the norms do not have: %1 the group, shortened when long.</extracomment>
+        <translation>Die Normen haben keine Gruppe „%1“.</translation>
+    </message>
+    <message>
+        <source>The raw score %1 is not in the norms of group &quot;%2&quot; (%3 to %4).</source>
+        <extracomment>A raw score the group&apos;s norm table has no row for: %1 the score, %2 the group, %3 and %4 the lowest and the highest raw score of the table.</extracomment>
+        <translation>Der Rohwert %1 ist nicht in den Normen der Gruppe „%2“ (%3 bis %4).</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ScoreScale</name>
@@ -1223,11 +1370,11 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
     <message>
         <source>borderline</source>
-        <translation>grenzwertig</translation>
+        <translation>Grenzbereich</translation>
     </message>
     <message>
         <source>low average</source>
-        <translation>niedrig durchschnittlich</translation>
+        <translation>unterer Durchschnitt</translation>
     </message>
     <message>
         <source>average</source>
@@ -1235,7 +1382,7 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
     <message>
         <source>high average</source>
-        <translation>hoch durchschnittlich</translation>
+        <translation>oberer Durchschnitt</translation>
     </message>
     <message>
         <source>superior</source>
@@ -1259,7 +1406,7 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
     <message>
         <source>low average</source>
-        <translation>niedrig durchschnittlich</translation>
+        <translation>unterer Durchschnitt</translation>
     </message>
     <message>
         <source>average</source>
@@ -1267,7 +1414,7 @@ seiner Verteilung oder einen einzelnen Standardwert ein und klicken Sie auf
     </message>
     <message>
         <source>high average</source>
-        <translation>hoch durchschnittlich</translation>
+        <translation>oberer Durchschnitt</translation>
     </message>
     <message>
         <source>very high</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+</context>
+<context>
     <name>morvane::AacnLabels</name>
     <message>
         <source>exceptionally low</source>
@@ -84,6 +95,108 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <message>
         <source>Morvane needs a graphical desktop, but no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Morvane necesita un escritorio gráfico, pero no se ha encontrado ninguna pantalla (no está definida ni DISPLAY ni WAYLAND_DISPLAY).</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::Comparison</name>
+    <message>
+        <source>Jacobson &amp; Truax (1991)</source>
+        <translation>Jacobson y Truax (1991)</translation>
+    </message>
+    <message>
+        <source>Iverson (2001)</source>
+        <translation>Iverson (2001)</translation>
+    </message>
+    <message>
+        <source>Chelune et al. (1993)</source>
+        <translation>Chelune et al. (1993)</translation>
+    </message>
+    <message>
+        <source>Crawford &amp; Garthwaite (2007)</source>
+        <translation>Crawford y Garthwaite (2007)</translation>
+    </message>
+    <message>
+        <source>McSweeny et al. (1993)</source>
+        <translation>McSweeny et al. (1993)</translation>
+    </message>
+    <message>
+        <source>Payne &amp; Jones (1957)</source>
+        <translation>Payne y Jones (1957)</translation>
+    </message>
+    <message>
+        <source>Crawford, Howell &amp; Garthwaite (1998)</source>
+        <translation>Crawford, Howell y Garthwaite (1998)</translation>
+    </message>
+    <message>
+        <source>The reliability of score A must be greater than 0 and less than 1.</source>
+        <translation>La fiabilidad de la puntuación A debe ser mayor que 0 y menor que 1.</translation>
+    </message>
+    <message>
+        <source>The reliability of score B must be greater than 0 and less than 1.</source>
+        <translation>La fiabilidad de la puntuación B debe ser mayor que 0 y menor que 1.</translation>
+    </message>
+    <message>
+        <source>The test-retest correlation must be greater than 0 and less than 1.</source>
+        <translation>La correlación test-retest debe ser mayor que 0 y menor que 1.</translation>
+    </message>
+    <message>
+        <source>The correlation of the two tests must be greater than -1 and less than 1.</source>
+        <translation>La correlación de los dos tests debe ser mayor que -1 y menor que 1.</translation>
+    </message>
+    <message>
+        <source>The correlation of the two tests cannot exceed the geometric mean of their reliabilities, %1.</source>
+        <extracomment>%1 is the square root of the product of both reliabilities, as in &quot;0.933&quot;.</extracomment>
+        <translation>La correlación de los dos tests no puede superar la media geométrica de sus fiabilidades, %1.</translation>
+    </message>
+    <message>
+        <source>The size of the norm sample is used only with the correlation of the two tests.</source>
+        <translation>El tamaño de la muestra normativa solo se usa con la correlación de los dos tests.</translation>
+    </message>
+    <message>
+        <source>The standard deviation at the first testing must be greater than 0.</source>
+        <translation>La desviación típica en la primera aplicación debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>The standard deviation at the second testing must be greater than 0.</source>
+        <translation>La desviación típica en la segunda aplicación debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>The norm sample must hold at least %1 people.</source>
+        <extracomment>%1 is the smallest number of people: 2 or 3.</extracomment>
+        <translation>La muestra normativa debe incluir al menos %1 personas.</translation>
+    </message>
+    <message>
+        <source>The practice-adjusted method needs the mean practice gain, or the means at both testings.</source>
+        <translation>El método corregido por práctica necesita la ganancia media por práctica, o las medias de ambas aplicaciones.</translation>
+    </message>
+    <message>
+        <source>The regression-based method needs the means at both testings.</source>
+        <translation>El método basado en la regresión necesita las medias de ambas aplicaciones.</translation>
+    </message>
+    <message>
+        <source>The common metric must be a scale with a mean and a standard deviation: z, T, Wechsler IQ, NCE, CEEB or AGCT.</source>
+        <translation>La métrica común debe ser una escala con media y desviación típica: z, T, CI de Wechsler, NCE, CEEB o AGCT.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Which score a message is about, before the message itself: &quot;Score B: T scores must range from 1 to 99.&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Score A</source>
+        <translation>Puntuación A</translation>
+    </message>
+    <message>
+        <source>Score B</source>
+        <translation>Puntuación B</translation>
+    </message>
+    <message>
+        <source>First testing</source>
+        <translation>Primera aplicación</translation>
+    </message>
+    <message>
+        <source>Second testing</source>
+        <translation>Segunda aplicación</translation>
     </message>
 </context>
 <context>
@@ -199,6 +312,10 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <message>
         <source>Choose at least one scale to write.</source>
         <translation>Elija al menos una escala que escribir.</translation>
+    </message>
+    <message>
+        <source>Choose the column that holds the scores.</source>
+        <translation>Elija la columna de las puntuaciones.</translation>
     </message>
 </context>
 <context>
@@ -403,7 +520,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <name>morvane::FieldTable</name>
     <message>
         <source>raw score</source>
-        <extracomment>A caption under a score field of the converter form. Its box is 80 pixels wide (100 for the raw score&apos;s mean and sd); the captions&apos; type shrinks until every caption fits, but no further than 8 pixels, so keep them short.</extracomment>
+        <extracomment>A caption under a score field of the converter form. Its box is 80 pixels wide (100 for the raw score&apos;s mean and sd). Use the field&apos;s usual short form where the full term is longer than the English caption: the type shrinks for every caption when one does not fit.</extracomment>
         <translation>punt. directa</translation>
     </message>
     <message>
@@ -412,7 +529,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>raw score sd</source>
-        <translation>desv. típica</translation>
+        <translation>DT</translation>
     </message>
     <message>
         <source>z score</source>
@@ -424,7 +541,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>Wechsler IQ</source>
-        <translation>CI de Wechsler</translation>
+        <translation>CI Wechsler</translation>
     </message>
     <message>
         <source>NCE score</source>
@@ -458,11 +575,11 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <message>
         <source>line 1: no column &apos;%1&apos; in the header</source>
         <extracomment>A column asked for by name that the header does not have.</extracomment>
-        <translation>línea 1: no hay ninguna columna &apos;%1&apos; en el encabezado</translation>
+        <translation>línea 1: no hay ninguna columna «%1» en el encabezado</translation>
     </message>
     <message>
         <source>line 1: the column &apos;%1&apos; is not named after a scale, so the scale of its scores is not known</source>
-        <translation>línea 1: la columna &apos;%1&apos; no lleva el nombre de una escala, así que no se sabe la escala de sus puntuaciones</translation>
+        <translation>línea 1: la columna «%1» no lleva el nombre de una escala, así que no se sabe la escala de sus puntuaciones</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -514,6 +631,16 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <source>the file is empty</source>
         <extracomment>Why a file cannot be converted when it has no header at all.</extracomment>
         <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the file is not %1 text</source>
+        <extracomment>The file&apos;s bytes are not text in the encoding it is read in: %1 names it (&quot;UTF-16&quot;, &quot;Windows-1252&quot;).</extracomment>
+        <translation>el archivo no es texto %1</translation>
+    </message>
+    <message>
+        <source>a character of the output cannot be written in %1</source>
+        <extracomment>A character of the output that the file&apos;s encoding has no code for: %1 names the encoding.</extracomment>
+        <translation>un carácter de la salida no se puede escribir en %1</translation>
     </message>
 </context>
 <context>
@@ -570,7 +697,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <message>
         <source>To cite this program: %1 (%2). Morvane: a standard-score converter [Computer software]. The Morvane authors.</source>
         <extracomment>%1 is the authors (&quot;the Morvane authors&quot;), %2 the year.</extracomment>
-        <translation>Para citar este programa: %1 (%2). Morvane: un conversor de puntuaciones estándar [software]. Los autores de Morvane.</translation>
+        <translation>Para citar este programa: %1 (%2). Morvane: a standard-score converter [Morvane: un conversor de puntuaciones estándar] [Software]. The Morvane authors.</translation>
     </message>
     <message>
         <source>This program is provided as is, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. Standard scores are only as sound as the test, the norms and the scores they come from. The program is meant to be used with professional care and judgment by users qualified to interpret test scores, who check its results before they rely on them. The user alone is responsible for any decision, report or recommendation based in whole or in part on the results of this program. In no event shall %1 be liable for any claim, damages or other liability, whether in an action of contract, tort or otherwise, arising from, out of or in connection with the program or its use.</source>
@@ -741,7 +868,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>&amp;Labels:</source>
-        <translation>&amp;Etiquetas:</translation>
+        <translation>Eti&amp;quetas:</translation>
     </message>
     <message>
         <source>Confidence interval</source>
@@ -766,7 +893,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>Le&amp;vel:</source>
-        <translation>Ni&amp;vel:</translation>
+        <translation>Nive&amp;l:</translation>
     </message>
     <message>
         <source>Around the estimated &amp;true score</source>
@@ -1138,6 +1265,26 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <extracomment>A row with more cells than the header has names: %1 its columns, %2 the header&apos;s.</extracomment>
         <translation>La fila tiene %1 columnas; el encabezado tiene %2.</translation>
     </message>
+    <message>
+        <source>A percentile rank must be greater than 0 and less than 100.</source>
+        <extracomment>A percentile rank with decimals (0.5, 99.9) outside what it can be.</extracomment>
+        <translation>Un rango percentil debe ser mayor que 0 y menor que 100.</translation>
+    </message>
+    <message>
+        <source>The group is empty.</source>
+        <extracomment>Converting through norms from a sample, a row whose group cell is empty.</extracomment>
+        <translation>El grupo está vacío.</translation>
+    </message>
+    <message>
+        <source>The norms have no group &quot;%1&quot;.</source>
+        <extracomment>A group the norms do not have: %1 the group, shortened when long.</extracomment>
+        <translation>Los baremos no tienen el grupo «%1».</translation>
+    </message>
+    <message>
+        <source>The raw score %1 is not in the norms of group &quot;%2&quot; (%3 to %4).</source>
+        <extracomment>A raw score the group&apos;s norm table has no row for: %1 the score, %2 the group, %3 and %4 the lowest and the highest raw score of the table.</extracomment>
+        <translation>La puntuación directa %1 no está en los baremos del grupo «%2» (%3 a %4).</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ScoreScale</name>
@@ -1201,7 +1348,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <message>
         <source>Raw score %1 (mean %2, sd %3)</source>
         <extracomment>How a screen reader names a raw score with its distribution.</extracomment>
-        <translation>Puntuación directa %1 (media %2, desviación típica %3)</translation>
+        <translation>Puntuación directa %1 (media %2, DT %3)</translation>
     </message>
     <message>
         <source>%1 (held at the scale&apos;s limit)</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Affiche l&apos;aide, options propres à Qt comprises.</translation>
+    </message>
+</context>
+<context>
     <name>morvane::AacnLabels</name>
     <message>
         <source>exceptionally low</source>
@@ -84,6 +95,108 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <message>
         <source>Morvane needs a graphical desktop, but no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Morvane a besoin d&apos;un environnement graphique, mais aucun affichage n&apos;a été trouvé (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini).</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::Comparison</name>
+    <message>
+        <source>Jacobson &amp; Truax (1991)</source>
+        <translation>Jacobson &amp; Truax (1991)</translation>
+    </message>
+    <message>
+        <source>Iverson (2001)</source>
+        <translation>Iverson (2001)</translation>
+    </message>
+    <message>
+        <source>Chelune et al. (1993)</source>
+        <translation>Chelune et al. (1993)</translation>
+    </message>
+    <message>
+        <source>Crawford &amp; Garthwaite (2007)</source>
+        <translation>Crawford &amp; Garthwaite (2007)</translation>
+    </message>
+    <message>
+        <source>McSweeny et al. (1993)</source>
+        <translation>McSweeny et al. (1993)</translation>
+    </message>
+    <message>
+        <source>Payne &amp; Jones (1957)</source>
+        <translation>Payne &amp; Jones (1957)</translation>
+    </message>
+    <message>
+        <source>Crawford, Howell &amp; Garthwaite (1998)</source>
+        <translation>Crawford, Howell &amp; Garthwaite (1998)</translation>
+    </message>
+    <message>
+        <source>The reliability of score A must be greater than 0 and less than 1.</source>
+        <translation>La fidélité de la note A doit être supérieure à 0 et inférieure à 1.</translation>
+    </message>
+    <message>
+        <source>The reliability of score B must be greater than 0 and less than 1.</source>
+        <translation>La fidélité de la note B doit être supérieure à 0 et inférieure à 1.</translation>
+    </message>
+    <message>
+        <source>The test-retest correlation must be greater than 0 and less than 1.</source>
+        <translation>La corrélation test-retest doit être supérieure à 0 et inférieure à 1.</translation>
+    </message>
+    <message>
+        <source>The correlation of the two tests must be greater than -1 and less than 1.</source>
+        <translation>La corrélation des deux tests doit être supérieure à -1 et inférieure à 1.</translation>
+    </message>
+    <message>
+        <source>The correlation of the two tests cannot exceed the geometric mean of their reliabilities, %1.</source>
+        <extracomment>%1 is the square root of the product of both reliabilities, as in &quot;0.933&quot;.</extracomment>
+        <translation>La corrélation des deux tests ne peut dépasser la moyenne géométrique de leurs fidélités, %1.</translation>
+    </message>
+    <message>
+        <source>The size of the norm sample is used only with the correlation of the two tests.</source>
+        <translation>L&apos;effectif de l&apos;échantillon normatif ne sert qu&apos;avec la corrélation des deux tests.</translation>
+    </message>
+    <message>
+        <source>The standard deviation at the first testing must be greater than 0.</source>
+        <translation>L&apos;écart type à la première passation doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>The standard deviation at the second testing must be greater than 0.</source>
+        <translation>L&apos;écart type à la seconde passation doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>The norm sample must hold at least %1 people.</source>
+        <extracomment>%1 is the smallest number of people: 2 or 3.</extracomment>
+        <translation>L&apos;échantillon normatif doit compter au moins %1 personnes.</translation>
+    </message>
+    <message>
+        <source>The practice-adjusted method needs the mean practice gain, or the means at both testings.</source>
+        <translation>La méthode corrigée de l&apos;effet de pratique demande le gain moyen de pratique, ou les moyennes des deux passations.</translation>
+    </message>
+    <message>
+        <source>The regression-based method needs the means at both testings.</source>
+        <translation>La méthode fondée sur la régression demande les moyennes des deux passations.</translation>
+    </message>
+    <message>
+        <source>The common metric must be a scale with a mean and a standard deviation: z, T, Wechsler IQ, NCE, CEEB or AGCT.</source>
+        <translation>La métrique commune doit être une échelle avec une moyenne et un écart type : z, T, QI de Wechsler, NCE, CEEB ou AGCT.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Which score a message is about, before the message itself: &quot;Score B: T scores must range from 1 to 99.&quot;</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Score A</source>
+        <translation>Note A</translation>
+    </message>
+    <message>
+        <source>Score B</source>
+        <translation>Note B</translation>
+    </message>
+    <message>
+        <source>First testing</source>
+        <translation>Première passation</translation>
+    </message>
+    <message>
+        <source>Second testing</source>
+        <translation>Seconde passation</translation>
     </message>
 </context>
 <context>
@@ -200,12 +313,16 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <source>Choose at least one scale to write.</source>
         <translation>Choisissez au moins une échelle à écrire.</translation>
     </message>
+    <message>
+        <source>Choose the column that holds the scores.</source>
+        <translation>Choisissez la colonne des notes.</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ConversionReport</name>
     <message>
         <source>%1 has a header and no rows; %2 holds the header alone.</source>
-        <translation>%1 a une ligne d&apos;en-tête et aucune ligne de données&#xa0;; %2 ne contient que l&apos;en-tête.</translation>
+        <translation>%1 a une ligne d&apos;en-tête et aucune ligne de données&#x202f;; %2 ne contient que l&apos;en-tête.</translation>
     </message>
     <message>
         <source>Every row is converted, in %1.</source>
@@ -213,11 +330,11 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>Some rows could not be converted; the message column of %1 says why for each.</source>
-        <translation>Certaines lignes n&apos;ont pas pu être converties&#xa0;; la colonne «&#xa0;message&#xa0;» de %1 en donne la raison pour chacune.</translation>
+        <translation>Certaines lignes n&apos;ont pas pu être converties&#x202f;; la colonne «&#xa0;message&#xa0;» de %1 en donne la raison pour chacune.</translation>
     </message>
     <message>
         <source>The conversion was cancelled; no file was written.</source>
-        <translation>La conversion a été annulée&#xa0;; aucun fichier n&apos;a été écrit.</translation>
+        <translation>La conversion a été annulée&#x202f;; aucun fichier n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>%1 is empty: there is no header and nothing to convert.</source>
@@ -403,7 +520,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <name>morvane::FieldTable</name>
     <message>
         <source>raw score</source>
-        <extracomment>A caption under a score field of the converter form. Its box is 80 pixels wide (100 for the raw score&apos;s mean and sd); the captions&apos; type shrinks until every caption fits, but no further than 8 pixels, so keep them short.</extracomment>
+        <extracomment>A caption under a score field of the converter form. Its box is 80 pixels wide (100 for the raw score&apos;s mean and sd). Use the field&apos;s usual short form where the full term is longer than the English caption: the type shrinks for every caption when one does not fit.</extracomment>
         <translation>note brute</translation>
     </message>
     <message>
@@ -424,7 +541,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>Wechsler IQ</source>
-        <translation>QI de Wechsler</translation>
+        <translation>QI Wechsler</translation>
     </message>
     <message>
         <source>NCE score</source>
@@ -436,7 +553,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>Percentile</source>
-        <translation>rang percentile</translation>
+        <translation>rang centile</translation>
     </message>
     <message>
         <source>AGCT score</source>
@@ -515,6 +632,16 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <extracomment>Why a file cannot be converted when it has no header at all.</extracomment>
         <translation>le fichier est vide</translation>
     </message>
+    <message>
+        <source>the file is not %1 text</source>
+        <extracomment>The file&apos;s bytes are not text in the encoding it is read in: %1 names it (&quot;UTF-16&quot;, &quot;Windows-1252&quot;).</extracomment>
+        <translation>le fichier n&apos;est pas un texte %1</translation>
+    </message>
+    <message>
+        <source>a character of the output cannot be written in %1</source>
+        <extracomment>A character of the output that the file&apos;s encoding has no code for: %1 names the encoding.</extracomment>
+        <translation>un caractère de la sortie ne peut pas être écrit en %1</translation>
+    </message>
 </context>
 <context>
     <name>morvane::FileQuestions</name>
@@ -544,7 +671,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation>ÉT</translation>
+        <translation>ET</translation>
     </message>
     <message>
         <source>Possible Range of Scores</source>
@@ -570,7 +697,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <message>
         <source>To cite this program: %1 (%2). Morvane: a standard-score converter [Computer software]. The Morvane authors.</source>
         <extracomment>%1 is the authors (&quot;the Morvane authors&quot;), %2 the year.</extracomment>
-        <translation>Pour citer ce programme&#xa0;: %1 (%2). Morvane&#xa0;: un convertisseur de notes standardisées [logiciel]. Les auteurs de Morvane.</translation>
+        <translation>Pour citer ce programme&#xa0;: %1 (%2). Morvane: a standard-score converter [Morvane&#xa0;: un convertisseur de notes standardisées] [Logiciel]. The Morvane authors.</translation>
     </message>
     <message>
         <source>This program is provided as is, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. Standard scores are only as sound as the test, the norms and the scores they come from. The program is meant to be used with professional care and judgment by users qualified to interpret test scores, who check its results before they rely on them. The user alone is responsible for any decision, report or recommendation based in whole or in part on the results of this program. In no event shall %1 be liable for any claim, damages or other liability, whether in an action of contract, tort or otherwise, arising from, out of or in connection with the program or its use.</source>
@@ -725,7 +852,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <name>morvane::ProfileControls</name>
     <message>
         <source>AACN consensus labels</source>
-        <translation>Libellés consensuels de l&apos;AACN</translation>
+        <translation>Libellés du consensus de l&apos;AACN</translation>
     </message>
     <message>
         <source>WISC-V labels</source>
@@ -758,11 +885,11 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>&amp;Reliability:</source>
-        <translation>&amp;Fidélité&#xa0;:</translation>
+        <translation>F&amp;idélité&#xa0;:</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1&#xa0;%</translation>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message>
         <source>Le&amp;vel:</source>
@@ -794,7 +921,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;Nom&#xa0;:</translation>
+        <translation>N&amp;om&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Mean:</source>
@@ -810,7 +937,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>The reliability must be above 0 and below 1; no interval is shown.</source>
-        <translation>La fidélité doit être supérieure à 0 et inférieure à 1&#xa0;; aucun intervalle n&apos;est affiché.</translation>
+        <translation>La fidélité doit être supérieure à 0 et inférieure à 1&#x202f;; aucun intervalle n&apos;est affiché.</translation>
     </message>
     <message>
         <source>Type a mean and an SD as numbers to add the scale.</source>
@@ -833,7 +960,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>Pictures can be saved as PNG, SVG or PDF; end the file name with .png, .svg or .pdf.</source>
-        <translation>Les images s&apos;enregistrent en PNG, SVG ou PDF&#xa0;; terminez le nom du fichier par .png, .svg ou .pdf.</translation>
+        <translation>Les images s&apos;enregistrent en PNG, SVG ou PDF&#x202f;; terminez le nom du fichier par .png, .svg ou .pdf.</translation>
     </message>
     <message>
         <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
@@ -849,7 +976,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>%1 % CI %2</source>
-        <translation>IC à %1&#xa0;%&#xa0;: %2</translation>
+        <translation>IC à %1&#x202f;%&#xa0;: %2</translation>
     </message>
     <message>
         <source>Score at z = %1, %2, %3 range</source>
@@ -857,18 +984,18 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>, %1 % confidence interval z = %2</source>
-        <translation>, intervalle de confiance à %1&#xa0;% z = %2</translation>
+        <translation>, intervalle de confiance à %1&#x202f;% z = %2</translation>
     </message>
 </context>
 <context>
     <name>morvane::ProfileTable</name>
     <message>
         <source>%1 % CI (true score)</source>
-        <translation>IC à %1&#xa0;% (note vraie)</translation>
+        <translation>IC à %1&#x202f;% (note vraie)</translation>
     </message>
     <message>
         <source>%1 % CI</source>
-        <translation>IC à %1&#xa0;%</translation>
+        <translation>IC à %1&#x202f;%</translation>
     </message>
     <message>
         <source>Interval around the estimated true score (r × z, r = %1): ±%2 standard errors of estimation, SD × √(r(1 − r)).</source>
@@ -917,7 +1044,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>Percentile ranks come from the exact normal curve; the Morvane window uses the classic approximations, which can differ in the last digit.</source>
-        <translation>Les rangs percentiles proviennent de la loi normale exacte&#xa0;; la fenêtre Morvane utilise les approximations classiques, qui peuvent différer au dernier chiffre.</translation>
+        <translation>Les rangs percentiles proviennent de la loi normale exacte&#x202f;; la fenêtre Morvane utilise les approximations classiques, qui peuvent différer au dernier chiffre.</translation>
     </message>
     <message>
         <source>* held at the scale&apos;s limit</source>
@@ -951,7 +1078,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>Report sentence</source>
-        <translation>Phrase pour le rapport</translation>
+        <translation>Phrase pour le compte rendu</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1050,12 +1177,12 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <message>
         <source>; %1 % CI %2</source>
         <extracomment>The end of the sentence with a confidence interval: %1 is the level, &quot;95&quot;; %2 the interval, &quot;123–137&quot;.</extracomment>
-        <translation>&#xa0;; IC à %1&#xa0;%&#xa0;: %2</translation>
+        <translation>&#x202f;; IC à %1&#x202f;%&#xa0;: %2</translation>
     </message>
     <message>
         <source>; %1 % CI %2 around the estimated true score</source>
         <extracomment>The same around the estimated true score.</extracomment>
-        <translation>&#xa0;; IC à %1&#xa0;%&#xa0;: %2 autour de la note vraie estimée</translation>
+        <translation>&#x202f;; IC à %1&#x202f;%&#xa0;: %2 autour de la note vraie estimée</translation>
     </message>
     <message>
         <source>A raw score of %1 (mean %2, SD %3) is a Wechsler IQ of %4 and falls %5, %6%7.</source>
@@ -1103,27 +1230,27 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <message>
         <source>The row has %1 column; the score is in column %2.</source>
         <extracomment>A row too short to have the column of its score: %1 its columns (1), %2 the score&apos;s column.</extracomment>
-        <translation>La ligne a %1 colonne&#xa0;; la note est dans la colonne %2.</translation>
+        <translation>La ligne a %1 colonne&#x202f;; la note est dans la colonne %2.</translation>
     </message>
     <message>
         <source>The row has %1 columns; the score is in column %2.</source>
-        <translation>La ligne a %1 colonnes&#xa0;; la note est dans la colonne %2.</translation>
+        <translation>La ligne a %1 colonnes&#x202f;; la note est dans la colonne %2.</translation>
     </message>
     <message>
         <source>The row has %1 column; the mean is in column %2.</source>
-        <translation>La ligne a %1 colonne&#xa0;; la moyenne est dans la colonne %2.</translation>
+        <translation>La ligne a %1 colonne&#x202f;; la moyenne est dans la colonne %2.</translation>
     </message>
     <message>
         <source>The row has %1 columns; the mean is in column %2.</source>
-        <translation>La ligne a %1 colonnes&#xa0;; la moyenne est dans la colonne %2.</translation>
+        <translation>La ligne a %1 colonnes&#x202f;; la moyenne est dans la colonne %2.</translation>
     </message>
     <message>
         <source>The row has %1 column; the sd is in column %2.</source>
-        <translation>La ligne a %1 colonne&#xa0;; l&apos;écart type est dans la colonne %2.</translation>
+        <translation>La ligne a %1 colonne&#x202f;; l&apos;écart type est dans la colonne %2.</translation>
     </message>
     <message>
         <source>The row has %1 columns; the sd is in column %2.</source>
-        <translation>La ligne a %1 colonnes&#xa0;; l&apos;écart type est dans la colonne %2.</translation>
+        <translation>La ligne a %1 colonnes&#x202f;; l&apos;écart type est dans la colonne %2.</translation>
     </message>
     <message>
         <source>The raw score mean is empty.</source>
@@ -1136,7 +1263,27 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <message>
         <source>The row has %1 columns; the header has %2.</source>
         <extracomment>A row with more cells than the header has names: %1 its columns, %2 the header&apos;s.</extracomment>
-        <translation>La ligne a %1 colonnes&#xa0;; l&apos;en-tête en a %2.</translation>
+        <translation>La ligne a %1 colonnes&#x202f;; l&apos;en-tête en a %2.</translation>
+    </message>
+    <message>
+        <source>A percentile rank must be greater than 0 and less than 100.</source>
+        <extracomment>A percentile rank with decimals (0.5, 99.9) outside what it can be.</extracomment>
+        <translation>Un rang percentile doit être supérieur à 0 et inférieur à 100.</translation>
+    </message>
+    <message>
+        <source>The group is empty.</source>
+        <extracomment>Converting through norms from a sample, a row whose group cell is empty.</extracomment>
+        <translation>Le groupe est vide.</translation>
+    </message>
+    <message>
+        <source>The norms have no group &quot;%1&quot;.</source>
+        <extracomment>A group the norms do not have: %1 the group, shortened when long.</extracomment>
+        <translation>Les normes n&apos;ont pas de groupe «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The raw score %1 is not in the norms of group &quot;%2&quot; (%3 to %4).</source>
+        <extracomment>A raw score the group&apos;s norm table has no row for: %1 the score, %2 the group, %3 and %4 the lowest and the highest raw score of the table.</extracomment>
+        <translation>La note brute %1 n&apos;est pas dans les normes du groupe «&#xa0;%2&#xa0;» (%3 à %4).</translation>
     </message>
 </context>
 <context>

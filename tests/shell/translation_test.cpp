@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -17,6 +18,8 @@
 
 #include "converter/converter_window.h"
 #include "converter/desktop_wording.h"
+#include "converter/field_table.h"
+#include "converter/form_style.h"
 #include "engine/batch/batch_job.h"
 #include "shell/about_window.h"
 #include "shell/application.h"
@@ -50,20 +53,22 @@ constexpr Seen kSeen[] = {
     {"de", "menu titles", "&Datei|&Bearbeiten|&Fenster"},
     {"de", "file menu", "Datei &umrechnen…|&Drucken…|&Beenden"},
     {"de", "window menu", "&Umrechner|&Beschreibung|&Testwertprofil|Über &Morvane|Über Morvane"},
-    {"de", "raw score mean caption", "Rohwert-Mittelwert"},
+    {"de", "raw score mean caption", "Mittelwert"},
     {"de", "calculate button", "Berechnen"},
     {"de", "percentile out of range", "Prozentrang: Der Wert muss zwischen 1 und 99 liegen."},
     {"de", "z out of range", "z: Der Wert muss zwischen -6,99 und +6,99 liegen."},
     {"de", "raw score typed with commas", "+1,4 64 121 79 640 92 128"},
+    {"de", "raw score typed with points", "+1,4 64 121 79 640 92 128"},
     {"de", "spoken result",
      "Rohwert 23,5 (Mittelwert 20, SD 2,5): z +1,4, T 64, Wechsler-IQ 121, NCE 79, CEEB 640, AGCT 128, "
      "Prozentrang 92"},
-    {"de", "point typed into the z field", "-15, 1 beep"},
+    {"de", "point typed into the z field", "-1.5, 0 beep"},
     {"de", "description title", "Beschreibung"},
     {"de", "report sentence",
      "Ein Wechsler-IQ von 130 liegt bei Prozentrang 97,7, im Bereich „außergewöhnlich hoch“ (AACN)."},
     {"de", "Qt's own Cancel button", "Abbrechen"},
     {"de", "morvane --help", "Rechnet einen Testwert in z-Wert, T-Wert, Wechsler-IQ, NCE, CEEB, AGCT und"},
+    {"de", "help option in morvane --help", "-h, --help Zeigt Hilfe zu den Kommandozeilenoptionen an."},
     {"de", "morvane without a display",
      "Morvane braucht eine grafische Arbeitsumgebung, aber es wurde keine Anzeige gefunden (weder DISPLAY "
      "noch WAYLAND_DISPLAY ist gesetzt)."},
@@ -82,17 +87,20 @@ constexpr Seen kSeen[] = {
     {"fr", "percentile out of range", "Rang percentile\u00a0: la valeur doit être comprise entre 1 et 99."},
     {"fr", "z out of range", "z\u00a0: la valeur doit être comprise entre -6,99 et +6,99."},
     {"fr", "raw score typed with commas", "+1,4 64 121 79 640 92 128"},
+    {"fr", "raw score typed with points", "+1,4 64 121 79 640 92 128"},
     {"fr", "spoken result",
      "Note brute 23,5 (moyenne 20, écart type 2,5)\u00a0: z +1,4, T 64, QI de Wechsler 121, NCE 79, CEEB "
      "640, "
      "AGCT 128, rang percentile 92"},
-    {"fr", "point typed into the z field", "-15, 1 beep"},
+    {"fr", "point typed into the z field", "-1.5, 0 beep"},
     {"fr", "description title", "Description"},
     {"fr", "report sentence",
      "Un QI de Wechsler de 130 se situe au rang percentile 97,7, soit un niveau exceptionnellement élevé "
      "(AACN)."},
     {"fr", "Qt's own Cancel button", "Annuler"},
     {"fr", "morvane --help", "Convertit une note de test en note z, note T, QI de Wechsler, NCE, CEEB, AGCT"},
+    {"fr", "help option in morvane --help",
+     "-h, --help Affiche l'aide sur les options de la ligne de commande."},
     {"fr", "morvane without a display",
      "Morvane a besoin d'un environnement graphique, mais aucun affichage n'a été trouvé (ni DISPLAY ni "
      "WAYLAND_DISPLAY n'est défini)."},
@@ -110,19 +118,29 @@ constexpr Seen kSeen[] = {
     {"es", "percentile out of range", "Percentil: el valor debe estar entre 1 y 99."},
     {"es", "z out of range", "z: el valor debe estar entre -6,99 y +6,99."},
     {"es", "raw score typed with commas", "+1,4 64 121 79 640 92 128"},
+    {"es", "raw score typed with points", "+1,4 64 121 79 640 92 128"},
     {"es", "spoken result",
-     "Puntuación directa 23,5 (media 20, desviación típica 2,5): z +1,4, T 64, CI de Wechsler 121, NCE 79, "
+     "Puntuación directa 23,5 (media 20, DT 2,5): z +1,4, T 64, CI de Wechsler 121, NCE 79, "
      "CEEB 640, AGCT 128, percentil 92"},
-    {"es", "point typed into the z field", "-15, 1 beep"},
+    {"es", "point typed into the z field", "-1.5, 0 beep"},
     {"es", "description title", "Descripción"},
     {"es", "report sentence",
      "Un CI de Wechsler de 130 se sitúa en el percentil 97,7, en el rango excepcionalmente alto (AACN)."},
     {"es", "Qt's own Cancel button", "Cancelar"},
     {"es", "morvane --help",
      "Convierte una puntuación de test en puntuación z, puntuación T, CI de Wechsler,"},
+    {"es", "help option in morvane --help",
+     "-h, --help Muestra la ayuda sobre las opciones de la línea de órdenes."},
     {"es", "morvane without a display",
      "Morvane necesita un escritorio gráfico, pero no se ha encontrado ninguna pantalla (no está definida ni "
      "DISPLAY ni WAYLAND_DISPLAY)."},
+
+    {"C", "menu titles", "&File|&Edit|&Window"},
+    {"C", "raw score mean caption", "raw score mean"},
+    {"C", "point typed into the z field", "-1.5, 0 beep"},
+    {"C", "comma typed into the z field", "-15, 1 beep"},
+    {"C", "report sentence",
+     "A Wechsler IQ of 130 falls at the 97.7th percentile, in the exceptionally high range (AACN)."},
 
     {"it", "refused rows, as the Convert File dialog lists them",
      "Wechsler IQ scores must range from 1 to 199.|\"abc\" is not a number."},
@@ -134,7 +152,7 @@ constexpr Seen kSeen[] = {
     {"it", "percentile out of range", "Percentile scores must range from 1 to 99."},
     {"it", "z out of range", "z scores must range from -6,99 to +6,99."},
     {"it", "raw score typed with commas", "+1,4 64 121 79 640 92 128"},
-    {"it", "point typed into the z field", "-15, 1 beep"},
+    {"it", "point typed into the z field", "-1.5, 0 beep"},
     {"it", "report sentence",
      "A Wechsler IQ of 130 falls at the 97,7th percentile, in the exceptionally high range (AACN)."},
     {"it", "morvane --help",
@@ -209,8 +227,10 @@ private:
         if (what == "percentile out of range") Calculate("percentileFld=100");
         if (what == "z out of range") Calculate(QStringLiteral("zFld=7"));
         if (what.endsWith("out of range")) return alerts->messages.value(0);
-        if (what == "raw score typed with commas" || what == "spoken result") {
-            ConverterWindow *window = Calculate(QStringLiteral("rawFld=23,5;rawmeanFld=20;rawsdFld=2,5"));
+        if (what.startsWith("raw score typed with") || what == "spoken result") {
+            ConverterWindow *window =
+                Calculate(what.endsWith("points") ? QStringLiteral("rawFld=23.5;rawmeanFld=20;rawsdFld=2.5")
+                                                  : QStringLiteral("rawFld=23,5;rawmeanFld=20;rawsdFld=2,5"));
             // Announced as the description of the field in use, or of the form.
             if (what == "spoken result") {
                 QStringList spoken;
@@ -224,10 +244,10 @@ private:
                 results << window->field(id)->text();
             return results.join(' ');
         }
-        if (what == "point typed into the z field") {
+        if (what == "point typed into the z field" || what == "comma typed into the z field") {
             QLineEdit *z = Converter()->field(FieldId::z);
             z->setFocus();
-            Type(z, QStringLiteral("-1.5"));
+            Type(z, what.startsWith("point") ? QStringLiteral("-1.5") : QStringLiteral("-1,5"));
             return QStringLiteral("%1, %2 beep").arg(z->text()).arg(alerts->beeps);
         }
         if (what == "description title") return DescriptionWindow::instance()->windowTitle();
@@ -257,6 +277,9 @@ private:
         // The first line under the usage line.
         if (what == "morvane --help") return ProgramLines({QStringLiteral("--help")}, true).value(1);
         if (what == "morvane without a display") return ProgramLines({}, false).value(0);
+        if (what == "help option in morvane --help")
+            for (const QString &line : ProgramLines({QStringLiteral("--help")}, true))
+                if (line.trimmed().startsWith("-h, --help")) return line.simplified();
         return QStringLiteral("(nothing called %1)").arg(what);
     }
 
@@ -282,7 +305,7 @@ private slots:
         QTest::addColumn<QString>("text");
         for (const Seen &row : kSeen)
             if (Language() == row.language) QTest::newRow(row.what) << row.what << QString(row.text);
-        if (Language() != "C") QVERIFY2(QTest::currentTestFunction(), "no rows for this language");
+        QVERIFY2(QTest::currentTestFunction(), "no rows for this language");
     }
 
     void whatTheUserSees() {
@@ -308,6 +331,39 @@ private slots:
                      qPrintable(button->text()));
     }
 
+    // Each language's captions are short enough to keep the type the English
+    // captions get with the same desktop font: the form shrinks them only as
+    // a last resort.
+    void captionsKeepTheEnglishSize() {
+        int english = 12;
+        const auto fitsAt = [](int pixels, const char *(*text)(const FieldSpec &)) {
+            const QFontMetrics metrics(PixelFont(pixels, true));
+            for (const FieldSpec &row : kFieldSpecs)
+                if (metrics.horizontalAdvance(QString::fromUtf8(text(row))) > row.labelRect.width)
+                    return false;
+            return true;
+        };
+        while (english > 8 && !fitsAt(english, [](const FieldSpec &row) { return row.caption.english; }))
+            --english;
+        QWidget *form = Converter()->centralWidget();
+        const QFontMetrics metrics(PixelFont(english, true));
+        QStringList tooWide;
+        QSet<int> sizes;
+        for (const FieldSpec &row : kFieldSpecs) {
+            const auto *caption = form->findChild<QLabel *>(
+                QString::fromLatin1(row.labelName.data(), qsizetype(row.labelName.size())));
+            QVERIFY(caption);
+            if (metrics.horizontalAdvance(caption->text()) > row.labelRect.width)
+                tooWide << QStringLiteral("%1 (%2 px in %3)")
+                               .arg(caption->text())
+                               .arg(metrics.horizontalAdvance(caption->text()))
+                               .arg(row.labelRect.width);
+            sizes << caption->font().pixelSize();
+        }
+        QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(", ")));
+        QCOMPARE(sizes, QSet<int>{english});
+    }
+
     // Alt and a letter opens one menu, and a letter in an open menu one item.
     void menuLettersAreUnique() {
         const auto unique = [](const QList<QAction *> &actions) {
@@ -325,23 +381,41 @@ private slots:
             if (title->menu()) unique(title->menu()->actions());
     }
 
-    // In the Convert File dialog, every control's letter, shown or not yet.
-    void dialogLettersAreUnique() {
-        ConvertFileDialog *dialog = ConvertFileDialog::instance();
-        QString taken;
+    // Alt and a letter must reach one control: in each window, the letters of
+    // its menu bar and of its own controls, shown or not yet, are all
+    // different.
+    void windowLettersAreUnique_data() {
+        QTest::addColumn<QString>("window");
+        for (const char *window : {"converter", "description", "profile", "convert file"})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+
+    void windowLettersAreUnique() {
+        QFETCH(QString, window);
+        QWidget *shown = nullptr;
+        if (window == "converter") shown = Converter();
+        if (window == "description") shown = DescriptionWindow::instance();
+        if (window == "profile") shown = ProfileWindow::instance();
+        if (window == "convert file") shown = ConvertFileDialog::instance();
+        QVERIFY(shown);
         QStringList texts;
-        for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+        if (auto *main = qobject_cast<QMainWindow *>(shown))
+            for (const QAction *title : main->menuBar()->actions())
+                if (title->isVisible() && !title->isSeparator()) texts << title->text();
+        for (const QAbstractButton *button : shown->findChildren<QAbstractButton *>())
             texts << button->text();
-        for (const QLabel *label : dialog->findChildren<QLabel *>()) texts << label->text();
-        for (const QGroupBox *group : dialog->findChildren<QGroupBox *>()) texts << group->title();
+        for (const QLabel *label : shown->findChildren<QLabel *>()) texts << label->text();
+        for (const QGroupBox *group : shown->findChildren<QGroupBox *>()) texts << group->title();
+        QString taken;
         for (const QString &text : texts) {
             const QChar letter = Mnemonic(text);
             if (letter.isNull()) continue;
-            QVERIFY2(!taken.contains(letter), qPrintable(text));
+            QVERIFY2(!taken.contains(letter), qPrintable(QStringLiteral("%1 in %2").arg(text, taken)));
             taken += letter;
         }
         QVERIFY(!taken.isEmpty());
-        delete dialog;
+        shown->close();
+        if (window == "convert file") delete shown;
     }
 
     // The table of scales in the description lines up however wide the

@@ -122,16 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const Wording &w) {
                        return MakeProfile(RawScoreInput{45.5, 30, 10}, WithTrueScoreInterval(), w).sentence;
                    },
-                   "{A raw score of 45,5 (mean 30, SD 10) is a Wechsler IQ of 123 and falls {at the {93,9th} "
+                   "{A raw score of 45,5 (mean 30, SD 10) is a standard score of 123 and falls {at the {93,9th} "
                    "percentile}, {in the {above average} range ({AACN})}{; 90 % CI 114\u2013128 around the "
-                   "estimated true score}.}"},
+                   "estimated true score (r = 0,9)}.}"},
         WordedCase{
             "report_below_the_table",
             [](const Wording &w) {
                 return MakeProfile(StandardScoreInput{ScaleId::z, -3.5}, WithTrueScoreInterval(), w).sentence;
             },
             "{A z score of -3,50 falls {below the {0,1st} percentile}, {in the {exceptionally low} range "
-            "({AACN})}{; 90 % CI {-3,64 to -2,66} around the estimated true score}.}"},
+            "({AACN})}{; 90 % CI {-3,64 to -2,66} around the estimated true score (r = 0,9)}.}"},
         WordedCase{"report_held",
                    [](const Wording &w) {
                        return MakeProfile(StandardScoreInput{ScaleId::wechsler, 210}, {}, w).sentence;

@@ -118,13 +118,14 @@ INSTANTIATE_TEST_SUITE_P(
             },
             "{{Wechsler IQ} 145: {z} +3,0, {T} 80, {{NCE} 99 (held at the scale's limit)}, {CEEB} 800, "
             "{AGCT} 160, {{percentile} 99 (held at the scale's limit)}}"},
-        WordedCase{"report_raw_score",
-                   [](const Wording &w) {
-                       return MakeProfile(RawScoreInput{45.5, 30, 10}, WithTrueScoreInterval(), w).sentence;
-                   },
-                   "{A raw score of 45,5 (mean 30, SD 10) is a standard score of 123 and falls {at the {93,9th} "
-                   "percentile}, {in the {above average} range ({AACN})}{; 90 % CI 114\u2013128 around the "
-                   "estimated true score (r = 0,9)}.}"},
+        WordedCase{
+            "report_raw_score",
+            [](const Wording &w) {
+                return MakeProfile(RawScoreInput{45.5, 30, 10}, WithTrueScoreInterval(), w).sentence;
+            },
+            "{A raw score of 45,5 (mean 30, SD 10) is a standard score of 123 and falls {at the {93,9th} "
+            "percentile}, {in the {above average} range ({AACN})}{; 90 % CI 114\u2013128 around the "
+            "estimated true score (r = 0,9)}.}"},
         WordedCase{
             "report_below_the_table",
             [](const Wording &w) {

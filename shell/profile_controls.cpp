@@ -70,12 +70,15 @@ ProfileControls::ProfileControls(QWidget *parent) : QWidget(parent) {
     buildBands();
     buildInterval();
     buildOwnScale();
+    // As wide as the controls themselves: a message shown later wraps
+    // rather than widening the column.
+    setMaximumWidth(sizeHint().width());
     load();
     showMessages();
 }
 
 void ProfileControls::buildTest() {
-    auto *group = new QGroupBox(tr("Test"), this);
+    auto *group = new QGroupBox(this);
     auto *form = new QFormLayout(group);
     testName_ = new QLineEdit(group);
     testName_->setObjectName(QStringLiteral("testName"));

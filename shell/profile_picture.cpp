@@ -187,6 +187,9 @@ void ProfilePicture::layOutZoneLabels(Frame &frame) const {
             width = std::min(width, frame.plot.width());
             needed = Wrapped(metrics, placing.label.text, width);
         }
+        // No wider than the lines: the room left either side may take a
+        // neighbour's name that overflows its own zone.
+        width = std::min(width, std::ceil(needed.width()) + 1);
         const double boxLeft =
             std::clamp(placing.centre - width / 2, frame.plot.left(), frame.plot.right() - width);
         placing.label.box = QRectF(boxLeft, 0, width, needed.height());

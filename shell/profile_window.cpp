@@ -140,11 +140,14 @@ QWidget *ProfileWindow::buildProfilePage() {
     tableWidget_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     tableWidget_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     lower->addWidget(tableWidget_, 0, Qt::AlignTop);
+    lower->addStretch(1);
 
+    // The sentence takes the page's whole width under the picture, where a
+    // long one in German or with the true-score option still reads in two or
+    // three lines.
     sentence_ = TextLabel(page, "reportSentence", 1.0);
     sentence_->setAccessibleName(tr("Report sentence"));
-    sentence_->setMinimumWidth(sentence_->fontMetrics().averageCharWidth() * 32);
-    lower->addWidget(sentence_, 1);
+    layout->addWidget(sentence_);
     layout->addLayout(lower);
     return page;
 }
@@ -246,12 +249,14 @@ void ProfileWindow::fillTable() {
             measure(MakeProfileTable(MakeProfile(*input_, settings, wording), controls_->ownScaleName(),
                                      controls_->testName()));
         }
-        // Any range a score or an interval may reach, whatever this score's.
-        for (const DescriptiveBand &lower : system.bands) {
-            widths[1] = std::max(widths[1], cells.horizontalAdvance(Capitalised(Translated(lower.label))));
-            for (const DescriptiveBand &upper : system.bands) {
+        // Any range a score may fall in, and any an interval may span with a
+        // reliability of .80 or more: at 95 % no more than three ranges.
+        for (std::size_t lower = 0; lower < system.bands.size(); ++lower) {
+            const DescriptiveBand &band = system.bands[lower];
+            widths[1] = std::max(widths[1], cells.horizontalAdvance(Capitalised(Translated(band.label))));
+            for (std::size_t upper = lower + 1; upper < std::min(system.bands.size(), lower + 3); ++upper) {
                 const std::string between = wording.compose(
-                    kRangeBetweenText, {wording.text(lower.label), wording.text(upper.label)});
+                    kRangeBetweenText, {wording.text(band.label), wording.text(system.bands[upper].label)});
                 widths[2] = std::max(widths[2],
                                      cells.horizontalAdvance(Capitalised(QString::fromStdString(between))));
             }

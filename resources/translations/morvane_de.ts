@@ -773,10 +773,6 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <translation>Die SD muss größer als 0 sein.</translation>
     </message>
     <message>
-        <source>Test</source>
-        <translation>Test</translation>
-    </message>
-    <message>
         <source>Test name</source>
         <translation>Name des Tests</translation>
     </message>

@@ -773,10 +773,6 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <translation>La DT debe ser mayor que 0.</translation>
     </message>
     <message>
-        <source>Test</source>
-        <translation>Prueba</translation>
-    </message>
-    <message>
         <source>Test name</source>
         <translation>Nombre de la prueba</translation>
     </message>

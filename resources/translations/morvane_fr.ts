@@ -773,10 +773,6 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <translation>L&apos;écart type doit être supérieur à 0.</translation>
     </message>
     <message>
-        <source>Test</source>
-        <translation>Test</translation>
-    </message>
-    <message>
         <source>Test name</source>
         <translation>Nom du test</translation>
     </message>

@@ -4,11 +4,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QTextDocument>
 
@@ -99,6 +101,17 @@ QString SaveProfilePicture(const ScoreProfile &profile, const ProfileTable &tabl
                    : ExportWords::tr("The file could not be written.");
     return ExportWords::tr(
         "Pictures can be saved as PNG, SVG or PDF; end the file name with .png, .svg or .pdf.");
+}
+
+QString SavePictureFolder() {
+    // Desktops without a Pictures or Documents folder still name one, and a
+    // chooser started there opens somewhere else with a name that is not there.
+    QString folder = QDir::homePath();
+    for (const auto location : {QStandardPaths::DocumentsLocation, QStandardPaths::PicturesLocation}) {
+        const QString candidate = QStandardPaths::writableLocation(location);
+        if (!candidate.isEmpty() && QDir(candidate).exists()) folder = candidate;
+    }
+    return folder;
 }
 
 QString PictureFileFilters() {

@@ -24,6 +24,10 @@ enum class PdfContent { picture, page };
 QString SaveProfilePicture(const ScoreProfile &profile, const ProfileTable &table, const QString &path,
                            PdfContent content = PdfContent::picture);
 
+// The folder Save Picture… starts in: Pictures, else Documents, else the
+// home folder, whichever is there.
+QString SavePictureFolder();
+
 // The file types SaveProfilePicture writes, for a file dialog, and the two
 // kinds of PDF among them.
 QString PictureFileFilters();

@@ -290,13 +290,7 @@ void ProfileWindow::printProfile(QPrinter &printer) const {
 
 void ProfileWindow::onSavePicture() {
     if (!profile_) return;
-    // A folder that is there: desktops without a Pictures or Documents folder
-    // still name one, and the chooser would start in a folder that is not.
-    QString folder = QDir::homePath();
-    for (const auto location : {QStandardPaths::DocumentsLocation, QStandardPaths::PicturesLocation}) {
-        const QString candidate = QStandardPaths::writableLocation(location);
-        if (!candidate.isEmpty() && QDir(candidate).exists()) folder = candidate;
-    }
+    const QString folder = SavePictureFolder();
     QString filter;
     //: The name a saved picture is offered under; keep the ending .png.
     QString path =

@@ -758,6 +758,21 @@ private slots:
                  qPrintable(QString("%1,%2").arg(description->x()).arg(description->y())));
     }
 
+    // Save Picture… starts in a folder that is there: the home folder while
+    // the Pictures folder is not, then the Pictures folder. Run in a home of
+    // its own, so the user's folders are never touched.
+    void savePictureStartsInAFolderThatExists() {
+        QTemporaryDir home;
+        const QByteArray userHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const auto back = qScopeGuard([&] { qputenv("HOME", userHome); });
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        QVERIFY2(pictures.startsWith(home.path()), qPrintable(pictures));
+        QCOMPARE(SavePictureFolder(), QDir::homePath());
+        QVERIFY(QDir().mkpath(pictures));
+        QCOMPARE(SavePictureFolder(), pictures);
+    }
+
     // A PDF holds the picture alone, to place in a document, or the whole
     // page Print gives.
     void savePdf_data() {

@@ -88,8 +88,9 @@ std::string SentenceWithoutTest(const ConversionInput &input, const ScoreProfile
 
 }  // namespace
 
-// A reliability as journals print it: APA style drops the leading zero of a
-// number that cannot exceed 1 (".96"); where the decimal mark is a comma,
+// A reliability as journals print it: APA style (Publication Manual, 7th ed.,
+// 2020, section 6.36) drops the leading zero of a number that cannot exceed 1
+// (".96"); where the decimal mark is a comma,
 // ",96" would be read as a slip, so the zero stays ("0,96").
 std::string ReliabilityText(double reliability, const Wording &wording) {
     std::string plain = PlainDecimal(reliability);

@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
             "95 % CI 124\u2013137 (r = .95)."}));
 
 // The name of the test leads the sentence, so a reader knows which test's
-// reliability the interval used.
+// reliability the interval used. By hand: z = (34 - 25) / 6 = 1.5, IQ 122.5
+// shown as 123; SEM = 15 * sqrt(1 - .96) = 3, so 122.5 -+ 1.96 * 3 is
+// 116.62 to 128.38, shown as 117-128.
 TEST(ReportSentence, NamesTheTest) {
     ProfileSettings settings;
     settings.interval = IntervalSettings{0.96, ConfidenceLevel::p95, false};

@@ -471,6 +471,8 @@ private slots:
     // A reliability from an earlier run may be another test's: it says so
     // beside the field and in the small print until the user confirms or
     // changes it, and the sentence always names the r it used.
+    // By hand: 115 -+ 1.96 * 15 * sqrt(1 - r) is 105.70 to 124.30 at r = .9
+    // and 101.85 to 128.15 at r = .8.
     void restoredReliabilityIsMarkedUntilConfirmed_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("sentence");

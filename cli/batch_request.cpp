@@ -74,6 +74,35 @@ bool ReadOutputs(const std::string &list, std::vector<ScaleId> &outputs, std::st
     return !outputs.empty();
 }
 
+// Comma-separated like --to; an empty list turns the markers off.
+std::vector<std::string> ReadMissing(const std::string &list) {
+    std::vector<std::string> markers;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        std::string item = Trimmed(std::string_view(list).substr(start, comma - start));
+        start = comma + 1;
+        if (!item.empty()) markers.push_back(std::move(item));
+    }
+    return markers;
+}
+
+bool ReadEncoding(const std::string &text, batch::EncodingChoice &encoding, std::string &problem) {
+    const std::string key = Key(text);
+    if (key.empty()) return true;
+    if (key == "utf-8" || key == "utf8") {
+        encoding = batch::EncodingChoice::utf8;
+    } else if (key == "windows-1252" || key == "cp1252") {
+        encoding = batch::EncodingChoice::windows1252;
+    } else if (key == "latin-1" || key == "latin1" || key == "iso-8859-1") {
+        encoding = batch::EncodingChoice::latin1;
+    } else {
+        problem = Fill(Translated(texts::kUnknownEncoding), {text});
+        return false;
+    }
+    return true;
+}
+
 bool ReadSource(const CommandLine &line, batch::BatchOptions &options, std::string &problem) {
     const bool distributionGiven = line.mean || line.sd || !line.meanColumn.empty() || !line.sdColumn.empty();
     const std::string from = Key(line.from);
@@ -81,6 +110,8 @@ bool ReadSource(const CommandLine &line, batch::BatchOptions &options, std::stri
         options.source = distributionGiven ? batch::ScoreSource::raw : batch::ScoreSource::columnsScale;
     } else if (from == "raw") {
         options.source = batch::ScoreSource::raw;
+    } else if (from == batch::kPercentileRankKey) {
+        options.source = batch::ScoreSource::percentileRank;
     } else if (const ScoreScale *scale = ScaleNamed(from)) {
         options.source = batch::ScoreSource::scale;
         options.scale = scale->id;
@@ -122,6 +153,8 @@ bool MakeBatchOptions(const CommandLine &line, batch::BatchOptions &options, std
     if (line.to && !ReadOutputs(*line.to, options.outputs, problem)) return false;
     options.method = line.exact ? NormalCurveMethod::exact : NormalCurveMethod::classic;
     if (!ReadDelimiter(line.delimiter, options.delimiter, problem)) return false;
+    if (line.missing) options.missingMarkers = ReadMissing(*line.missing);
+    if (!ReadEncoding(line.encoding, options.encoding, problem)) return false;
     if (line.decimalComma && line.decimalPoint) {
         problem = Translated(texts::kBothDecimalMarks);
         return false;

@@ -27,11 +27,15 @@ inline constexpr std::string_view kOptions = CliText(
     "\n"
     "Input:\n"
     "  -f, --from=SCALE        the scale of the scores: z, t, wechsler, nce, ceeb,\n"
-    "                            agct, percentile, or raw (default: raw when a mean\n"
-    "                            and an SD are given, else the scale the column is\n"
-    "                            named after, as in a column headed 'wechsler')\n"
-    "  -c, --column=NAME|N     the column holding the scores, by header name or by\n"
-    "                            number from 1 (default: the first column)\n"
+    "                            agct, percentile (whole numbers 1 to 99), pr (a\n"
+    "                            percentile rank with decimals, above 0 and below\n"
+    "                            100), or raw (default: raw when a mean and an SD\n"
+    "                            are given, else the scale the column is named\n"
+    "                            after, as in a column headed 'wechsler')\n"
+    "  -c, --column=NAME|N     the column holding the scores, by header name (any\n"
+    "                            case) or by number from 1 (default: the one column\n"
+    "                            named after the scale of --from, for raw scores\n"
+    "                            the one named 'raw' or 'score', or the only one)\n"
     "  -m, --mean=M            mean of the raw scores' distribution\n"
     "  -s, --sd=S              standard deviation of the raw scores' distribution\n"
     "      --mean-column=NAME|N  the column giving each row's own mean\n"
@@ -41,6 +45,12 @@ inline constexpr std::string_view kOptions = CliText(
     "      --decimal-comma     read and write decimal commas, as in 1,5 (the default\n"
     "                            when the delimiter is ';')\n"
     "      --decimal-point     read and write decimal points, as in 1.5, even with ';'\n"
+    "      --missing=LIST      the cells that mean no score, comma-separated, any\n"
+    "                            case (default: NA,N/A,-,.,n.v.,n.d.); '' for none\n"
+    "      --encoding=CODE     utf-8, windows-1252 or latin-1 (default: UTF-8, or\n"
+    "                            Windows-1252 for a file that is not UTF-8; UTF-16\n"
+    "                            with a byte-order mark is read too); the output is\n"
+    "                            written in the input's encoding\n"
     "\n"
     "Output:\n"
     "  -t, --to=LIST           the scales to write, comma-separated, in the order\n"
@@ -55,7 +65,8 @@ inline constexpr std::string_view kOptions = CliText(
     "      --version           output version information and exit\n"
     "\n"
     "A result held at its scale's limit ends in '*', as in the window. An empty\n"
-    "score gives empty results and no message.\n"
+    "score, a missing-value marker and a blank line give empty results and no\n"
+    "message. A first line \"sep=;\" names the delimiter, as Excel writes it.\n"
     "\n"
     "Exit status:\n"
     " 0  every row converted (rows with an empty score included)\n"
@@ -64,7 +75,7 @@ inline constexpr std::string_view kOptions = CliText(
     "    quoting, text that is not UTF-8, a missing column, a record too long\n"
     "\n"
     "Examples:\n"
-    "  morvane-convert -c iq scores.csv -o converted.csv\n"
+    "  morvane-convert --from wechsler -c iq scores.csv -o converted.csv\n"
     "  morvane-convert --from raw --mean 50 --sd 10 --to percentile,t raw.csv\n"
     "  morvane-convert --mean-column mean --sd-column sd < raw.csv\n");
 
@@ -77,7 +88,7 @@ inline constexpr std::string_view kTryHelp = CliText("Try 'morvane-convert --hel
 
 // Problems with what was asked, before any input is read.
 inline constexpr std::string_view kUnknownScale =
-    CliText("unknown scale '{}' (choose from z, t, wechsler, nce, ceeb, agct, percentile, raw)");
+    CliText("unknown scale '{}' (choose from z, t, wechsler, nce, ceeb, agct, percentile, pr, raw)");
 inline constexpr std::string_view kUnknownOutputScale =
     CliText("unknown scale '{}' in --to (choose from z, t, wechsler, nce, ceeb, agct, percentile)");
 inline constexpr std::string_view kEmptyOutputList = CliText("--to needs at least one scale");
@@ -88,6 +99,8 @@ inline constexpr std::string_view kUnexpectedArgument =
     CliText("unexpected argument '{}': give one FILE at most");
 inline constexpr std::string_view kOptionNeedsValue = CliText("option '{}' needs a value");
 inline constexpr std::string_view kOptionsUnreadable = CliText("the options cannot be read: {}");
+inline constexpr std::string_view kUnknownEncoding =
+    CliText("unknown encoding '{}' (choose from utf-8, windows-1252, latin-1)");
 inline constexpr std::string_view kBadNumberOption = CliText("{} needs a number, not '{}'");
 inline constexpr std::string_view kScaleHint = CliText(
     "say which scale with --from: z, t, wechsler, nce, ceeb, agct, percentile, or raw with --mean and "
@@ -113,6 +126,18 @@ inline constexpr std::string_view kEmptyInput =
     CliText("{}: the file is empty: no header, nothing to convert");
 inline constexpr std::string_view kHeaderOnly =
     CliText("{}: the file has a header and no rows; the header is written\n");
+inline constexpr std::string_view kColumnNotChosen = CliText(
+    "{}: no single column of the header is named after the scores' scale, so the column to convert is "
+    "not known");
+inline constexpr std::string_view kHeaderColumns = CliText("the header's columns: {}");
+inline constexpr std::string_view kColumnHint =
+    CliText("name the score column with --column NAME or --column N");
+inline constexpr std::string_view kRepeatedName =
+    CliText("the header has {} columns named '{}'; the first of them, column {}, was taken");
+inline constexpr std::string_view kReadAsWindows1252 = CliText(
+    "{}: the file is not UTF-8 text; it is read and written as Windows-1252 (--encoding chooses another)");
+inline constexpr std::string_view kDecimalCommaHint =
+    CliText("the refused rows hold numbers with a decimal comma; try again with --decimal-comma");
 inline constexpr std::string_view kRefusedSummary =
     CliText("{} of {} rows not converted; see the message column\n");
 inline constexpr std::string_view kRefusedLine = CliText("line {}: {}\n");  // a refused row and its message

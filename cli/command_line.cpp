@@ -43,11 +43,16 @@ CommandLineEnd ParseCommandLine(int argc, const char *const *argv, CommandLine &
     app.add_option("--sd-column", line.sdColumn);
     app.add_option("-t,--to", line.to);
     app.add_option("-d,--delimiter", line.delimiter);
+    app.add_option("--missing", line.missing);
+    app.add_option("--encoding", line.encoding);
     app.add_option("-o,--output", line.outputPath);
     app.add_flag("--exact", line.exact);
     app.add_flag("--decimal-comma", line.decimalComma);
     app.add_flag("--decimal-point", line.decimalPoint);
     app.add_flag("-q,--quiet", line.quiet);
+    app.add_option("--norms", line.norms);
+    app.add_option("--group-column", line.groupColumn);
+    app.add_option("--group", line.group);
     app.add_option("FILE", line.inputPath);
     // What CLI11 does not know is left for the command to name.
     app.allow_extras();

@@ -18,10 +18,16 @@ struct CommandLine {
     std::string sdColumn;
     std::optional<std::string> to;
     std::string delimiter;
+    std::optional<std::string> missing;  // comma-separated; empty: no marker
+    std::string encoding;
     bool exact = false;
     bool decimalComma = false;
     bool decimalPoint = false;
     bool quiet = false;
+    // Raw scores through norms from a sample.
+    std::string norms;
+    std::string groupColumn;
+    std::optional<std::string> group;
 };
 
 enum class CommandLineEnd { run, help, version, error };

@@ -12,10 +12,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/batch_request.h"
 #include "cli/cli_texts.h"
 #include "cli/command_line.h"
+#include "cli/loaded_norms.h"
+#include "cli/norms_texts.h"
 #include "cli/output_file.h"
 #include "cli/progress_bar.h"
 #include "cli/text_fill.h"
@@ -55,6 +58,28 @@ void ReportRefusals(const batch::BatchSummary &summary) {
         Say(Fill(Translated(texts::kMoreRefused), {std::to_string(tally.refused - kRefusalsShown)}));
 }
 
+// The header's names as a user would type them after --column; a very wide
+// header is cut short.
+std::string ColumnList(const std::vector<std::string> &names) {
+    constexpr std::size_t kShown = 30;
+    std::string list;
+    for (std::size_t k = 0; k < names.size() && k < kShown; ++k) {
+        if (k > 0) list += ", ";
+        list += '\'' + names[k] + '\'';
+    }
+    if (names.size() > kShown) list += ", ...";
+    return list;
+}
+
+// What the user should know about a run that went ahead: which of several
+// alike columns was taken, how the file was read.
+void SayNotices(const batch::BatchSummary &summary, const std::string &inputName) {
+    for (const auto &repeated : summary.repeatedNames)
+        Say(Fill(Translated(texts::kRepeatedName),
+                 {std::to_string(repeated.alike), repeated.name, std::to_string(repeated.number)}));
+    if (summary.encodingGuessed) Say(Fill(Translated(texts::kReadAsWindows1252), {inputName}));
+}
+
 // Where the run reads and writes, and the names messages give them.
 struct Files {
     std::FILE *in = stdin;
@@ -88,6 +113,7 @@ int Convert(const CommandLine &line, const batch::BatchOptions &options, const F
     const batch::BatchSummary summary =
         batch::ConvertCsv(source, sink, options, progress, {}, UsersWording());
     if (bar) bar->finish();
+    SayNotices(summary, inputName);
 
     using End = batch::BatchSummary::End;
     switch (summary.end) {
@@ -97,7 +123,15 @@ int Convert(const CommandLine &line, const batch::BatchOptions &options, const F
         case End::emptyInput:
             Say(Fill(Translated(texts::kEmptyInput), {inputName}));
             return kCannotConvert;
+        case End::columnNotChosen:
+            Say(Fill(Translated(texts::kColumnNotChosen), {inputName}));
+            Say(Fill(Translated(texts::kHeaderColumns), {ColumnList(summary.columns)}));
+            Say(Translated(texts::kColumnHint));
+            return kCannotConvert;
         case End::noColumn:
+            Say(Fill(Translated(texts::kInputProblem), {inputName, summary.problem}));
+            Say(Fill(Translated(texts::kHeaderColumns), {ColumnList(summary.columns)}));
+            return kCannotConvert;
         case End::badInput:
             Say(Fill(Translated(texts::kInputProblem), {inputName, summary.problem}));
             return kCannotConvert;
@@ -125,6 +159,9 @@ int Convert(const CommandLine &line, const batch::BatchOptions &options, const F
     if (summary.rows == 0) Say(Fill(Translated(texts::kHeaderOnly), {inputName}));
     if (summary.tally.refused == 0) return kConverted;
     ReportRefusals(summary);
+    const batch::RowTally &tally = summary.tally;
+    if (tally.converted == 0 && tally.refusedButCommaNumbers == tally.refused)
+        Say(Translated(texts::kDecimalCommaHint));
     return kSomeRefused;
 }
 
@@ -135,7 +172,8 @@ int Run(int argc, char **argv) {
     switch (ParseCommandLine(argc, argv, line, problem)) {
         case CommandLineEnd::help:
             std::cout << Translated(texts::kUsage) << Translated(texts::kSummary)
-                      << Translated(texts::kOptions) << Translated(texts::kBugReport);
+                      << Translated(texts::kOptions) << Translated(norms_texts::kConvertNormsOptions)
+                      << Translated(texts::kBugReport);
             return std::cout.flush() ? kConverted : kCannotConvert;
         case CommandLineEnd::version:
             std::cout << texts::kProgram << ' ' << release::kVersion << '\n';
@@ -146,6 +184,17 @@ int Run(int argc, char **argv) {
             break;
     }
     batch::BatchOptions options;
+    LoadedNorms norms;
+    switch (SetUpNorms(line, norms, options, problem)) {
+        case NormsSetUp::none:
+        case NormsSetUp::ready:
+            break;
+        case NormsSetUp::badUsage:
+            return BadUsage(problem);
+        case NormsSetUp::unreadable:
+            Say(problem);
+            return kCannotConvert;
+    }
     if (!MakeBatchOptions(line, options, problem)) return BadUsage(problem);
 
     const bool fromStandardInput = line.inputPath.empty() || line.inputPath == "-";

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <variant>
 
+#include "engine/exact_decimal.h"
 #include "engine/normal_curve.h"
 #include "engine/score_fields.h"
 #include "engine/score_scales.h"
@@ -31,6 +33,13 @@ using ConversionInput = std::variant<RawScoreInput, StandardScoreInput>;
 struct ScaleValue {
     double value = 0;
     bool heldAtLimit = false;
+    // The result rounded half away from zero to what its scale shows
+    // (hundredths of a z, whole numbers elsewhere), in those units, decided on
+    // the exact value of the decimal numbers typed: a double of 37.5 computed
+    // as 37.49999999999999 still shows 38. Empty for the percentile and where
+    // the inputs have more digits than exact arithmetic holds; the text is
+    // then rounded from `value`.
+    std::optional<std::int64_t> shownUnits = std::nullopt;
 };
 
 enum class RefusalReason {
@@ -59,8 +68,18 @@ struct ConversionResult {
     bool anyHeld() const;
 };
 
+// The input's z as an exact fraction, when it is a linear score or a raw score
+// whose numbers are short decimals (see ShortDecimal); nothing for a
+// percentile rank, which goes through the normal curve.
+std::optional<Fraction> ExactZOf(const ConversionInput &input) noexcept;
+
 // Every scale from one input. Pure: no text, no state, no allocation.
 ConversionResult Convert(const ConversionInput &input,
                          NormalCurveMethod method = NormalCurveMethod::classic) noexcept;
+
+// The same, given the input's exact z as ExactZOf would find it, for a caller
+// that has read the numbers' decimals already: a file's cells.
+ConversionResult Convert(const ConversionInput &input, NormalCurveMethod method,
+                         const std::optional<Fraction> &exactZ) noexcept;
 
 }  // namespace morvane

@@ -25,8 +25,14 @@ std::string RefusalMessage(const Refusal &refusal, const Wording &wording) {
     return wording.text(kMissingInputMessage);
 }
 
+std::string ResultNumber(ScaleId scale, const ScaleValue &value) {
+    const OutputPattern pattern = ScaleOf(scale).outputPattern;
+    return value.shownUnits ? RoundedScoreText(*value.shownUnits, pattern)
+                            : FormatScore(value.value, pattern);
+}
+
 std::string ScaleText(ScaleId scale, const ScaleValue &value, const Wording &wording) {
-    std::string text = FormatScore(value.value, ScaleOf(scale).outputPattern);
+    std::string text = ResultNumber(scale, value);
     if (value.heldAtLimit) text += '*';
     return wording.number(text);
 }

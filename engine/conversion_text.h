@@ -32,6 +32,9 @@ std::string RangeMessage(const ScoreScale &scale, const Wording &wording = Engli
 
 std::string RefusalMessage(const Refusal &refusal, const Wording &wording = EnglishWording());
 
+// The result's number as its scale writes it, without the mark: "+1.33", "98".
+std::string ResultNumber(ScaleId scale, const ScaleValue &value);
+
 // The result as the scale's field shows it: "+1.33", "98", "99*".
 std::string ScaleText(ScaleId scale, const ScaleValue &value, const Wording &wording = EnglishWording());
 

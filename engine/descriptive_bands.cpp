@@ -58,6 +58,24 @@ constexpr std::array<BandSystemInfo, 3> kBandSystems{{
        {130, MarkText("morvane::WechslerLabels", "very superior")}}}},
 }};
 
+// AACN publishes columns beside its standard scores (Guilmette et al., 2020,
+// Table 1): T scores and percentile ranks, each band's lowest whole score from
+// below average up. Its scaled-score column is not here: no score is entered
+// as a scaled score.
+struct PublishedColumn {
+    BandSystem system;
+    ScaleId scale;
+    std::array<int, kBandCount - 1> lowest;
+};
+
+constexpr std::array<PublishedColumn, 2> kAacnColumns{{
+    {BandSystem::aacn, ScaleId::t, {30, 37, 44, 57, 63, 70}},
+    {BandSystem::aacn, ScaleId::percentile, {2, 9, 25, 75, 91, 98}},
+}};
+
+// The standard-score cut-points in thirds of an SD: 70 is 2 SD below 100.
+constexpr std::array<int, kBandCount - 1> kCutPointThirds{-6, -4, -2, 2, 4, 6};
+
 }  // namespace
 
 const std::array<BandSystemInfo, 3> &BandSystems() { return kBandSystems; }
@@ -81,6 +99,37 @@ const DescriptiveBand &BandOf(BandSystem system, double standardScore) {
     for (std::size_t k = kBandCount; k-- > 1;)
         if (shown >= bands[k].lowest) return bands[k];
     return bands.front();
+}
+
+// The standard-score column is every system's own (Guilmette et al., 2020;
+// Wechsler, 2014; Wechsler, 2008): the bands' lowest scores.
+const DescriptiveBand *BandInColumn(BandSystem system, ScaleId scale, long wholeScore) {
+    const auto &bands = BandSystemOf(system).bands;
+    std::size_t band = 0;
+    if (scale == ScaleId::wechsler) {
+        while (band + 1 < kBandCount && wholeScore >= bands[band + 1].lowest) ++band;
+        return &bands[band];
+    }
+    for (const PublishedColumn &column : kAacnColumns) {
+        if (column.system != system || column.scale != scale) continue;
+        while (band < column.lowest.size() && wholeScore >= column.lowest[band]) ++band;
+        return &bands[band];
+    }
+    return nullptr;
+}
+
+const DescriptiveBand &BandOfZ(BandSystem system, double z) {
+    std::size_t band = 0;
+    while (band < kCutPointThirds.size() && 3 * z >= kCutPointThirds[band]) ++band;
+    return BandSystemOf(system).bands[band];
+}
+
+const DescriptiveBand &BandOfZ(BandSystem system, const Fraction &z) {
+    std::size_t band = 0;
+    // 3 * (n / d) >= t  <=>  3n >= t d, with d above 0; the numbers of a
+    // profile's z are far from overflowing here.
+    while (band < kCutPointThirds.size() && 3 * z.numerator >= kCutPointThirds[band] * z.denominator) ++band;
+    return BandSystemOf(system).bands[band];
 }
 
 BandEdges EdgesOf(BandSystem system, std::size_t band) {

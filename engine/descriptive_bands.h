@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/exact_decimal.h"
 #include "engine/marked_text.h"
+#include "engine/score_scales.h"
 
 namespace morvane {
 
@@ -40,6 +42,19 @@ BandSystem BandSystemByKey(std::string_view key);
 // The band a standard score falls in. The cut-offs are whole numbers, so the
 // score is judged as it is shown, rounded to the whole number: 129.5 is 130.
 const DescriptiveBand &BandOf(BandSystem system, double standardScore);
+
+// The band of a whole score on a scale for which the system publishes a
+// column of cut-points (the standard score in every system; T and the
+// percentile rank in AACN's), or null where it publishes none.
+const DescriptiveBand *BandInColumn(BandSystem system, ScaleId scale, long wholeScore);
+
+// The band of a z judged against the standard-score column's cut-points
+// placed on the z scale, the mean +- 2/3, 4/3 and 2 SD, which lie
+// symmetrically about the mean: a score and its mirror image get mirrored
+// bands. A z on a cut-point belongs to the band above it, as a standard score
+// of 90 is average.
+const DescriptiveBand &BandOfZ(BandSystem system, double z);
+const DescriptiveBand &BandOfZ(BandSystem system, const Fraction &z);
 
 // The standard scores at which a band's zone begins and ends on a continuous
 // axis: the rounding edges, 129.5 for a band from 130. The outer bands are

@@ -161,6 +161,26 @@ std::string FixedDecimal(double value, std::size_t decimals) {
     return text;
 }
 
+std::string RoundedFixedDecimal(std::int64_t units, std::size_t decimals) {
+    // Through the unsigned magnitude, which holds the most negative count too.
+    const std::uint64_t magnitude =
+        units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    std::string digits = std::to_string(magnitude);
+    if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+    std::string text = units < 0 ? "-" : "";
+    text += digits.substr(0, digits.size() - decimals);
+    if (decimals > 0) text += '.' + digits.substr(digits.size() - decimals);
+    return text;
+}
+
+std::string RoundedScoreText(std::int64_t units, OutputPattern pattern) {
+    if (pattern != OutputPattern::signedTwoDecimals) return RoundedFixedDecimal(units, 0);
+    if (units == 0) return "+0.0";
+    std::string text = RoundedFixedDecimal(units, 2);
+    if (text.back() == '0') text.pop_back();
+    return units > 0 ? "+" + text : text;
+}
+
 std::optional<double> StrictNumber(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return std::nullopt;

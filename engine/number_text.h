@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,14 @@ std::string PlainDecimal(double value);
 // half away from zero on the shortest text of the value, so 52.5 -> "53" and a
 // z of 2.325 -> "+2.33". A z that rounds to zero is "+0.0", never "-0.0".
 std::string FormatScore(double value, OutputPattern pattern);
+
+// The text FormatScore writes for a value already rounded to the pattern's
+// decimals, given as a count of them: 113 hundredths on the z pattern is
+// "+1.13", 0 is "+0.0", -38 on a whole-number pattern is "-38".
+std::string RoundedScoreText(std::int64_t units, OutputPattern pattern);
+
+// FixedDecimal for a value already rounded: `units` of 10^-decimals.
+std::string RoundedFixedDecimal(std::int64_t units, std::size_t decimals);
 
 // The value with a fixed number of decimals, rounded the way FormatScore
 // rounds, and with a minus sign only when a digit survives the rounding:

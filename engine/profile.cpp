@@ -2,6 +2,7 @@
 #include "engine/profile.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/normal_curve.h"
 #include "engine/report_text.h"
@@ -9,22 +10,57 @@
 namespace morvane {
 namespace {
 
-double StandardScoreAt(double z) { return ScoreOn(ProfileScale::wechsler, z).value; }
+// A score entered on a scale with a published column is judged as its field
+// shows it, a whole number rounded half away from zero, which for a short
+// decimal is decided on its exact value.
+long WholeShown(double value) {
+    if (const std::optional<Decimal> decimal = ShortDecimal(value))
+        if (const auto units = RoundedUnits(FractionOf(*decimal), 0)) return *units;
+    return static_cast<long>(std::round(std::clamp(value, -1e9, 1e9)));
+}
 
-std::string BandBetween(BandSystem system, double lowerZ, double upperZ, const Wording &wording) {
-    const DescriptiveBand &lower = BandOf(system, StandardScoreAt(lowerZ));
-    const DescriptiveBand &upper = BandOf(system, StandardScoreAt(upperZ));
+// The score an input's scale gives at z, where the system publishes a column
+// for that scale: the percentile rank through the exact curve.
+std::optional<double> OnInputScale(const ConversionInput &input, double z) {
+    const auto *standard = std::get_if<StandardScoreInput>(&input);
+    if (!standard) return std::nullopt;
+    const ScoreScale &scale = ScaleOf(standard->scale);
+    if (!scale.isLinear()) return 100 * ExactProportionBelow(z);
+    return scale.mean + scale.sd * z;
+}
+
+// The band of an interval's end: on the input's own scale where the system
+// publishes a column for it, else on z.
+const DescriptiveBand &BandAt(BandSystem system, const ConversionInput &input, double z) {
+    if (const auto *standard = std::get_if<StandardScoreInput>(&input))
+        if (const std::optional<double> score = OnInputScale(input, z))
+            if (const DescriptiveBand *band = BandInColumn(system, standard->scale, WholeShown(*score)))
+                return *band;
+    return BandOfZ(system, z);
+}
+
+std::string BandBetween(BandSystem system, const ConversionInput &input, double lowerZ, double upperZ,
+                        const Wording &wording) {
+    const DescriptiveBand &lower = BandAt(system, input, lowerZ);
+    const DescriptiveBand &upper = BandAt(system, input, upperZ);
     if (&lower == &upper) return wording.text(lower.label);
     return wording.compose(kRangeBetweenText, {wording.text(lower.label), wording.text(upper.label)});
+}
+
+// The band of the score itself: the entered score in its published column,
+// else the exact z against the symmetric cut-points.
+const DescriptiveBand &BandOfInput(BandSystem system, const ConversionInput &input,
+                                   const std::optional<Fraction> &exactZ, double z) {
+    if (const auto *standard = std::get_if<StandardScoreInput>(&input))
+        if (const DescriptiveBand *band = BandInColumn(system, standard->scale, WholeShown(standard->value)))
+            return *band;
+    return exactZ ? BandOfZ(system, *exactZ) : BandOfZ(system, z);
 }
 
 }  // namespace
 
 double ProfileZ(const ConversionInput &input) {
-    if (const auto *raw = std::get_if<RawScoreInput>(&input)) {
-        const ScoreScale &z = ScaleOf(ScaleId::z);
-        return std::clamp((raw->score - raw->mean) / raw->sd, z.lower, z.upper);
-    }
+    if (const auto *raw = std::get_if<RawScoreInput>(&input)) return (raw->score - raw->mean) / raw->sd;
     const auto &standard = std::get<StandardScoreInput>(input);
     const ScoreScale &scale = ScaleOf(standard.scale);
     if (!scale.isLinear()) return ExactZFromProportion(standard.value / 100);
@@ -37,6 +73,7 @@ ScoreProfile MakeProfile(const ConversionInput &input, const ProfileSettings &se
     profile.input = input;
     profile.settings = settings;
     profile.z = ProfileZ(input);
+    const std::optional<Fraction> exactZ = ExactZOf(input);
 
     const auto *standard = std::get_if<StandardScoreInput>(&input);
     const bool percentileEntered = standard && standard->scale == ScaleId::percentile;
@@ -45,9 +82,11 @@ ScoreProfile MakeProfile(const ConversionInput &input, const ProfileSettings &se
 
     for (ProfileScale scale : kProfileScales)
         profile.rows[ProfileScaleIndex(scale)] = {
-            scale, ScoreOn(scale, profile.z, settings.ownScale, wording), {}};
-    // Judged on the standard score as the Wechsler row shows it.
-    profile.band = &BandOf(settings.bandSystem, profile[ProfileScale::wechsler].score.value);
+            scale,
+            exactZ ? ScoreOn(scale, *exactZ, profile.z, settings.ownScale, wording)
+                   : ScoreOn(scale, profile.z, settings.ownScale, wording),
+            {}};
+    profile.band = &BandOfInput(settings.bandSystem, input, exactZ, profile.z);
 
     if (settings.interval) profile.interval = IntervalAround(profile.z, *settings.interval);
     if (const auto &interval = profile.interval) {
@@ -59,7 +98,8 @@ ScoreProfile MakeProfile(const ConversionInput &input, const ProfileSettings &se
         profile.percentileInterval =
             RangeBetween(PercentileText(100 * ExactProportionBelow(interval->lower), wording),
                          PercentileText(100 * ExactProportionBelow(interval->upper), wording), wording);
-        profile.bandInterval = BandBetween(settings.bandSystem, interval->lower, interval->upper, wording);
+        profile.bandInterval =
+            BandBetween(settings.bandSystem, input, interval->lower, interval->upper, wording);
     }
     profile.sentence = ReportSentence(input, profile, wording);
     return profile;

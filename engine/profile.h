@@ -44,9 +44,10 @@ struct ScoreProfile {
 };
 
 // The z a profile describes, straight from what the user entered rather than
-// from the rounded fields: a raw score's own z, held at the z scale's limits
-// like the converter's z; a linear scale's value in its own SDs; and a
-// percentile rank through the exact normal curve.
+// from the rounded fields: a raw score's own z, not held at the z scale's
+// limits, so that an interval around it is built where the score is; a linear
+// scale's value in its own SDs; and a percentile rank through the exact
+// normal curve. The rows hold what they show.
 double ProfileZ(const ConversionInput &input);
 
 // The profile of a converted input. Percentile ranks come from the exact

@@ -35,6 +35,37 @@ ShownScore Held(double value, double lower, double upper, std::size_t decimals) 
     return shown;
 }
 
+// Held() on the exact value mean + sd * z; nothing when the arithmetic would
+// not fit.
+std::optional<ShownScore> HeldExactly(const Fraction &z, double mean, double sd, double lower, double upper,
+                                      std::size_t decimals) {
+    const auto m = ShortDecimal(mean), s = ShortDecimal(sd), low = ShortDecimal(lower),
+               high = ShortDecimal(upper);
+    if (!m || !s || !low || !high) return std::nullopt;
+    const std::optional<Fraction> value = OnScale(z, *m, *s);
+    if (!value) return std::nullopt;
+    const int places = static_cast<int>(decimals);
+    ShownScore shown;
+    if (Compare(*value, *low) < 0 || Compare(*value, *high) > 0) {
+        shown = Held(Compare(*value, *low) < 0 ? lower : upper, lower, upper, decimals);
+        shown.held = true;
+        shown.text += '*';
+        return shown;
+    }
+    const std::optional<std::int64_t> units = RoundedUnits(*value, places);
+    if (!units) return std::nullopt;
+    shown.text = RoundedFixedDecimal(*units, decimals);
+    shown.value = ValueOf(shown.text);
+    return shown;
+}
+
+ShownScore HeldOn(const Fraction *exactZ, double z, double mean, double sd, double lower, double upper,
+                  std::size_t decimals) {
+    if (exactZ)
+        if (auto shown = HeldExactly(*exactZ, mean, sd, lower, upper, decimals)) return *shown;
+    return Held(mean + sd * z, lower, upper, decimals);
+}
+
 std::size_t DecimalsOf(double value) {
     const std::string text = PlainDecimal(value);
     const auto point = text.find('.');
@@ -43,9 +74,18 @@ std::size_t DecimalsOf(double value) {
 
 // Stanines are half an SD wide and centred on the mean; stens are half an SD
 // wide with the mean on the edge between 5 and 6. A score on an edge belongs
-// to the band above it.
-int Category(double shownZ, double offset, int highest) {
-    return std::clamp(static_cast<int>(std::floor(2 * shownZ + offset)), 1, highest);
+// to the band above it. `halfSteps` is the offset in half SDs, doubled: 11
+// for the stanine's 5.5, 12 for the sten's 6.
+int Category(const Fraction *exactZ, double z, int halfSteps, int highest) {
+    if (exactZ) {
+        // floor(2z + halfSteps / 2) = floor((4n + halfSteps d) / 2d).
+        const Fraction twice{4 * exactZ->numerator + halfSteps * exactZ->denominator,
+                             2 * exactZ->denominator};
+        if (const std::optional<std::int64_t> floor = Floor(twice))
+            return static_cast<int>(std::clamp<std::int64_t>(*floor, 1, highest));
+    }
+    const double category = std::floor(std::clamp(2 * z + halfSteps / 2.0, 0.0, highest + 1.0));
+    return std::clamp(static_cast<int>(category), 1, highest);
 }
 
 // The score as the reader writes numbers; its value stays the one the
@@ -55,12 +95,12 @@ ShownScore Localised(ShownScore shown, const Wording &wording) {
     return shown;
 }
 
-ShownScore EnglishScoreOn(ProfileScale scale, double z, const std::optional<OwnScale> &own) {
-    const double shownZ = ValueOf(FixedDecimal(z, 2));
+ShownScore EnglishScoreOn(ProfileScale scale, const Fraction *exactZ, double z,
+                          const std::optional<OwnScale> &own) {
     switch (scale) {
         case ProfileScale::z: {
             const ScoreScale &zScale = ScaleOf(ScaleId::z);
-            ShownScore shown = Held(z, zScale.lower, zScale.upper, 2);
+            ShownScore shown = HeldOn(exactZ, z, 0, 1, zScale.lower, zScale.upper, 2);
             if (shown.value > 0) shown.text.insert(0, 1, '+');
             return shown;
         }
@@ -70,16 +110,17 @@ ShownScore EnglishScoreOn(ProfileScale scale, double z, const std::optional<OwnS
         case ProfileScale::ceeb:
         case ProfileScale::agct: {
             const ScoreScale &linear = ScaleOf(static_cast<ScaleId>(ProfileScaleIndex(scale)));
-            return Held(linear.mean + linear.sd * z, linear.lower, linear.upper, 0);
+            return HeldOn(exactZ, z, linear.mean, linear.sd, linear.lower, linear.upper, 0);
         }
         case ProfileScale::scaled:
-            return Held(kScaledScore.mean + kScaledScore.sd * z, kScaledScore.lower, kScaledScore.upper, 0);
+            return HeldOn(exactZ, z, kScaledScore.mean, kScaledScore.sd, kScaledScore.lower,
+                          kScaledScore.upper, 0);
         case ProfileScale::stanine: {
-            const int stanine = Category(shownZ, 5.5, 9);
+            const int stanine = Category(exactZ, z, 11, 9);
             return {std::to_string(stanine), double(stanine), false};
         }
         case ProfileScale::sten: {
-            const int sten = Category(shownZ, 6, 10);
+            const int sten = Category(exactZ, z, 12, 10);
             return {std::to_string(sten), double(sten), false};
         }
         case ProfileScale::own: {
@@ -87,6 +128,13 @@ ShownScore EnglishScoreOn(ProfileScale scale, double z, const std::optional<OwnS
             // A scale defined in whole numbers is reported in whole numbers.
             const std::size_t decimals =
                 std::min<std::size_t>(2, std::max(DecimalsOf(own->mean), DecimalsOf(own->sd)));
+            const auto mean = ShortDecimal(own->mean), sd = ShortDecimal(own->sd);
+            if (exactZ && mean && sd)
+                if (const auto value = OnScale(*exactZ, *mean, *sd))
+                    if (const auto units = RoundedUnits(*value, static_cast<int>(decimals))) {
+                        const std::string text = RoundedFixedDecimal(*units, decimals);
+                        return {text, ValueOf(text), false};
+                    }
             const std::string text = FixedDecimal(own->mean + own->sd * z, decimals);
             return {text, ValueOf(text), false};
         }
@@ -97,7 +145,12 @@ ShownScore EnglishScoreOn(ProfileScale scale, double z, const std::optional<OwnS
 }  // namespace
 
 ShownScore ScoreOn(ProfileScale scale, double z, const std::optional<OwnScale> &own, const Wording &wording) {
-    return Localised(EnglishScoreOn(scale, z, own), wording);
+    return Localised(EnglishScoreOn(scale, nullptr, z, own), wording);
+}
+
+ShownScore ScoreOn(ProfileScale scale, const Fraction &exactZ, double z, const std::optional<OwnScale> &own,
+                   const Wording &wording) {
+    return Localised(EnglishScoreOn(scale, &exactZ, z, own), wording);
 }
 
 std::string PercentileText(double percent, const Wording &wording) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/exact_decimal.h"
 #include "engine/wording.h"
 
 namespace morvane {
@@ -38,9 +39,15 @@ struct ShownScore {
 
 // The score on a scale for a score at z. The converter's scales and the
 // scaled score are held at their limits as the converter holds its results;
-// stanines and stens are judged on z as the profile shows it, to two
-// decimals, so that the category never disagrees with the z beside it.
+// stanines and stens are judged on z itself, not on z rounded for showing.
 ShownScore ScoreOn(ProfileScale scale, double z, const std::optional<OwnScale> &own = std::nullopt,
+                   const Wording &wording = EnglishWording());
+
+// The same for a z known exactly, `z` being its nearest double: every
+// rounding, holding and category is decided on the exact value, as the
+// converter's are.
+ShownScore ScoreOn(ProfileScale scale, const Fraction &exactZ, double z,
+                   const std::optional<OwnScale> &own = std::nullopt,
                    const Wording &wording = EnglishWording());
 
 // A percentile rank to one decimal, from 0.1 to 99.9, and "< 0.1" or

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/spoken_result.h"
 
+#include "engine/conversion_text.h"
 #include "engine/number_text.h"
 
 namespace morvane {
@@ -22,8 +23,7 @@ std::string SpokenName(ScaleId scale, const Wording &wording) {
 }
 
 std::string SpokenValue(ScaleId scale, const ScaleValue &value, const Wording &wording) {
-    const std::string text = SpokenName(scale, wording) + " " +
-                             wording.number(FormatScore(value.value, ScaleOf(scale).outputPattern));
+    const std::string text = SpokenName(scale, wording) + " " + wording.number(ResultNumber(scale, value));
     return value.heldAtLimit ? wording.compose(kHeld, {text}) : text;
 }
 

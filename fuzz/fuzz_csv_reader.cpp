@@ -32,7 +32,23 @@ struct Reading {
     std::string rejoined;
     std::optional<CsvError> error;
     bool byteOrderMark = false;
+    bool crLines = false;
 };
+
+// The input as the reader reads a file whose lines end with a CR alone: CR
+// and CRLF become LF.
+std::string WithLineFeeds(std::string_view bytes) {
+    std::string out;
+    for (std::size_t k = 0; k < bytes.size(); ++k) {
+        if (bytes[k] != '\r') {
+            out += bytes[k];
+            continue;
+        }
+        out += '\n';
+        if (k + 1 < bytes.size() && bytes[k + 1] == '\n') ++k;
+    }
+    return out;
+}
 
 Fields FieldsOf(const batch::CsvRecord &record) {
     Fields fields;
@@ -65,10 +81,16 @@ Reading Read(std::string_view bytes, batch::CsvLimits limits) {
     CsvError error;
     const auto headerStep = input.readHeader(std::nullopt, header, error);
     reading.byteOrderMark = header.byteOrderMark;
+    reading.crLines = header.crLines;
+    // The "sep=" line and the header as they came, the CR of a CR-only file
+    // read as LF, as the rows after them are.
+    reading.rejoined = header.separatorLine;
+    if (header.crLines && !reading.rejoined.empty()) reading.rejoined.back() = '\n';
     if (headerStep == batch::CsvInput::Step::error) reading.error = error;
     if (headerStep != batch::CsvInput::Step::ok) return reading;
     reading.records.push_back(header.names);
-    reading.rejoined = header.bytes + header.lineBreak;
+    reading.rejoined +=
+        header.bytes + (header.crLines && !header.lineBreak.empty() ? "\n" : header.lineBreak);
 
     std::uint64_t line = header.bodyLine;
     batch::CsvBlock block;
@@ -106,7 +128,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Require(small.records == whole.records, "the block size changed the records");
     Require(small.error.has_value() == whole.error.has_value(), "the block size changed whether it fails");
 
-    const std::string_view body = file.substr(whole.byteOrderMark ? 3 : 0);
+    std::string_view body = file.substr(whole.byteOrderMark ? 3 : 0);
+    const std::string lineFeeds = whole.crLines ? WithLineFeeds(body) : std::string();
+    if (whole.crLines) body = lineFeeds;
     Require(body.substr(0, whole.rejoined.size()) == whole.rejoined, "records do not give back the input");
     if (!whole.error) {
         Require(whole.rejoined.size() == body.size(), "records do not cover the input");
@@ -114,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     Require(small.error->kind == whole.error->kind && small.error->line == whole.error->line,
             "the block size changed the error");
-    const auto lines = 1 + static_cast<std::uint64_t>(std::count(file.begin(), file.end(), '\n'));
+    const auto lines = 1 + static_cast<std::uint64_t>(std::count(body.begin(), body.end(), '\n'));
     Require(whole.error->line >= 1 && whole.error->line <= lines, "an error names a line the input lacks");
     return 0;
 }

@@ -16,6 +16,7 @@
 
 #include "converter/desktop_wording.h"
 #include "engine/batch/cell_number.h"
+#include "engine/batch/column_rule.h"
 
 namespace morvane {
 namespace {
@@ -194,12 +195,13 @@ void ConversionOptionsPanel::setColumns(const std::vector<std::string> &names, c
             list->addItem(ColumnTitle(names[index], index), qulonglong(index));
     }
 
-    // The first column named after a scale, else the first column.
-    std::size_t score = 0;
-    const auto named = std::find_if(names.begin(), names.end(),
-                                    [](const std::string &name) { return ScaleNamedBy(name) != nullptr; });
-    if (named != names.end()) score = std::size_t(named - names.begin());
-    scoreColumn_->setCurrentIndex(int(score));
+    // The column the command takes without --column: the one named after a
+    // scale, else the one named for raw scores, else the only one; none when
+    // the header leaves it open, so that the user picks it.
+    batch::ColumnFound score = batch::FindScoreColumn(names, batch::ScoreSource::columnsScale);
+    const bool scaleNamed = score.index && ScaleNamedBy(names[*score.index]) != nullptr;
+    if (!score.index) score = batch::FindScoreColumn(names, batch::ScoreSource::raw);
+    scoreColumn_->setCurrentIndex(score.index ? int(*score.index) : -1);
     scale_->setCurrentIndex(-1);
     onScoreColumnChosen();
 
@@ -207,7 +209,7 @@ void ConversionOptionsPanel::setColumns(const std::vector<std::string> &names, c
     const auto sd = ColumnNamed(names, QStringLiteral("sd"));
     if (mean) meanColumn_->setCurrentIndex(int(*mean));
     if (sd) sdColumn_->setCurrentIndex(int(*sd));
-    if (mean && sd && named == names.end()) {
+    if (mean && sd && !scaleNamed) {
         scale_->setCurrentIndex(scale_->findData(kRawKey));
         fromColumns_->setChecked(true);
     }
@@ -248,8 +250,10 @@ std::optional<batch::BatchOptions> ConversionOptionsPanel::options(QString &prob
         fault = control;
         return std::nullopt;
     };
-    if (scoreColumn_->currentIndex() < 0)
-        return refuse(tr("The file has no column to convert."), scoreColumn_);
+    if (scoreColumn_->currentIndex() < 0) {
+        if (names_.empty()) return refuse(tr("The file has no column to convert."), scoreColumn_);
+        return refuse(tr("Choose the column that holds the scores."), scoreColumn_);
+    }
     batch::BatchOptions options;
     options.scoreColumn = columnChoice(scoreColumn_);
 

@@ -31,6 +31,7 @@ QString Heading(const batch::BatchSummary &summary, const QString &input, const 
         case End::emptyInput:
             return ConversionReport::tr("%1 is empty: there is no header and nothing to convert.").arg(input);
         case End::noColumn:
+        case End::columnNotChosen:  // the dialog always names its column
         case End::noScale:
         case End::badInput:
             return ConversionReport::tr("%1 cannot be converted: %2. No file was written.")

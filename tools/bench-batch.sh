@@ -7,7 +7,8 @@
 # and raw scores with each row's own mean and SD. Reports wall time, rows a
 # second and peak memory for each, the ratio to the faster peer, and whether
 # the outputs agree (the peers use exact normal functions, so they are held
-# against morvane-convert --exact). Figures, not a test: `make bench-batch`.
+# against morvane-convert --exact). Then morvane-compare on pairs of IQ scores,
+# alone. Figures, not a test: `make bench-batch`.
 #
 #   tools/bench-batch.sh [BUILD_DIR]
 #   BENCH_ROWS   rows per input (default 10000000)
@@ -18,6 +19,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 rows=${BENCH_ROWS:-10000000}
 convert="$build/bin/morvane-convert"
+compare="$build/bin/morvane-compare"
 [[ -x "$convert" ]] || { echo "no $convert: build first (make build)" >&2; exit 2; }
 
 # Debian's own interpreters, where its pandas and data.table packages are,
@@ -50,8 +52,8 @@ run() {
     shift
     /usr/bin/time -v -o "$work/time.txt" "$@" >/dev/null 2>"$work/stderr.txt" || {
         local status=$?
-        # morvane-convert's 1 (some rows refused) is a finished run.
-        if [[ "$1" != "$convert" || $status -ne 1 ]]; then
+        # morvane-convert's and morvane-compare's 1 (some rows refused) is a finished run.
+        if [[ ("$1" != "$convert" && "$1" != "$compare") || $status -ne 1 ]]; then
             echo "$label failed with status $status:" >&2
             cat "$work/stderr.txt" >&2
             exit 1
@@ -91,3 +93,17 @@ for input in wechsler raw; do
     echo "  --exact against R data.table:"
     "$python" "$root/bench/batch/compare_outputs.py" "$work/$input.exact.csv" "$work/$input.r.csv" "$width" || true
 done
+
+# morvane-compare on the same IQ scores, each paired with a second score up to
+# 20 points away, drawn with a fixed seed: whole index scores, as in a file of
+# verbal and nonverbal indexes. No peer.
+echo
+awk -F, 'BEGIN { srand(20240613) } NR == 1 { print "a,b"; next }
+    { b = $1 + int((rand() - 0.5) * 40); print $1 "," (b < 40 ? 40 : b > 160 ? 160 : b) }' \
+    "$work/wechsler.csv" >"$work/pairs.csv"
+echo "pairs.csv ($(du -h "$work/pairs.csv" | cut -f1))"
+difference=(--a a --b b --from wechsler --reliability-a .95 --reliability-b .92 --correlation .65)
+run "morvane-compare" "$compare" "${difference[@]}" "$work/pairs.csv" -o "$work/pairs.compare.csv"
+run "morvane-compare --n 50" "$compare" "${difference[@]}" --n 50 "$work/pairs.csv" -o "$work/pairs.n.csv"
+run "morvane-compare --change srb" "$compare" --change --before a --after b --from wechsler --retest .9 \
+    --method srb --mean1 100 --mean2 103 --n 60 "$work/pairs.csv" -o "$work/pairs.change.csv"

@@ -28,8 +28,14 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||')
 required=(
     usr/bin/morvane
     usr/bin/morvane-convert
+    usr/bin/morvane-compare
+    usr/bin/morvane-case
+    usr/bin/morvane-norms
     usr/share/man/man1/morvane.1.gz
     usr/share/man/man1/morvane-convert.1.gz
+    usr/share/man/man1/morvane-compare.1.gz
+    usr/share/man/man1/morvane-case.1.gz
+    usr/share/man/man1/morvane-norms.1.gz
     usr/share/doc/morvane/copyright
     usr/share/applications/org.morvane.Morvane.desktop
     usr/share/metainfo/org.morvane.Morvane.metainfo.xml
@@ -112,8 +118,14 @@ export DEBIAN_FRONTEND=noninteractive
 installed_files=(
     /usr/bin/morvane
     /usr/bin/morvane-convert
+    /usr/bin/morvane-compare
+    /usr/bin/morvane-case
+    /usr/bin/morvane-norms
     /usr/share/man/man1/morvane.1.gz
     /usr/share/man/man1/morvane-convert.1.gz
+    /usr/share/man/man1/morvane-compare.1.gz
+    /usr/share/man/man1/morvane-case.1.gz
+    /usr/share/man/man1/morvane-norms.1.gz
     /usr/share/doc/morvane/copyright
     /usr/share/applications/org.morvane.Morvane.desktop
     /usr/share/metainfo/org.morvane.Morvane.metainfo.xml
@@ -165,6 +177,14 @@ usage=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=fr_FR.UTF-8 /usr/bin/morva
     fail "the installed morvane-convert --help is not in French: $usage"
 man_warnings=$(zcat /usr/share/man/man1/morvane-convert.1.gz | groff -ww -man -z 2>&1)
 [[ -z "$man_warnings" ]] || fail "the manual page has warnings: $man_warnings"
+# And the comparison command, with the check value of its manual page.
+compared=$(printf 'a,b\n110,100\n' | /usr/bin/morvane-compare --a a --b b --from wechsler \
+    --reliability-a .95 --reliability-b .92 --correlation .65) ||
+    fail "the installed morvane-compare could not compare two scores"
+[[ "$compared" == $'a,b,difference,se,critical,index,p,reliable,base_rate,message\n110,100,10.00,5.41,10.60,1.85,0.0645,no,42.6,' ]] ||
+    fail "the installed morvane-compare wrote '$compared'"
+man_warnings=$(zcat /usr/share/man/man1/morvane-compare.1.gz | groff -ww -man -z 2>&1)
+[[ -z "$man_warnings" ]] || fail "the manual page of morvane-compare has warnings: $man_warnings"
 
 "${run[@]}" apt-get purge -y -qq morvane >/dev/null || fail "apt-get cannot remove morvane"
 trap - EXIT

@@ -14,7 +14,8 @@
 #
 # lupdate runs with the options resources/translations/CMakeLists.txt gives
 # it; xgettext collects the texts cli/cli_texts.h marks with CliText, and the
-# batch library's MarkText texts, which the command shows on standard error.
+# batch library's and the comparison's MarkText texts, which the commands show on
+# standard error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,7 +40,7 @@ template() { # POT_FILE
     xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=CliText --keyword=MarkText:1c,2 \
         --no-location --package-name=morvane-convert --msgid-bugs-address=authors@morvane.invalid \
         --copyright-holder="the Morvane authors" -o "$1" cli/*.h cli/*.cpp engine/batch/*.h engine/batch/*.cpp \
-        engine/conversion_text.h engine/score_scales.h
+        engine/conversion_text.h engine/score_scales.h engine/stats/stats_text.h engine/stats/stats_text.cpp
 }
 merge() { # PO_FILE POT_FILE OUTPUT
     msgmerge --quiet --no-location --no-fuzzy-matching -o "$3" "$1" "$2"

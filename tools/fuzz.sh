@@ -23,9 +23,10 @@ fi
 # Longest input per target: 512 bytes hold a number text long enough to
 # overflow a double (309 digits) or a form of ten ordinary ones; 384 bytes are
 # 64 keys, a long typing run; 4096 bytes are enough CSV for the reader's
-# limit (256 bytes at most there) to be met several times.
-targets=(fuzz_number_text fuzz_calculate fuzz_key_rules fuzz_csv_reader)
-declare -A max_len=([fuzz_number_text]=512 [fuzz_calculate]=512 [fuzz_key_rules]=384 [fuzz_csv_reader]=4096)
+# limit (256 bytes at most there) to be met several times, and for a norms
+# file of a few groups and rows.
+targets=(fuzz_number_text fuzz_calculate fuzz_key_rules fuzz_csv_reader fuzz_norms_file)
+declare -A max_len=([fuzz_number_text]=512 [fuzz_calculate]=512 [fuzz_key_rules]=384 [fuzz_csv_reader]=4096 [fuzz_norms_file]=4096)
 
 cd "$root"
 cmake --preset fuzz -B "$build" --log-level=WARNING

@@ -6,10 +6,12 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <vector>
 
 #include "engine/batch/batch_options.h"
 #include "engine/batch/block_pipeline.h"
 #include "engine/batch/byte_stream.h"
+#include "engine/batch/text_encoding.h"
 
 namespace morvane::batch {
 
@@ -24,8 +26,11 @@ struct BatchSummary {
         finished,    // every row written: converted, empty or refused
         emptyInput,  // no header, nothing written
         noColumn,    // a column the options name is not in the header
-        noScale,     // ScoreSource::columnsScale, and the column is not named after a scale
-        badInput,    // not CSV, not UTF-8, a record too long: `problem` names the line
+        // No column was named, and the header has none named after the
+        // input, or several: `columns` lists the header for the user to choose.
+        columnNotChosen,
+        noScale,   // ScoreSource::columnsScale, and the column is not named after a scale
+        badInput,  // not CSV, not UTF-8, a record too long: `problem` names the line
         readFailed,
         writeFailed,
         cancelled,
@@ -35,9 +40,26 @@ struct BatchSummary {
     std::uint64_t rows = 0;  // after the header
     RowTally tally;          // its refusals carry file line numbers
     char delimiter = ',';    // as given or guessed
+    // The header's names, for noColumn and columnNotChosen, so that the user
+    // can pick one.
+    std::vector<std::string> columns;
+    // Columns taken where the header repeats their name: the first of those.
+    struct RepeatedName {
+        std::string name;
+        std::size_t number = 0;  // from 1
+        std::size_t alike = 0;   // columns of that name
+    };
+    std::vector<RepeatedName> repeatedNames;
+    TextEncoding encoding = TextEncoding::utf8;
+    bool encodingGuessed = false;  // Windows-1252, since the file is not UTF-8
 };
 
 using BatchProgressCallback = std::function<void(const BatchProgress &)>;
+
+// The index of a column in the header, or nothing with the problem in the
+// wording's language ("line 1: no column 'age' in the header").
+std::optional<std::size_t> FindColumn(const ColumnChoice &choice, const std::vector<std::string> &names,
+                                      std::string &problem, const Wording &wording = EnglishWording());
 
 // Converts a CSV file: the header is written back with one column per output
 // scale and a message column added, then every row with its results, in input

@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/batch/block_pipeline.h"
 #include "engine/batch/csv_input.h"
+#include "engine/batch/norms_lookup.h"
 #include "engine/normal_curve.h"
 #include "engine/score_scales.h"
 
@@ -15,8 +17,9 @@ namespace morvane::batch {
 
 // A column by its header name, or by its number counted from 1. A name that
 // is all digits means that header name when there is one, else the number.
+// Empty: the column the header names after the input (see FindScoreColumn).
 struct ColumnChoice {
-    std::string text = "1";
+    std::string text;
 };
 
 // What the score column holds.
@@ -24,7 +27,20 @@ enum class ScoreSource {
     scale,         // scores on `BatchOptions::scale`
     raw,           // raw scores, with a mean and SD given or read per row
     columnsScale,  // scores on the scale the score column is named after
+    // Percentile ranks with decimals, strictly between 0 and 100, as test
+    // manuals print them (0.5, 99.9), read through the exact normal curve.
+    percentileRank,
 };
+
+// How percentile ranks with decimals are named on command lines and headers.
+inline constexpr std::string_view kPercentileRankKey = "pr";
+
+// How the input's bytes are read: UTF-8 unless they are not, or as said.
+enum class EncodingChoice { automatic, utf8, windows1252, latin1 };
+
+// The cells that mean "no score" when no list is given: R's and SPSS's
+// markers and those of German, French and Spanish score sheets.
+inline std::vector<std::string> DefaultMissingMarkers() { return {"NA", "N/A", "-", ".", "n.v.", "n.d."}; }
 
 inline std::vector<ScaleId> EveryScale() {
     std::vector<ScaleId> scales;
@@ -42,6 +58,9 @@ struct BatchOptions {
     std::optional<double> sd;
     std::optional<ColumnChoice> meanColumn;
     std::optional<ColumnChoice> sdColumn;
+    // Raw scores read through norms from a sample instead; `source` is then
+    // not looked at.
+    std::optional<NormsChoice> norms;
 
     // The scales written, in this order, followed by the message column;
     // by default every scale, in the window's order.
@@ -50,6 +69,10 @@ struct BatchOptions {
 
     std::optional<char> delimiter;     // guessed from the header line when not given
     std::optional<bool> decimalComma;  // on with ';' as the delimiter when not given
+    // Score cells holding one of these (any case, blanks around them aside)
+    // are left empty, like an empty cell.
+    std::vector<std::string> missingMarkers = DefaultMissingMarkers();
+    EncodingChoice encoding = EncodingChoice::automatic;
 
     CsvLimits limits;
     PipelineSettings pipeline;

@@ -27,6 +27,9 @@ struct RowTally {
     std::uint64_t empty = 0;
     std::uint64_t refused = 0;
     std::vector<RowNote> firstRefusals;  // in line order, as many as the job keeps
+    // Refused rows whose cell was not a number with a decimal point and is
+    // one with a decimal comma.
+    std::uint64_t refusedButCommaNumbers = 0;
 };
 
 // What a worker makes of one block: the output bytes for its records, the

@@ -63,7 +63,9 @@ CellNumber ReadCellNumber(std::string_view cell, char decimalSeparator) noexcept
 
     if (p == end && digitCount <= kExactDigits) {
         const double magnitude = static_cast<double>(digits) / kPowersOfTen[fractionDigits];
-        return {CellKind::number, negative ? -magnitude : magnitude};
+        const auto exact = static_cast<std::int64_t>(digits);
+        return {CellKind::number, negative ? -magnitude : magnitude, negative ? -exact : exact,
+                static_cast<int>(fractionDigits)};
     }
     if (p != end && (*p == 'e' || *p == 'E')) p = EndOfExponent(p, end);
     if (p != end) return {CellKind::notNumber, 0};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace morvane::batch {
@@ -10,6 +11,10 @@ enum class CellKind { empty, number, notNumber };
 struct CellNumber {
     CellKind kind = CellKind::empty;
     double value = 0;
+    // The number as the decimal it was written as, digits * 10^-places, for
+    // up to 15 digits without an exponent; places is -1 otherwise.
+    std::int64_t digits = 0;
+    int places = -1;
 };
 
 // Strict reading of a file cell, unlike the window's lenient TextToNumber: the

@@ -12,14 +12,44 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Whether a line break outside quotes ends the first line of `bytes`.
+// Whether `bytes` hold the end of their first line, outside quotes, and enough
+// after a CR to tell a CR line end from CRLF and CRCRLF.
 bool HoldsLineEnd(std::string_view bytes) {
     bool quoted = false;
-    for (const char c : bytes) {
+    for (std::size_t k = 0; k < bytes.size(); ++k) {
+        const char c = bytes[k];
         if (c == '"') quoted = !quoted;
-        if (c == '\n' && !quoted) return true;
+        if (quoted) continue;
+        if (c == '\n' || (c == '\r' && k + 2 < bytes.size())) return true;
     }
     return false;
+}
+
+// Whether the first line ends with a CR alone, as on the old Mac OS: a CR
+// before LF, or two, are part of a CRLF line end. Looks for the line end in
+// the first `within` bytes.
+bool FirstLineEndsWithLoneCr(std::string_view bytes, std::size_t within) {
+    bool quoted = false;
+    for (std::size_t k = 0; k < bytes.size() && k < within; ++k) {
+        const char c = bytes[k];
+        if (c == '"') quoted = !quoted;
+        if (quoted || (c != '\r' && c != '\n')) continue;
+        if (c == '\n') return false;
+        const std::string_view after = bytes.substr(k + 1, 2);
+        return !(after.starts_with('\n') || after == "\r\n");
+    }
+    return false;
+}
+
+// Excel writes "sep=;" as a first line to name the delimiter; the length of
+// that line with its line break, or 0 when the first line is not one.
+std::size_t SeparatorLineLength(std::string_view bytes) {
+    if (!bytes.starts_with("sep=") || bytes.size() < 6) return 0;
+    const char delimiter = bytes[4];
+    if (delimiter == '"' || delimiter == '\n' || delimiter == '\r') return 0;
+    for (const std::string_view end : {"\n", "\r\n", "\r\r\n"})
+        if (bytes.substr(5).starts_with(end)) return 5 + end.size();
+    return 0;
 }
 
 }  // namespace
@@ -33,6 +63,7 @@ bool CsvInput::fill(std::size_t wanted) {
     const std::size_t got = source_.read(pending_.data() + old, wanted);
     pending_.resize(old + got);
     bytesRead_ += got;
+    if (crLines_) toLineFeeds(old);
     if (got == 0) {
         inputEnded_ = true;
         failed_ = !source_.failure().empty();
@@ -52,9 +83,32 @@ CsvInput::Step CsvInput::readHeader(std::optional<char> delimiter, CsvHeader &he
 
     // The guess looks at the header line alone, so it waits for all of it:
     // a guess from part of it could differ from one from the whole.
-    while (!HoldsLineEnd(pending_) && pending_.size() <= limits_.recordLimit && fill(limits_.blockSize)) {
+    const auto waitForLineEnd = [&] {
+        while (!HoldsLineEnd(pending_) && pending_.size() <= limits_.recordLimit && fill(limits_.blockSize)) {
+        }
+        return !failed_;
+    };
+    if (!waitForLineEnd()) return Step::failed;
+    // Lines that end with a CR alone are read as LF lines, and every line of
+    // the output ends with a CR again.
+    // Only a line end within the record limit counts, so that how much was
+    // read cannot change the answer; a longer first line is refused anyway.
+    const std::size_t decided = limits_.recordLimit > 1 ? limits_.recordLimit - 1 : 0;
+    if (FirstLineEndsWithLoneCr(std::string_view(pending_).substr(0, decided + 2), decided)) {
+        crLines_ = true;
+        toLineFeeds(0);
     }
-    if (failed_) return Step::failed;
+    header.crLines = crLines_;  // an error's line is counted in LF lines too
+    std::uint64_t line = 1;
+    if (const std::size_t length = SeparatorLineLength(pending_)) {
+        header.separatorLine = pending_.substr(0, length);
+        if (crLines_) header.separatorLine.back() = '\r';
+        if (!delimiter) delimiter = pending_[4];
+        pending_.erase(0, length);
+        bytesHandedOut_ += length;
+        line = 2;
+        if (!waitForLineEnd()) return Step::failed;
+    }
     const std::string_view headerStart = std::string_view(pending_).substr(0, limits_.recordLimit);
     const CsvParser parser(delimiter.value_or(GuessDelimiter(headerStart)), limits_.recordLimit);
 
@@ -62,7 +116,7 @@ CsvInput::Step CsvInput::readHeader(std::optional<char> delimiter, CsvHeader &he
     while (true) {
         if (pending_.empty() && inputEnded_) return Step::end;
         const auto step = pending_.empty() ? CsvParser::Step::needMore
-                                           : parser.parse(pending_, inputEnded_, 1, record, error);
+                                           : parser.parse(pending_, inputEnded_, line, record, error);
         if (step == CsvParser::Step::error) return Step::error;
         if (step == CsvParser::Step::record) {
             header.delimiter = parser.delimiter();
@@ -72,8 +126,8 @@ CsvInput::Step CsvInput::readHeader(std::optional<char> delimiter, CsvHeader &he
     }
 
     header.bytes = record.bytes();
-    header.lineBreak = record.lineBreak();
-    header.bodyLine = 1 + record.lineBreaks();
+    header.lineBreak = crLines_ && !record.lineBreak().empty() ? "\r" : record.lineBreak();
+    header.bodyLine = line + record.lineBreaks();
     header.names.clear();
     for (std::size_t k = 0; k < record.fieldCount(); ++k) header.names.emplace_back(record.field(k));
     bytesHandedOut_ += record.size();
@@ -82,6 +136,21 @@ CsvInput::Step CsvInput::readHeader(std::optional<char> delimiter, CsvHeader &he
     insideQuotes_ = false;
     lastBoundary_ = 0;
     return Step::ok;
+}
+
+void CsvInput::toLineFeeds(std::size_t from) {
+    std::size_t to = from;
+    for (std::size_t k = from; k < pending_.size(); ++k) {
+        const char c = pending_[k];
+        // The CR of a CRLF has become an LF already.
+        if (c == '\n' && afterCr_) {
+            afterCr_ = false;
+            continue;
+        }
+        afterCr_ = c == '\r';
+        pending_[to++] = afterCr_ ? '\n' : c;
+    }
+    pending_.resize(to);
 }
 
 void CsvInput::scanForBoundary() {

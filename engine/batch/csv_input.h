@@ -22,8 +22,14 @@ struct CsvLimits {
 struct CsvHeader {
     bool byteOrderMark = false;  // the file started with one; written back on output
     char delimiter = ',';
+    // Excel's "sep=;" line before the header, with its line break, as it came;
+    // empty when there is none.
+    std::string separatorLine;
     std::string bytes;      // the header record as it came, without its line break
     std::string lineBreak;  // its line break, or empty when the file is this one line
+    // The file's lines end with a CR alone: the records after the header are
+    // read with LF line breaks instead, and `lineBreak` is "\r".
+    bool crLines = false;
     std::vector<std::string> names;
     std::uint64_t bodyLine = 2;  // the line the first record after it starts on
 };
@@ -73,8 +79,8 @@ public:
     explicit CsvInput(ByteSource &source, CsvLimits limits = {});
 
     // Reads up to the end of the header record, guessing the delimiter from
-    // it unless one is given. `end` for an empty input (a byte-order mark
-    // alone included), `failed` when the source failed (see failure()).
+    // it unless one is given or a "sep=" line before it names one. `end` for an empty input (a byte-order
+    // mark alone included), `failed` when the source failed (see failure()).
     Step readHeader(std::optional<char> delimiter, CsvHeader &header, CsvError &error);
 
     // The next block after the header; `end` when no bytes are left.
@@ -85,7 +91,8 @@ public:
     const CsvLimits &limits() const { return limits_; }
 
 private:
-    bool fill(std::size_t wanted);  // false at the end of the input or on a failure
+    bool fill(std::size_t wanted);       // false at the end of the input or on a failure
+    void toLineFeeds(std::size_t from);  // CR and CRLF in pending_ from there on to LF
     void scanForBoundary();
 
     ByteSource &source_;
@@ -94,6 +101,8 @@ private:
     bool inputEnded_ = false;
     bool failed_ = false;
     bool finished_ = false;
+    bool crLines_ = false;
+    bool afterCr_ = false;  // the last byte toLineFeeds saw was a CR
     std::uint64_t bytesRead_ = 0;
     std::uint64_t bytesHandedOut_ = 0;
     std::uint64_t sequence_ = 0;

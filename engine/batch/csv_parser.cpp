@@ -15,13 +15,18 @@ std::uint32_t CountLineBreaks(const char *begin, const char *end) {
 }
 
 // A record ends at its line break; a CR is part of it only right before LF.
+// Two CRs before LF are one line end too: a CRLF file that passed through a
+// tool which turned its LFs into CRLFs again.
 struct Ending {
     const char *contentEnd;
     std::string_view lineBreak;
 };
 
 Ending EndAtLineFeed(const char *lineFeed, const char *fieldStart) {
-    if (lineFeed > fieldStart && lineFeed[-1] == '\r') return {lineFeed - 1, {lineFeed - 1, 2}};
+    if (lineFeed > fieldStart && lineFeed[-1] == '\r') {
+        if (lineFeed - 1 > fieldStart && lineFeed[-2] == '\r') return {lineFeed - 2, {lineFeed - 2, 3}};
+        return {lineFeed - 1, {lineFeed - 1, 2}};
+    }
     return {lineFeed, {lineFeed, 1}};
 }
 
@@ -126,9 +131,10 @@ CsvParser::Step CsvParser::parseWithin(std::string_view input, bool atEnd, std::
                 break;
             }
             if (*p == '\r') {
-                if (p + 1 == end && !atEnd) return Step::needMore;
-                if (p + 1 != end && p[1] == '\n') {
-                    ending = {p, {p, 2}};
+                const char *const lineFeed = p + 1 != end && p[1] == '\r' ? p + 2 : p + 1;
+                if (lineFeed >= end && !atEnd) return Step::needMore;
+                if (lineFeed != end && *lineFeed == '\n') {
+                    ending = EndAtLineFeed(lineFeed, p);
                     break;
                 }
             }

@@ -20,7 +20,7 @@ public:
     // The record's bytes as they came, without its line break, so that writing
     // them back keeps the quoting exactly.
     std::string_view bytes() const { return bytes_; }
-    // "\n", "\r\n", or empty for a last record with none.
+    // "\n", "\r\n", "\r\r\n", or empty for a last record with none.
     std::string_view lineBreak() const { return lineBreak_; }
     std::size_t size() const { return bytes_.size() + lineBreak_.size(); }
     // Line breaks read with the record, quoted ones and its own included.
@@ -65,7 +65,7 @@ private:
 
 // Reads records (RFC 4180) from memory: fields split by the delimiter, quoted
 // fields holding delimiters, line breaks and doubled quotes, records ended by
-// LF or CRLF. Text after a closing quote, a quote inside an unquoted field, an
+// LF, CRLF or CRCRLF. Text after a closing quote, a quote inside an unquoted field, an
 // unclosed quote at the end of the input, bytes that are not UTF-8 and NUL
 // bytes are errors naming their line, and so is a record longer than the limit
 // (line break included), unless a fault within the limit comes first.

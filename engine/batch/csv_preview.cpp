@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/batch/csv_preview.h"
 
+#include "engine/batch/text_encoding.h"
+
 namespace morvane::batch {
 
 CsvPreview ReadCsvPreview(ByteSource &source, std::size_t rowsWanted, const CsvLimits &limits,
                           const Wording &wording) {
     CsvPreview preview;
-    CsvInput input(source, limits);
+    DecodedSource text(source, EncodingChoice::automatic, wording);
+    CsvInput input(text, limits);
     CsvHeader header;
     CsvError error;
     switch (input.readHeader(std::nullopt, header, error)) {

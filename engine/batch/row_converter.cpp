@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/batch/row_converter.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/batch/cell_number.h"
+#include "engine/batch/column_rule.h"
 #include "engine/batch/csv_output.h"
+#include "engine/batch/percentile_rank.h"
 #include "engine/batch/row_messages.h"
 #include "engine/batch/score_text.h"
 #include "engine/conversion_text.h"
@@ -24,7 +27,8 @@ std::uint64_t Mixed(std::uint64_t bits) {
 
 }  // namespace
 
-RowConverter::RowConverter(const RowPlan &plan) : plan_(plan), cache_(kCacheSize) {
+RowConverter::RowConverter(const RowPlan &plan)
+    : plan_(plan), mean_(ShortDecimal(plan.mean)), sd_(ShortDecimal(plan.sd)), cache_(kCacheSize) {
     for (const ScaleId scale : plan.outputs) patterns_.push_back(ScaleOf(scale).outputPattern);
 }
 
@@ -36,13 +40,31 @@ void RowConverter::convert(const CsvBlock &block, BlockResult &result) {
     CsvError error;
     BlockRecords::Step step;
     std::uint64_t line = 0;
+    // Read once: the compiler cannot know that appending leaves the plan alone.
+    const bool ownLineBreaks = plan_.keepRowLineBreaks;
+    const std::string_view planLineBreak = plan_.lineBreak;
     while ((step = records.next(record, error)) == BlockRecords::Step::record) {
+        std::string_view lineBreak = record.lineBreak();
+        if (lineBreak.empty() || !ownLineBreaks) lineBreak = planLineBreak;
+        // A blank line stays one: as a row of empty cells, other readers
+        // would take it for a record.
+        if (record.bytes().empty()) {
+            ++result.tally.empty;
+            result.bytes.append(lineBreak);
+            line = records.linesRead();
+            continue;
+        }
+        const std::size_t rowStart = ownLineBreaks ? 0 : result.bytes.size();
         result.bytes.append(record.bytes());
         if (record.fieldCount() < plan_.headerWidth)
             result.bytes.append(plan_.headerWidth - record.fieldCount(), plan_.delimiter);
         convertRow(record, line, result);
-        result.bytes.append(record.lineBreak().empty() ? std::string_view(plan_.lineBreak)
-                                                       : record.lineBreak());
+        // A quoted line break in an old Mac file goes back as the CR it was,
+        // in its cell and in a message quoting the cell.
+        if (!ownLineBreaks) [[unlikely]]
+            std::replace(result.bytes.begin() + static_cast<std::ptrdiff_t>(rowStart), result.bytes.end(),
+                         '\n', '\r');
+        result.bytes.append(lineBreak);
         line = records.linesRead();
     }
     if (step == BlockRecords::Step::error) result.error = error;
@@ -50,8 +72,6 @@ void RowConverter::convert(const CsvBlock &block, BlockResult &result) {
 }
 
 void RowConverter::convertRow(const CsvRecord &record, std::uint64_t line, BlockResult &result) {
-    // A blank line has no score, like an empty cell.
-    if (record.bytes().empty()) return leaveEmpty(result);
     // A cell more than the header names shifts every cell after it: the
     // scores written would stand under the wrong scales' names.
     if (record.fieldCount() > plan_.headerWidth) {
@@ -75,10 +95,18 @@ void RowConverter::convertRow(const CsvRecord &record, std::uint64_t line, Block
     const std::string_view scoreCell = record.field(plan_.scoreIndex);
     const CellNumber score = ReadCellNumber(scoreCell, plan_.decimalSeparator);
     if (score.kind == CellKind::empty) return leaveEmpty(result);
-    if (score.kind == CellKind::notNumber)
+    if (score.kind == CellKind::notNumber) {
+        if (isMissingMarker(scoreCell)) return leaveEmpty(result);
+        countIfDecimalComma(scoreCell, result);
         return refuse([&](const Wording &w) { return NotANumberMessage(scoreCell, w); }, line, result);
+    }
+    if (plan_.norms) return convertThroughNorms(record, score.value, scoreCell, line, result);
 
     double distribution[2] = {plan_.mean, plan_.sd};
+    // The decimals the cells were written as, for the exact z of a raw score
+    // with its own mean and SD.
+    std::optional<Decimal> decimals[3] = {std::nullopt, mean_, sd_};
+    if (score.places >= 0) decimals[0] = Decimal{score.digits, score.places};
     const std::array<std::pair<std::optional<std::size_t>, std::string_view>, 2> perRow{
         {{plan_.meanIndex, kRoleMean}, {plan_.sdIndex, kRoleSd}}};
     for (std::size_t k = 0; k < perRow.size(); ++k) {
@@ -86,24 +114,55 @@ void RowConverter::convertRow(const CsvRecord &record, std::uint64_t line, Block
         if (!index) continue;
         const std::string_view cell = record.field(*index);
         const CellNumber number = ReadCellNumber(cell, plan_.decimalSeparator);
-        if (number.kind == CellKind::empty) {
+        if (number.kind == CellKind::empty || (number.kind == CellKind::notNumber && isMissingMarker(cell))) {
             const std::string_view empty = role;
             return refuse([=](const Wording &w) { return EmptyDistributionMessage(empty, w); }, line, result);
         }
-        if (number.kind == CellKind::notNumber)
+        if (number.kind == CellKind::notNumber) {
+            countIfDecimalComma(cell, result);
             return refuse([&](const Wording &w) { return NotANumberMessage(cell, w); }, line, result);
+        }
         distribution[k] = number.value;
+        decimals[k + 1] =
+            number.places >= 0 ? std::optional(Decimal{number.digits, number.places}) : std::nullopt;
     }
-    convertNumbers(score.value, distribution[0], distribution[1], line, result);
+    std::optional<Fraction> exactZ;
+    if (!plan_.scale && decimals[0] && decimals[1] && decimals[2])
+        exactZ = ExactZ(*decimals[0], *decimals[1], *decimals[2]);
+    convertNumbers(score.value, distribution[0], distribution[1], line, result, exactZ);
+}
+
+void RowConverter::convertThroughNorms(const CsvRecord &record, double raw, std::string_view rawCell,
+                                       std::uint64_t line, BlockResult &result) {
+    const auto trimmed = [](std::string_view text) {
+        const auto first = text.find_first_not_of(" \t");
+        return first == std::string_view::npos ? std::string_view()
+                                               : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    };
+    std::string_view group = plan_.group;
+    if (plan_.groupIndex)
+        group = *plan_.groupIndex < record.fieldCount() ? trimmed(record.field(*plan_.groupIndex)) : "";
+    NormsLookup::Reading reading;
+    if (!group.empty()) reading = plan_.norms->read(group, raw);
+    if (group.empty() || reading.miss != NormsLookup::Miss::none) {
+        return refuse([&](const Wording &w) { return NormsMissMessage(reading, group, trimmed(rawCell), w); },
+                      line, result);
+    }
+    const ConversionResult converted = Convert(StandardScoreInput{ScaleId::z, reading.z}, plan_.method);
+    if (const auto &refusal = converted.refusal)
+        return refuse([&](const Wording &w) { return RefusalMessage(*refusal, w); }, line, result);
+    writeCells(converted, result.bytes);
+    ++result.tally.converted;
 }
 
 void RowConverter::convertNumbers(double score, double mean, double sd, std::uint64_t line,
-                                  BlockResult &result) {
+                                  BlockResult &result, const std::optional<Fraction> &exactZ) {
     const ConversionInput input = plan_.scale ? ConversionInput{StandardScoreInput{*plan_.scale, score}}
                                               : ConversionInput{RawScoreInput{score, mean, sd}};
     // With a mean and SD per row, inputs hardly ever repeat: no cache.
     if (plan_.meanIndex || plan_.sdIndex) {
-        const ConversionResult converted = Convert(input, plan_.method);
+        const ConversionResult converted =
+            exactZ ? Convert(input, plan_.method, exactZ) : Convert(input, plan_.method);
         if (const auto &refusal = converted.refusal)
             return refuse([&](const Wording &w) { return RefusalMessage(*refusal, w); }, line, result);
         writeCells(converted, result.bytes);
@@ -114,23 +173,27 @@ void RowConverter::convertNumbers(double score, double mean, double sd, std::uin
     const auto scoreBits = std::bit_cast<std::uint64_t>(score);
     CachedCells &entry = cache_[Mixed(scoreBits) % cache_.size()];
     if (!entry.filled || entry.score != scoreBits) {
-        const ConversionResult converted = Convert(input, plan_.method);
+        const std::optional<ConversionResult> converted =
+            plan_.percentileRank ? ConvertPercentileRank(score) : Convert(input, plan_.method);
         // Field by field, so that the strings keep their buffers.
         entry.score = scoreBits;
         entry.filled = true;
-        entry.refused = !converted.converted();
+        entry.refused = !converted || !converted->converted();
         entry.cells.clear();
         entry.message.clear();
-        entry.refusal = converted.refusal;
-        if (converted.refusal)
-            entry.message = RefusalMessage(*converted.refusal);
+        entry.refusal = converted ? converted->refusal : std::nullopt;
+        if (!converted)
+            entry.message = PercentileRankRangeMessage();
+        else if (converted->refusal)
+            entry.message = RefusalMessage(*converted->refusal);
         else
-            writeCells(converted, entry.cells);
+            writeCells(*converted, entry.cells);
     }
     if (entry.refused) {
         return refuse(
             [&](const Wording &w) {
-                return &w == &EnglishWording() ? entry.message : RefusalMessage(*entry.refusal, w);
+                if (&w == &EnglishWording()) return entry.message;
+                return entry.refusal ? RefusalMessage(*entry.refusal, w) : PercentileRankRangeMessage(w);
             },
             line, result);
     }
@@ -157,7 +220,10 @@ void RowConverter::writeCells(const ConversionResult &converted, std::string &ou
         const bool quoted = quoteZ && pattern == OutputPattern::signedTwoDecimals;
         *end++ = plan_.delimiter;
         if (quoted) *end++ = '"';
-        end = AppendScoreText(end, value.value, pattern, value.heldAtLimit, plan_.decimalSeparator);
+        end = value.shownUnits
+                  ? AppendRoundedText(end, *value.shownUnits, pattern, value.heldAtLimit,
+                                      plan_.decimalSeparator)
+                  : AppendScoreText(end, value.value, pattern, value.heldAtLimit, plan_.decimalSeparator);
         if (quoted) *end++ = '"';
     }
     *end++ = plan_.delimiter;  // the empty message
@@ -174,6 +240,19 @@ void RowConverter::refuse(const Words &words, std::uint64_t line, BlockResult &r
         if (plan_.noteWording) message = words(*plan_.noteWording);
         result.tally.firstRefusals.push_back({line, std::move(message)});
     }
+}
+
+bool RowConverter::isMissingMarker(std::string_view cell) const {
+    if (plan_.missingMarkers.empty()) return false;
+    const std::string loose = LooseName(cell);
+    for (const std::string &marker : plan_.missingMarkers)
+        if (loose == marker) return true;
+    return false;
+}
+
+void RowConverter::countIfDecimalComma(std::string_view cell, BlockResult &result) const {
+    if (plan_.decimalSeparator == ',') return;
+    if (ReadCellNumber(cell, ',').kind == CellKind::number) ++result.tally.refusedButCommaNumbers;
 }
 
 void RowConverter::leaveEmpty(BlockResult &result) const {

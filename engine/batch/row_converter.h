@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/batch/block_pipeline.h"
+#include "engine/batch/norms_lookup.h"
 #include "engine/conversion.h"
 #include "engine/wording.h"
 
@@ -17,11 +18,16 @@ namespace morvane::batch {
 // The options once the header has been read: columns as indexes from 0.
 struct RowPlan {
     std::optional<ScaleId> scale;  // standard scores on it; raw scores when empty
+    bool percentileRank = false;   // percentile ranks with decimals, whatever `scale` says
     std::size_t scoreIndex = 0;
     std::optional<std::size_t> meanIndex;  // raw scores with a mean per row
     std::optional<std::size_t> sdIndex;
     double mean = 0;  // otherwise the raw scores' one distribution
     double sd = 1;
+    // Raw scores through norms, in the group of a column or the one given.
+    const NormsLookup *norms = nullptr;
+    std::optional<std::size_t> groupIndex;
+    std::string group;
     std::vector<ScaleId> outputs;
     NormalCurveMethod method = NormalCurveMethod::classic;
     char delimiter = ',';
@@ -29,6 +35,11 @@ struct RowPlan {
     // Short rows are padded to it, so the new columns line up; longer ones are refused.
     std::size_t headerWidth = 1;
     std::string lineBreak = "\n";  // for a last row that has none
+    // False when the reader has turned the file's own line breaks into LF
+    // (an old Mac file's CR): every row then ends with `lineBreak`.
+    bool keepRowLineBreaks = true;
+    // Cells meaning "no score", as LooseName writes them.
+    std::vector<std::string> missingMarkers;
     std::size_t refusalsKept = 100;
     std::size_t recordLimit = kDefaultRecordLimit;
     // The wording of the refused rows kept as notes, for a window or a
@@ -52,21 +63,30 @@ private:
         bool filled = false;
         bool refused = false;
         std::string cells;
-        std::string message;  // English, for the file
-        std::optional<Refusal> refusal;
+        std::string message;             // English, for the file
+        std::optional<Refusal> refusal;  // none for a refused percentile rank
     };
     static constexpr std::size_t kCacheSize = 4096;
 
     void convertRow(const CsvRecord &record, std::uint64_t line, BlockResult &result);
-    void convertNumbers(double score, double mean, double sd, std::uint64_t line, BlockResult &result);
+    void convertThroughNorms(const CsvRecord &record, double raw, std::string_view rawCell,
+                             std::uint64_t line, BlockResult &result);
+    void convertNumbers(double score, double mean, double sd, std::uint64_t line, BlockResult &result,
+                        const std::optional<Fraction> &exactZ = std::nullopt);
     void writeCells(const ConversionResult &converted, std::string &out) const;
     // A refused row: its message in English in the file, and in the notes'
     // wording among the rows kept as notes. `words` writes it in a wording.
     template <typename Words>
     void refuse(const Words &words, std::uint64_t line, BlockResult &result) const;
     void leaveEmpty(BlockResult &result) const;
+    bool isMissingMarker(std::string_view cell) const;
+    // A cell refused as not a number that a decimal comma would read is
+    // counted, so that a file of such rows can be told what to do.
+    void countIfDecimalComma(std::string_view cell, BlockResult &result) const;
 
     const RowPlan &plan_;
+    // The options' one mean and SD as the decimals they were written as.
+    std::optional<Decimal> mean_, sd_;
     std::vector<OutputPattern> patterns_;  // of plan_.outputs
     std::vector<CachedCells> cache_;
 };

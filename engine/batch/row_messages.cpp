@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/batch/row_messages.h"
 
+#include "engine/number_text.h"
+
 namespace morvane::batch {
 namespace {
 
@@ -32,8 +34,19 @@ constexpr MarkedText kNoSdColumn =
 //: A row with more cells than the header has names: %1 its columns, %2 the header's.
 constexpr MarkedText kTooManyColumns =
     MarkText("morvane::RowMessages", "The row has %1 columns; the header has %2.");
+//: A percentile rank with decimals (0.5, 99.9) outside what it can be.
+constexpr MarkedText kRankOutOfRange =
+    MarkText("morvane::RowMessages", "A percentile rank must be greater than 0 and less than 100.");
 constexpr MarkedText kEmptyMean = MarkText("morvane::RowMessages", "The raw score mean is empty.");
 constexpr MarkedText kEmptySd = MarkText("morvane::RowMessages", "The raw score sd is empty.");
+//: Converting through norms from a sample, a row whose group cell is empty.
+constexpr MarkedText kEmptyGroup = MarkText("morvane::RowMessages", "The group is empty.");
+//: A group the norms do not have: %1 the group, shortened when long.
+constexpr MarkedText kNoSuchGroup = MarkText("morvane::RowMessages", "The norms have no group \"%1\".");
+//: A raw score the group's norm table has no row for: %1 the score, %2 the group, %3 and %4 the
+//: lowest and the highest raw score of the table.
+constexpr MarkedText kOutsideNorms =
+    MarkText("morvane::RowMessages", "The raw score %1 is not in the norms of group \"%2\" (%3 to %4).");
 
 }  // namespace
 
@@ -54,8 +67,19 @@ std::string TooManyColumnsMessage(std::size_t columns, std::size_t headerColumns
     return wording.compose(kTooManyColumns, {std::to_string(columns), std::to_string(headerColumns)});
 }
 
+std::string PercentileRankRangeMessage(const Wording &wording) { return wording.text(kRankOutOfRange); }
+
 std::string EmptyDistributionMessage(std::string_view role, const Wording &wording) {
     return wording.text(role == kRoleSd ? kEmptySd : kEmptyMean);
+}
+
+std::string NormsMissMessage(const NormsLookup::Reading &reading, std::string_view group,
+                             std::string_view raw, const Wording &wording) {
+    if (group.empty()) return wording.text(kEmptyGroup);
+    if (reading.miss == NormsLookup::Miss::noGroup) return wording.compose(kNoSuchGroup, {Shortened(group)});
+    return wording.compose(kOutsideNorms,
+                           {Shortened(raw), Shortened(group), wording.number(PlainDecimal(reading.lowest)),
+                            wording.number(PlainDecimal(reading.highest))});
 }
 
 }  // namespace morvane::batch

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/batch/norms_lookup.h"
 #include "engine/wording.h"
 
 namespace morvane::batch {
@@ -22,8 +23,15 @@ std::string TooFewColumnsMessage(std::size_t columns, std::string_view role, std
 // The row has 5 columns; the header has 4.
 std::string TooManyColumnsMessage(std::size_t columns, std::size_t headerColumns,
                                   const Wording &wording = EnglishWording());
+// A percentile rank must be greater than 0 and less than 100.
+std::string PercentileRankRangeMessage(const Wording &wording = EnglishWording());
 // The mean (or the sd) of a raw score is empty.
 std::string EmptyDistributionMessage(std::string_view role, const Wording &wording = EnglishWording());
+
+// Why a raw score read through norms has no result: the group is empty, the
+// norms have no such group, or the raw score is not in its table.
+std::string NormsMissMessage(const NormsLookup::Reading &reading, std::string_view group,
+                             std::string_view raw, const Wording &wording = EnglishWording());
 
 inline constexpr std::string_view kRoleScore = "score";
 inline constexpr std::string_view kRoleMean = "mean";

@@ -74,7 +74,39 @@ std::int64_t RoundedHundredths(double magnitude) {
     return whole + (fraction > 0.5 ? 1 : 0);
 }
 
+// Writes a rounded result without its mark.
+char *AppendUnits(char *out, std::int64_t units, OutputPattern pattern, char decimalSeparator) {
+    const bool negative = units < 0;
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    if (pattern != OutputPattern::signedTwoDecimals) {
+        if (negative) *out++ = '-';
+        return AppendWhole(out, magnitude);
+    }
+    if (magnitude == 0) {
+        *out++ = '+';
+        *out++ = '0';
+        *out++ = decimalSeparator;
+        *out++ = '0';
+        return out;
+    }
+    *out++ = negative ? '-' : '+';
+    out = AppendWhole(out, magnitude / 100);
+    *out++ = decimalSeparator;
+    // Two decimals, the second only when it is not 0: "07" or "5".
+    const ShortNumber &decimals = kShortNumbers[100 + magnitude % 100];
+    std::memcpy(out, decimals.digits + 1, 2);
+    return out + (decimals.digits[2] == '0' ? 1 : 2);
+}
+
 }  // namespace
+
+char *AppendRoundedText(char *out, std::int64_t units, OutputPattern pattern, bool held,
+                        char decimalSeparator) {
+    out = AppendUnits(out, units, pattern, decimalSeparator);
+    if (held) *out++ = '*';
+    return out;
+}
 
 char *AppendScoreText(char *out, double value, OutputPattern pattern, bool held, char decimalSeparator) {
     const double magnitude = std::fabs(value);
@@ -88,23 +120,12 @@ char *AppendScoreText(char *out, double value, OutputPattern pattern, bool held,
         // Signed: converting to a signed integer is one instruction.
         auto rounded = static_cast<std::int64_t>(magnitude);
         rounded += magnitude - static_cast<double>(rounded) >= 0.5 ? 1 : 0;
-        if (value < 0 && rounded != 0) *out++ = '-';
-        out = AppendWhole(out, static_cast<std::uint64_t>(rounded));
+        // "-0" is written "0", as FormatScore writes it.
+        out = AppendUnits(out, value < 0 ? -rounded : rounded, pattern, decimalSeparator);
     } else if (const std::int64_t hundredths = RoundedHundredths(magnitude); hundredths < 0) {
         out = AppendSlow(out, value, pattern, decimalSeparator);
-    } else if (hundredths == 0) {
-        *out++ = '+';
-        *out++ = '0';
-        *out++ = decimalSeparator;
-        *out++ = '0';
     } else {
-        *out++ = value < 0 ? '-' : '+';
-        out = AppendWhole(out, static_cast<std::uint64_t>(hundredths / 100));
-        *out++ = decimalSeparator;
-        // Two decimals, the second only when it is not 0: "07" or "5".
-        const ShortNumber &decimals = kShortNumbers[100 + hundredths % 100];
-        std::memcpy(out, decimals.digits + 1, 2);
-        out += decimals.digits[2] == '0' ? 1 : 2;
+        out = AppendUnits(out, value < 0 ? -hundredths : hundredths, pattern, decimalSeparator);
     }
     if (held) *out++ = '*';
     return out;

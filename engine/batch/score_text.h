@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/score_scales.h"
 
@@ -20,5 +21,10 @@ inline constexpr std::size_t kScoreTextCapacity = 320;
 // half to tell.
 char *AppendScoreText(char *out, double value, OutputPattern pattern, bool held = false,
                       char decimalSeparator = '.');
+
+// Writes RoundedScoreText(units, pattern) the way AppendScoreText writes its
+// text: for a result whose rounding is already decided.
+char *AppendRoundedText(char *out, std::int64_t units, OutputPattern pattern, bool held = false,
+                        char decimalSeparator = '.');
 
 }  // namespace morvane::batch

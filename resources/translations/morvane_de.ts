@@ -98,6 +98,108 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
 </context>
 <context>
+    <name>morvane::Comparison</name>
+    <message>
+        <source>Jacobson &amp; Truax (1991)</source>
+        <translation>Jacobson &amp; Truax (1991)</translation>
+    </message>
+    <message>
+        <source>Iverson (2001)</source>
+        <translation>Iverson (2001)</translation>
+    </message>
+    <message>
+        <source>Chelune et al. (1993)</source>
+        <translation>Chelune et al. (1993)</translation>
+    </message>
+    <message>
+        <source>Crawford &amp; Garthwaite (2007)</source>
+        <translation>Crawford &amp; Garthwaite (2007)</translation>
+    </message>
+    <message>
+        <source>McSweeny et al. (1993)</source>
+        <translation>McSweeny et al. (1993)</translation>
+    </message>
+    <message>
+        <source>Payne &amp; Jones (1957)</source>
+        <translation>Payne &amp; Jones (1957)</translation>
+    </message>
+    <message>
+        <source>Crawford, Howell &amp; Garthwaite (1998)</source>
+        <translation>Crawford, Howell &amp; Garthwaite (1998)</translation>
+    </message>
+    <message>
+        <source>The reliability of score A must be greater than 0 and less than 1.</source>
+        <translation>Die Reliabilität von Wert A muss größer als 0 und kleiner als 1 sein.</translation>
+    </message>
+    <message>
+        <source>The reliability of score B must be greater than 0 and less than 1.</source>
+        <translation>Die Reliabilität von Wert B muss größer als 0 und kleiner als 1 sein.</translation>
+    </message>
+    <message>
+        <source>The test-retest correlation must be greater than 0 and less than 1.</source>
+        <translation>Die Retest-Korrelation muss größer als 0 und kleiner als 1 sein.</translation>
+    </message>
+    <message>
+        <source>The correlation of the two tests must be greater than -1 and less than 1.</source>
+        <translation>Die Korrelation der beiden Tests muss größer als -1 und kleiner als 1 sein.</translation>
+    </message>
+    <message>
+        <source>The correlation of the two tests cannot exceed the geometric mean of their reliabilities, %1.</source>
+        <extracomment>%1 is the square root of the product of both reliabilities, as in &quot;0.933&quot;.</extracomment>
+        <translation>Die Korrelation der beiden Tests kann das geometrische Mittel ihrer Reliabilitäten, %1, nicht übersteigen.</translation>
+    </message>
+    <message>
+        <source>The size of the norm sample is used only with the correlation of the two tests.</source>
+        <translation>Der Umfang der Normstichprobe wird nur mit der Korrelation der beiden Tests verwendet.</translation>
+    </message>
+    <message>
+        <source>The standard deviation at the first testing must be greater than 0.</source>
+        <translation>Die Standardabweichung bei der ersten Testung muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The standard deviation at the second testing must be greater than 0.</source>
+        <translation>Die Standardabweichung bei der zweiten Testung muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The norm sample must hold at least %1 people.</source>
+        <extracomment>%1 is the smallest number of people: 2 or 3.</extracomment>
+        <translation>Die Normstichprobe muss mindestens %1 Personen umfassen.</translation>
+    </message>
+    <message>
+        <source>The practice-adjusted method needs the mean practice gain, or the means at both testings.</source>
+        <translation>Die übungskorrigierte Methode braucht den mittleren Übungsgewinn oder die Mittelwerte beider Testungen.</translation>
+    </message>
+    <message>
+        <source>The regression-based method needs the means at both testings.</source>
+        <translation>Die regressionsbasierte Methode braucht die Mittelwerte beider Testungen.</translation>
+    </message>
+    <message>
+        <source>The common metric must be a scale with a mean and a standard deviation: z, T, Wechsler IQ, NCE, CEEB or AGCT.</source>
+        <translation>Die gemeinsame Metrik muss eine Skala mit Mittelwert und Standardabweichung sein: z, T, Wechsler-IQ, NCE, CEEB oder AGCT.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Which score a message is about, before the message itself: &quot;Score B: T scores must range from 1 to 99.&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Score A</source>
+        <translation>Wert A</translation>
+    </message>
+    <message>
+        <source>Score B</source>
+        <translation>Wert B</translation>
+    </message>
+    <message>
+        <source>First testing</source>
+        <translation>Erste Testung</translation>
+    </message>
+    <message>
+        <source>Second testing</source>
+        <translation>Zweite Testung</translation>
+    </message>
+</context>
+<context>
     <name>morvane::ConversionOptionsPanel</name>
     <message>
         <source>Column %1</source>
@@ -210,6 +312,10 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     <message>
         <source>Choose at least one scale to write.</source>
         <translation>Wählen Sie mindestens eine Skala zum Schreiben.</translation>
+    </message>
+    <message>
+        <source>Choose the column that holds the scores.</source>
+        <translation>Wählen Sie die Spalte mit den Werten.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +631,16 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <source>the file is empty</source>
         <extracomment>Why a file cannot be converted when it has no header at all.</extracomment>
         <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file is not %1 text</source>
+        <extracomment>The file&apos;s bytes are not text in the encoding it is read in: %1 names it (&quot;UTF-16&quot;, &quot;Windows-1252&quot;).</extracomment>
+        <translation>die Datei ist kein %1-Text</translation>
+    </message>
+    <message>
+        <source>a character of the output cannot be written in %1</source>
+        <extracomment>A character of the output that the file&apos;s encoding has no code for: %1 names the encoding.</extracomment>
+        <translation>ein Zeichen der Ausgabe lässt sich nicht in %1 schreiben</translation>
     </message>
 </context>
 <context>
@@ -1133,6 +1249,26 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <source>The row has %1 columns; the header has %2.</source>
         <extracomment>A row with more cells than the header has names: %1 its columns, %2 the header&apos;s.</extracomment>
         <translation>Die Zeile hat %1 Spalten; die Kopfzeile hat %2.</translation>
+    </message>
+    <message>
+        <source>A percentile rank must be greater than 0 and less than 100.</source>
+        <extracomment>A percentile rank with decimals (0.5, 99.9) outside what it can be.</extracomment>
+        <translation>Ein Prozentrang muss größer als 0 und kleiner als 100 sein.</translation>
+    </message>
+    <message>
+        <source>The group is empty.</source>
+        <extracomment>Converting through norms from a sample, a row whose group cell is empty.</extracomment>
+        <translation>Die Gruppe ist leer.</translation>
+    </message>
+    <message>
+        <source>The norms have no group &quot;%1&quot;.</source>
+        <extracomment>A group the norms do not have: %1 the group, shortened when long.</extracomment>
+        <translation>Die Normen haben keine Gruppe „%1“.</translation>
+    </message>
+    <message>
+        <source>The raw score %1 is not in the norms of group &quot;%2&quot; (%3 to %4).</source>
+        <extracomment>A raw score the group&apos;s norm table has no row for: %1 the score, %2 the group, %3 and %4 the lowest and the highest raw score of the table.</extracomment>
+        <translation>Der Rohwert %1 ist nicht in den Normen der Gruppe „%2“ (%3 bis %4).</translation>
     </message>
 </context>
 <context>

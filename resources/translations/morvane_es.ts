@@ -98,6 +98,108 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
 </context>
 <context>
+    <name>morvane::Comparison</name>
+    <message>
+        <source>Jacobson &amp; Truax (1991)</source>
+        <translation>Jacobson y Truax (1991)</translation>
+    </message>
+    <message>
+        <source>Iverson (2001)</source>
+        <translation>Iverson (2001)</translation>
+    </message>
+    <message>
+        <source>Chelune et al. (1993)</source>
+        <translation>Chelune et al. (1993)</translation>
+    </message>
+    <message>
+        <source>Crawford &amp; Garthwaite (2007)</source>
+        <translation>Crawford y Garthwaite (2007)</translation>
+    </message>
+    <message>
+        <source>McSweeny et al. (1993)</source>
+        <translation>McSweeny et al. (1993)</translation>
+    </message>
+    <message>
+        <source>Payne &amp; Jones (1957)</source>
+        <translation>Payne y Jones (1957)</translation>
+    </message>
+    <message>
+        <source>Crawford, Howell &amp; Garthwaite (1998)</source>
+        <translation>Crawford, Howell y Garthwaite (1998)</translation>
+    </message>
+    <message>
+        <source>The reliability of score A must be greater than 0 and less than 1.</source>
+        <translation>La fiabilidad de la puntuación A debe ser mayor que 0 y menor que 1.</translation>
+    </message>
+    <message>
+        <source>The reliability of score B must be greater than 0 and less than 1.</source>
+        <translation>La fiabilidad de la puntuación B debe ser mayor que 0 y menor que 1.</translation>
+    </message>
+    <message>
+        <source>The test-retest correlation must be greater than 0 and less than 1.</source>
+        <translation>La correlación test-retest debe ser mayor que 0 y menor que 1.</translation>
+    </message>
+    <message>
+        <source>The correlation of the two tests must be greater than -1 and less than 1.</source>
+        <translation>La correlación de los dos tests debe ser mayor que -1 y menor que 1.</translation>
+    </message>
+    <message>
+        <source>The correlation of the two tests cannot exceed the geometric mean of their reliabilities, %1.</source>
+        <extracomment>%1 is the square root of the product of both reliabilities, as in &quot;0.933&quot;.</extracomment>
+        <translation>La correlación de los dos tests no puede superar la media geométrica de sus fiabilidades, %1.</translation>
+    </message>
+    <message>
+        <source>The size of the norm sample is used only with the correlation of the two tests.</source>
+        <translation>El tamaño de la muestra normativa solo se usa con la correlación de los dos tests.</translation>
+    </message>
+    <message>
+        <source>The standard deviation at the first testing must be greater than 0.</source>
+        <translation>La desviación típica en la primera aplicación debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>The standard deviation at the second testing must be greater than 0.</source>
+        <translation>La desviación típica en la segunda aplicación debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>The norm sample must hold at least %1 people.</source>
+        <extracomment>%1 is the smallest number of people: 2 or 3.</extracomment>
+        <translation>La muestra normativa debe incluir al menos %1 personas.</translation>
+    </message>
+    <message>
+        <source>The practice-adjusted method needs the mean practice gain, or the means at both testings.</source>
+        <translation>El método corregido por práctica necesita la ganancia media por práctica, o las medias de ambas aplicaciones.</translation>
+    </message>
+    <message>
+        <source>The regression-based method needs the means at both testings.</source>
+        <translation>El método basado en la regresión necesita las medias de ambas aplicaciones.</translation>
+    </message>
+    <message>
+        <source>The common metric must be a scale with a mean and a standard deviation: z, T, Wechsler IQ, NCE, CEEB or AGCT.</source>
+        <translation>La métrica común debe ser una escala con media y desviación típica: z, T, CI de Wechsler, NCE, CEEB o AGCT.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Which score a message is about, before the message itself: &quot;Score B: T scores must range from 1 to 99.&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Score A</source>
+        <translation>Puntuación A</translation>
+    </message>
+    <message>
+        <source>Score B</source>
+        <translation>Puntuación B</translation>
+    </message>
+    <message>
+        <source>First testing</source>
+        <translation>Primera aplicación</translation>
+    </message>
+    <message>
+        <source>Second testing</source>
+        <translation>Segunda aplicación</translation>
+    </message>
+</context>
+<context>
     <name>morvane::ConversionOptionsPanel</name>
     <message>
         <source>Column %1</source>
@@ -210,6 +312,10 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <message>
         <source>Choose at least one scale to write.</source>
         <translation>Elija al menos una escala que escribir.</translation>
+    </message>
+    <message>
+        <source>Choose the column that holds the scores.</source>
+        <translation>Elija la columna de las puntuaciones.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +631,16 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <source>the file is empty</source>
         <extracomment>Why a file cannot be converted when it has no header at all.</extracomment>
         <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the file is not %1 text</source>
+        <extracomment>The file&apos;s bytes are not text in the encoding it is read in: %1 names it (&quot;UTF-16&quot;, &quot;Windows-1252&quot;).</extracomment>
+        <translation>el archivo no es texto %1</translation>
+    </message>
+    <message>
+        <source>a character of the output cannot be written in %1</source>
+        <extracomment>A character of the output that the file&apos;s encoding has no code for: %1 names the encoding.</extracomment>
+        <translation>un carácter de la salida no se puede escribir en %1</translation>
     </message>
 </context>
 <context>
@@ -1133,6 +1249,26 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <source>The row has %1 columns; the header has %2.</source>
         <extracomment>A row with more cells than the header has names: %1 its columns, %2 the header&apos;s.</extracomment>
         <translation>La fila tiene %1 columnas; el encabezado tiene %2.</translation>
+    </message>
+    <message>
+        <source>A percentile rank must be greater than 0 and less than 100.</source>
+        <extracomment>A percentile rank with decimals (0.5, 99.9) outside what it can be.</extracomment>
+        <translation>Un rango percentil debe ser mayor que 0 y menor que 100.</translation>
+    </message>
+    <message>
+        <source>The group is empty.</source>
+        <extracomment>Converting through norms from a sample, a row whose group cell is empty.</extracomment>
+        <translation>El grupo está vacío.</translation>
+    </message>
+    <message>
+        <source>The norms have no group &quot;%1&quot;.</source>
+        <extracomment>A group the norms do not have: %1 the group, shortened when long.</extracomment>
+        <translation>Los baremos no tienen el grupo «%1».</translation>
+    </message>
+    <message>
+        <source>The raw score %1 is not in the norms of group &quot;%2&quot; (%3 to %4).</source>
+        <extracomment>A raw score the group&apos;s norm table has no row for: %1 the score, %2 the group, %3 and %4 the lowest and the highest raw score of the table.</extracomment>
+        <translation>La puntuación directa %1 no está en los baremos del grupo «%2» (%3 a %4).</translation>
     </message>
 </context>
 <context>

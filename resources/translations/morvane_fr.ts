@@ -98,6 +98,108 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
 </context>
 <context>
+    <name>morvane::Comparison</name>
+    <message>
+        <source>Jacobson &amp; Truax (1991)</source>
+        <translation>Jacobson &amp; Truax (1991)</translation>
+    </message>
+    <message>
+        <source>Iverson (2001)</source>
+        <translation>Iverson (2001)</translation>
+    </message>
+    <message>
+        <source>Chelune et al. (1993)</source>
+        <translation>Chelune et al. (1993)</translation>
+    </message>
+    <message>
+        <source>Crawford &amp; Garthwaite (2007)</source>
+        <translation>Crawford &amp; Garthwaite (2007)</translation>
+    </message>
+    <message>
+        <source>McSweeny et al. (1993)</source>
+        <translation>McSweeny et al. (1993)</translation>
+    </message>
+    <message>
+        <source>Payne &amp; Jones (1957)</source>
+        <translation>Payne &amp; Jones (1957)</translation>
+    </message>
+    <message>
+        <source>Crawford, Howell &amp; Garthwaite (1998)</source>
+        <translation>Crawford, Howell &amp; Garthwaite (1998)</translation>
+    </message>
+    <message>
+        <source>The reliability of score A must be greater than 0 and less than 1.</source>
+        <translation>La fidélité de la note A doit être supérieure à 0 et inférieure à 1.</translation>
+    </message>
+    <message>
+        <source>The reliability of score B must be greater than 0 and less than 1.</source>
+        <translation>La fidélité de la note B doit être supérieure à 0 et inférieure à 1.</translation>
+    </message>
+    <message>
+        <source>The test-retest correlation must be greater than 0 and less than 1.</source>
+        <translation>La corrélation test-retest doit être supérieure à 0 et inférieure à 1.</translation>
+    </message>
+    <message>
+        <source>The correlation of the two tests must be greater than -1 and less than 1.</source>
+        <translation>La corrélation des deux tests doit être supérieure à -1 et inférieure à 1.</translation>
+    </message>
+    <message>
+        <source>The correlation of the two tests cannot exceed the geometric mean of their reliabilities, %1.</source>
+        <extracomment>%1 is the square root of the product of both reliabilities, as in &quot;0.933&quot;.</extracomment>
+        <translation>La corrélation des deux tests ne peut dépasser la moyenne géométrique de leurs fidélités, %1.</translation>
+    </message>
+    <message>
+        <source>The size of the norm sample is used only with the correlation of the two tests.</source>
+        <translation>L&apos;effectif de l&apos;échantillon normatif ne sert qu&apos;avec la corrélation des deux tests.</translation>
+    </message>
+    <message>
+        <source>The standard deviation at the first testing must be greater than 0.</source>
+        <translation>L&apos;écart type à la première passation doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>The standard deviation at the second testing must be greater than 0.</source>
+        <translation>L&apos;écart type à la seconde passation doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>The norm sample must hold at least %1 people.</source>
+        <extracomment>%1 is the smallest number of people: 2 or 3.</extracomment>
+        <translation>L&apos;échantillon normatif doit compter au moins %1 personnes.</translation>
+    </message>
+    <message>
+        <source>The practice-adjusted method needs the mean practice gain, or the means at both testings.</source>
+        <translation>La méthode corrigée de l&apos;effet de pratique demande le gain moyen de pratique, ou les moyennes des deux passations.</translation>
+    </message>
+    <message>
+        <source>The regression-based method needs the means at both testings.</source>
+        <translation>La méthode fondée sur la régression demande les moyennes des deux passations.</translation>
+    </message>
+    <message>
+        <source>The common metric must be a scale with a mean and a standard deviation: z, T, Wechsler IQ, NCE, CEEB or AGCT.</source>
+        <translation>La métrique commune doit être une échelle avec une moyenne et un écart type : z, T, QI de Wechsler, NCE, CEEB ou AGCT.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Which score a message is about, before the message itself: &quot;Score B: T scores must range from 1 to 99.&quot;</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Score A</source>
+        <translation>Note A</translation>
+    </message>
+    <message>
+        <source>Score B</source>
+        <translation>Note B</translation>
+    </message>
+    <message>
+        <source>First testing</source>
+        <translation>Première passation</translation>
+    </message>
+    <message>
+        <source>Second testing</source>
+        <translation>Seconde passation</translation>
+    </message>
+</context>
+<context>
     <name>morvane::ConversionOptionsPanel</name>
     <message>
         <source>Column %1</source>
@@ -210,6 +312,10 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <message>
         <source>Choose at least one scale to write.</source>
         <translation>Choisissez au moins une échelle à écrire.</translation>
+    </message>
+    <message>
+        <source>Choose the column that holds the scores.</source>
+        <translation>Choisissez la colonne des notes.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +631,16 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <source>the file is empty</source>
         <extracomment>Why a file cannot be converted when it has no header at all.</extracomment>
         <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the file is not %1 text</source>
+        <extracomment>The file&apos;s bytes are not text in the encoding it is read in: %1 names it (&quot;UTF-16&quot;, &quot;Windows-1252&quot;).</extracomment>
+        <translation>le fichier n&apos;est pas un texte %1</translation>
+    </message>
+    <message>
+        <source>a character of the output cannot be written in %1</source>
+        <extracomment>A character of the output that the file&apos;s encoding has no code for: %1 names the encoding.</extracomment>
+        <translation>un caractère de la sortie ne peut pas être écrit en %1</translation>
     </message>
 </context>
 <context>
@@ -1133,6 +1249,26 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <source>The row has %1 columns; the header has %2.</source>
         <extracomment>A row with more cells than the header has names: %1 its columns, %2 the header&apos;s.</extracomment>
         <translation>La ligne a %1 colonnes&#x202f;; l&apos;en-tête en a %2.</translation>
+    </message>
+    <message>
+        <source>A percentile rank must be greater than 0 and less than 100.</source>
+        <extracomment>A percentile rank with decimals (0.5, 99.9) outside what it can be.</extracomment>
+        <translation>Un rang percentile doit être supérieur à 0 et inférieur à 100.</translation>
+    </message>
+    <message>
+        <source>The group is empty.</source>
+        <extracomment>Converting through norms from a sample, a row whose group cell is empty.</extracomment>
+        <translation>Le groupe est vide.</translation>
+    </message>
+    <message>
+        <source>The norms have no group &quot;%1&quot;.</source>
+        <extracomment>A group the norms do not have: %1 the group, shortened when long.</extracomment>
+        <translation>Les normes n&apos;ont pas de groupe «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The raw score %1 is not in the norms of group &quot;%2&quot; (%3 to %4).</source>
+        <extracomment>A raw score the group&apos;s norm table has no row for: %1 the score, %2 the group, %3 and %4 the lowest and the highest raw score of the table.</extracomment>
+        <translation>La note brute %1 n&apos;est pas dans les normes du groupe «&#xa0;%2&#xa0;» (%3 à %4).</translation>
     </message>
 </context>
 <context>

@@ -93,5 +93,27 @@ TEST(AppendScoreText, MarksHeldValuesAndUsesTheDecimalSeparator) {
     EXPECT_EQ(Fast(-0.4, OutputPattern::wholeThreeDigits), "0");
 }
 
+// A result already rounded reads as FormatScore writes its value: every count
+// of hundredths a z can show and every whole score, both signs, with the
+// mark and a decimal comma.
+TEST(AppendRoundedText, WritesWhatFormatScoreWritesForTheRoundedValue) {
+    std::uint64_t mismatches = 0;
+    for (const OutputPattern pattern : kPatterns) {
+        const double unit = pattern == OutputPattern::signedTwoDecimals ? 100 : 1;
+        for (std::int64_t units = -80000; units <= 80000; ++units) {
+            const std::string expected = FormatScore(static_cast<double>(units) / unit, pattern);
+            char buffer[kScoreTextCapacity];
+            const std::string text(buffer, AppendRoundedText(buffer, units, pattern));
+            if ((text != expected || RoundedScoreText(units, pattern) != expected) && ++mismatches <= 5)
+                ADD_FAILURE() << units << " with " << PatternText(pattern) << ": \"" << text
+                              << "\", FormatScore \"" << expected << '"';
+        }
+    }
+    char buffer[kScoreTextCapacity];
+    EXPECT_EQ(
+        std::string(buffer, AppendRoundedText(buffer, -699, OutputPattern::signedTwoDecimals, true, ',')),
+        "-6,99*");
+}
+
 }  // namespace
 }  // namespace morvane::batch

@@ -14,7 +14,7 @@ help=$("$program" --help) || { echo "--help exited with $?"; exit 1; }
     { echo "--help does not start with the usage line"; exit 1; }
 grep -q '^Report bugs to: ' <<<"$help" || { echo "--help has no bug-report line"; exit 1; }
 for option in --from --column --mean --sd --mean-column --sd-column --to --exact --delimiter \
-    --decimal-comma --output --help --version; do
+    --decimal-comma --missing --encoding --output --help --version; do
     grep -q -- "$option" <<<"$help" || { echo "--help does not mention $option"; exit 1; }
 done
 

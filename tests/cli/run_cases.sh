@@ -9,6 +9,7 @@
 #   expected.csv      standard output, byte for byte
 #   expected.status   the exit status
 #   expected.stderr   if present, standard error, byte for byte
+#   *.morvane-norms   if present, copied beside the input, for --norms
 # Each case also runs with -o (unless its args have one): the file must then
 # equal expected.csv after exit 0 or 1, and must not exist after exit 2, with
 # no temporary left beside it.
@@ -37,6 +38,9 @@ for case_dir in "$cases"/*/; do
     else
         cp "$case_dir/input.csv" "$work/input.csv"
     fi
+    for norms in "$case_dir"/*.morvane-norms; do
+        [[ -f "$norms" ]] && cp "$norms" "$work/"
+    done
     args=()
     [[ -f "$case_dir/args" ]] && mapfile -t args <"$case_dir/args"
     expected_status=$(<"$case_dir/expected.status")

@@ -377,6 +377,54 @@ private slots:
         QCOMPARE(window->conversionFinished(), message.isEmpty());
     }
 
+    // Exact halves that binary arithmetic used to miss, rounded away from
+    // zero, and a z of exactly -3 that is on the CEEB floor, not beyond it;
+    // pasted, as the fields' keystroke rule keeps to whole scores.
+    void exactHalves_data() {
+        QTest::addColumn<QStringList>("pasted");  // "field=text"
+        QTest::addColumn<QStringList>("shown");   // the ten texts afterwards, in tab order
+        QTest::addColumn<bool>("rangeLabel");
+
+        QTest::newRow("AGCT 101.1 is z 0.055")
+            << QStringList{"agctFld=101.1"}
+            << QStringList{"", "", "", "+0.06", "51", "101", "51", "506", "52", "101"} << false;
+        QTest::newRow("T 41.45 is z -0.855")
+            << QStringList{"tFld=41.45"}
+            << QStringList{"", "", "", "-0.86", "41", "87", "32", "415", "20", "83"} << false;
+        QTest::newRow("T 58.55 is z 0.855")
+            << QStringList{"tFld=58.55"}
+            << QStringList{"", "", "", "+0.86", "59", "113", "68", "586", "80", "117"} << false;
+        QTest::newRow("Wechsler 37.5")
+            << QStringList{"wechslerFld=37.5"}
+            << QStringList{"", "", "", "-4.17", "8", "38", "1*", "200*", "1*", "17"} << true;
+        QTest::newRow("NCE 26.5") << QStringList{"nceFld=26.5"}
+                                  << QStringList{"", "", "", "-1.12", "39", "83", "27", "388", "13", "78"}
+                                  << false;
+        QTest::newRow("CEEB 244.5") << QStringList{"greFld=244.5"}
+                                    << QStringList{"", "", "", "-2.56", "24", "62", "1*", "245", "1*", "49"}
+                                    << true;
+        QTest::newRow("raw z 1.125") << QStringList{"rawFld=50.3", "rawmeanFld=44.0", "rawsdFld=5.6"}
+                                     << QStringList{"50.3", "44.0", "5.6", "+1.13", "61",
+                                                    "117",  "74",   "613", "87",    "123"}
+                                     << false;
+        QTest::newRow("raw on the CEEB floor")
+            << QStringList{"rawFld=58", "rawmeanFld=93.4", "rawsdFld=11.8"}
+            << QStringList{"58", "93.4", "11.8", "-3.0", "20", "55", "1*", "200", "1*", "40"} << true;
+    }
+
+    void exactHalves() {
+        QFETCH(QStringList, pasted);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, rangeLabel);
+        for (const QString &entry : pasted) field(entry.section('=', 0, 0))->setText(entry.section('=', 1));
+        clickCalculate();
+        QStringList texts;
+        for (const QString &name : kFieldNames) texts << field(name)->text();
+        QCOMPARE(texts, shown);
+        QCOMPARE(rangeLabelShown(), rangeLabel);
+        QCOMPARE(alerts->messages, QStringList());
+    }
+
     void clearEmptiesTheForm() {
         Type(field("zFld"), "6.99");
         clickCalculate();

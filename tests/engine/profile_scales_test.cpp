@@ -27,17 +27,17 @@ TEST_P(ScoreOnTest, ShowsTheScoreAsTheProfileTableDoes) {
 }
 
 // Stanines and stens take a score on an edge into the band above; the edge
-// is judged on z as shown, so 0.245 (shown +0.25) is already a stanine 6.
+// is judged on z itself, so 0.245 (shown +0.25) is still a stanine 5.
 INSTANTIATE_TEST_SUITE_P(
     Edges, ScoreOnTest,
     ::testing::Values(
-        ScaleCase{ProfileScale::stanine, 0.25, "6"}, ScaleCase{ProfileScale::stanine, 0.245, "6"},
+        ScaleCase{ProfileScale::stanine, 0.25, "6"}, ScaleCase{ProfileScale::stanine, 0.245, "5"},
         ScaleCase{ProfileScale::stanine, 0.244, "5"}, ScaleCase{ProfileScale::stanine, -0.25, "5"},
         ScaleCase{ProfileScale::stanine, -0.26, "4"}, ScaleCase{ProfileScale::stanine, 1.75, "9"},
         ScaleCase{ProfileScale::stanine, 1.74, "8"}, ScaleCase{ProfileScale::stanine, -1.75, "2"},
         ScaleCase{ProfileScale::stanine, -1.76, "1"}, ScaleCase{ProfileScale::stanine, 6.99, "9"},
         ScaleCase{ProfileScale::stanine, -6.99, "1"}, ScaleCase{ProfileScale::sten, 0, "6"},
-        ScaleCase{ProfileScale::sten, -0.01, "5"}, ScaleCase{ProfileScale::sten, -0.004, "6"},
+        ScaleCase{ProfileScale::sten, -0.01, "5"}, ScaleCase{ProfileScale::sten, -0.004, "5"},
         ScaleCase{ProfileScale::sten, 2, "10"}, ScaleCase{ProfileScale::sten, 1.99, "9"},
         ScaleCase{ProfileScale::sten, -2, "2"}, ScaleCase{ProfileScale::sten, -2.01, "1"},
         ScaleCase{ProfileScale::scaled, 0, "10"}, ScaleCase{ProfileScale::scaled, 1.5, "15"},

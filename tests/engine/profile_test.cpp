@@ -27,6 +27,9 @@ void PrintTo(const BandCase &c, std::ostream *out) { *out << c.name; }
 
 class BandEdgesTest : public ::testing::TestWithParam<BandCase> {};
 
+// A score entered on a scale the system publishes a column for is judged as
+// its field shows it; any other score on its z against cut-points symmetric
+// about the mean.
 TEST_P(BandEdgesTest, LabelAgreesWithTheStandardScoreShown) {
     ProfileSettings settings;
     settings.bandSystem = GetParam().system;
@@ -47,9 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{"aacn_89_5", BandSystem::aacn, Iq(89.5), "average"},
                       BandCase{"aacn_T70", BandSystem::aacn, T(70), "exceptionally high"},
                       BandCase{"aacn_T69_7", BandSystem::aacn, T(69.7), "exceptionally high"},
-                      BandCase{"aacn_T69_6", BandSystem::aacn, T(69.6), "above average"},
+                      BandCase{"aacn_T69_4", BandSystem::aacn, T(69.4), "above average"},
                       BandCase{"aacn_T30", BandSystem::aacn, T(30), "below average"},
-                      BandCase{"aacn_T29_6", BandSystem::aacn, T(29.6), "exceptionally low"},
+                      BandCase{"aacn_T29_4", BandSystem::aacn, T(29.4), "exceptionally low"},
                       BandCase{"aacn_scaled16", BandSystem::aacn, Scaled(16), "exceptionally high"},
                       BandCase{"aacn_scaled15_8", BandSystem::aacn, Scaled(15.8), "above average"},
                       BandCase{"aacn_scaled4", BandSystem::aacn, Scaled(4), "below average"},
@@ -61,9 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{"wisc_69_5", BandSystem::wiscV, Iq(69.5), "very low"},
                       BandCase{"wisc_69_4", BandSystem::wiscV, Iq(69.4), "extremely low"},
                       BandCase{"wisc_T70", BandSystem::wiscV, T(70), "extremely high"},
-                      BandCase{"wisc_T29_7", BandSystem::wiscV, T(29.7), "very low"},
-                      BandCase{"wisc_scaled15_9", BandSystem::wiscV, Scaled(15.9), "extremely high"},
-                      BandCase{"wisc_scaled3_9", BandSystem::wiscV, Scaled(3.9), "very low"},
+                      BandCase{"wisc_T30", BandSystem::wiscV, T(30), "very low"},
+                      BandCase{"wisc_T29_9", BandSystem::wiscV, T(29.9), "extremely low"},
+                      BandCase{"wisc_scaled15_9", BandSystem::wiscV, Scaled(15.9), "very high"},
+                      BandCase{"wisc_scaled3_9", BandSystem::wiscV, Scaled(3.9), "extremely low"},
                       BandCase{"wechsler_130", BandSystem::traditionalWechsler, Iq(130), "very superior"},
                       BandCase{"wechsler_129_5", BandSystem::traditionalWechsler, Iq(129.5), "very superior"},
                       BandCase{"wechsler_129_4", BandSystem::traditionalWechsler, Iq(129.4), "superior"},
@@ -99,7 +103,7 @@ TEST_P(ProfileZTest, ComesFromWhatWasEnteredNotFromTheRoundedFields) {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ProfileZTest,
                          ::testing::Values(ZCase{"raw", RawScoreInput{45, 30, 10}, 1.5},
-                                           ZCase{"raw_beyond_the_z_scale", RawScoreInput{0, 100, 1}, -6.99},
+                                           ZCase{"raw_beyond_the_z_scale", RawScoreInput{0, 100, 1}, -100},
                                            ZCase{"t", T(63.3), 1.33},
                                            ZCase{"nce", StandardScoreInput{ScaleId::nce, 71.06}, 1},
                                            ZCase{"percentile_exact_curve",

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "morvane_version.h"
+#include "tests/support/private_folders.h"
 
 // The installed program as a user runs it from a terminal that has no
 // graphical desktop: help and the version print and end; a plain start says

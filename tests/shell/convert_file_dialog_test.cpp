@@ -27,6 +27,16 @@ namespace {
 // The scores a conversion takes a while over: a cancel lands before its end.
 QByteArray LongFile() { return "z\n" + QByteArray("0.5\n-1.25\n").repeated(1 << 20); }
 
+// Text as Excel saves "Unicode text": UTF-16, little-endian, with its mark.
+QByteArray Utf16(const char *text) {
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const QChar c : QString::fromUtf8(text)) {
+        bytes += char(c.unicode() & 0xFF);
+        bytes += char(c.unicode() >> 8);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 class ConvertFileDialogTest : public QObject {
@@ -82,6 +92,15 @@ private slots:
         QTest::newRow("byte order mark, quoted name, the second of two like-named columns")
             << QByteArray("\xEF\xBB\xBF\"my, score\",x,x\r\n1,2,3\r\n4,5,60\r\n")
             << QStringList{"scoreColumn=#3", "scoreScale=T"} << QStringList{"-c", "3", "--from", "t"};
+        QTest::newRow("the column named after its scale, found as the command finds it")
+            << QByteArray("id,Wechsler \n1,100\n2,\n") << QStringList() << QStringList();
+        QTest::newRow("raw scores named raw, with each row's mean and SD")
+            << QByteArray("id,raw,mean,sd\n1,55,50,10\n") << QStringList()
+            << QStringList{"--mean-column", "mean", "--sd-column", "sd"};
+        QTest::newRow("old Mac line ends, Windows-1252, missing markers, a blank line")
+            << QByteArray("name;t\rM\xFCller;55,5\rNA;n.v.\r\rB;60\r") << QStringList() << QStringList();
+        QTest::newRow("UTF-16 with a byte-order mark, Excel's sep= line")
+            << Utf16("sep=\t\r\nz\tname\r\n1.5\tZo\u00EB\r\n") << QStringList() << QStringList();
         QTest::newRow("percentiles, some refused")
             << QByteArray("percentile\n0\n50\n99\n100\n") << QStringList() << QStringList{"-c", "percentile"};
     }

@@ -75,9 +75,11 @@ private slots:
             << QByteArray("id,z\n1,0\n2,\"1\"x\n")
             << "This file cannot be converted: line 3: text follows the closing quote of a field (a quote "
                "inside a quoted field is written \"\").";
-        QTest::newRow("not UTF-8")
-            << QByteArray("z\n1\n\xFF\n")
-            << "This file cannot be converted: line 3: not UTF-8 text (save the file as UTF-8).";
+        // A file that is not UTF-8 from the start is read as Windows-1252, so
+        // only a binary file is refused within the rows previewed.
+        QTest::newRow("binary")
+            << QByteArray("z\n1\n\0\n", 6)
+            << "This file cannot be converted: line 3: a NUL byte: this is a binary file, not CSV text.";
         QTest::newRow("empty") << QByteArray()
                                << "This file is empty: there is no header and nothing to convert.";
         QTest::newRow("gone before it was read")
@@ -129,9 +131,10 @@ private slots:
             << QByteArray("wechsler\n")
             << "scores.csv has a header and no rows; scores-converted.csv holds the header alone."
             << "" << QStringList() << true;
+        // Past the first 64 KiB, which settle the encoding as UTF-8.
         QTest::newRow("a fault past the rows previewed")
-            << "z\n" + QByteArray("1\n").repeated(20) + "\xC3(\n"
-            << "scores.csv cannot be converted: line 22: not UTF-8 text (save the file as UTF-8). "
+            << "z\n" + QByteArray("1\n").repeated(40000) + "\xC3(\n"
+            << "scores.csv cannot be converted: line 40002: not UTF-8 text (save the file as UTF-8). "
                "No file was written."
             << "" << QStringList() << false;
     }
@@ -158,6 +161,33 @@ private slots:
     }
 
     // Choices that cannot be converted are asked for before any file is named.
+    // The column the command would take without --column is the one chosen;
+    // where the command would ask, so does the dialog.
+    void theScoreColumnIsTheOneTheCommandTakes_data() {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QString>("chosen");
+
+        QTest::newRow("named after a scale, any case") << QByteArray("id,Wechsler \n") << "Wechsler";
+        QTest::newRow("named for raw scores") << QByteArray("id;Raw;mean;sd\n") << "Raw";
+        QTest::newRow("the only column") << QByteArray("points\n") << "points";
+        QTest::newRow("a scale before a raw column") << QByteArray("raw,t\n") << "t";
+        QTest::newRow("no column named for its scores") << QByteArray("id,x,y\n") << "";
+        QTest::newRow("two scales") << QByteArray("t,z\n") << "";
+    }
+
+    void theScoreColumnIsTheOneTheCommandTakes() {
+        QFETCH(QByteArray, header);
+        QFETCH(QString, chosen);
+        QVERIFY(session->open(session->write("scores.csv", header + "1,2,3\n")));
+        QCOMPARE(DialogControl<QComboBox>("scoreColumn")->currentText(), chosen);
+        if (!chosen.isEmpty()) return;
+        QVERIFY(ApplyChoices(QStringList{"scoreScale=z"}));
+        DialogButton("convertButton")->click();
+        QCOMPARE(session->alerts.messages, QStringList{"Choose the column that holds the scores."});
+        QCOMPARE(session->saveStarts, QStringList());
+        QCOMPARE(QApplication::focusWidget()->objectName(), "scoreColumn");
+    }
+
     void incompleteChoicesAreAskedFor_data() {
         QTest::addColumn<QStringList>("settings");
         QTest::addColumn<QString>("message");

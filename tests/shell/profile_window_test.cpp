@@ -196,6 +196,18 @@ private slots:
             << "A percentile rank of 1 is a standard score of 65, in the exceptionally low range (AACN); 95 "
                "% "
                "CI 59–72 (r = .95).";
+        // AACN's T column: 37-43 is low average, though the IQ (89.5) shows 90.
+        QTest::newRow("T score on AACN's own column")
+            << "tFld=43" << QStringList{"Standard score", "90", "83–96"}
+            << QStringList{"Percentile rank", "24.2", "12.8–39.7"} << "Low average"
+            << "A T score of 43 falls at the 24.2nd percentile, in the low average range (AACN); 95 % CI "
+               "39–47 (r = .95).";
+        // IQ 250: the whole interval lies above the scale.
+        QTest::newRow("raw score far beyond the scale")
+            << "rawFld=200;rawmeanFld=100;rawsdFld=10" << QStringList{"Standard score", "199*", "199*"}
+            << QStringList{"Percentile rank", "> 99.9", "> 99.9"} << "Exceptionally high"
+            << "A raw score of 200 (mean 100, SD 10) is a standard score of 199 or more and falls above "
+               "the 99.9th percentile, in the exceptionally high range (AACN); 95 % CI 199* (r = .95).";
         QTest::newRow("T score beyond the percentile table")
             << "tFld=90" << QStringList{"Standard score", "160", "153–167"}
             << QStringList{"Percentile rank", "> 99.9", "> 99.9"} << "Exceptionally high"

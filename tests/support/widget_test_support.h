@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "converter/user_alerts.h"
+#include "tests/support/private_folders.h"
 
 namespace morvane::testing {
 

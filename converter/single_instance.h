@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 
 namespace morvane {
@@ -17,6 +19,7 @@ public:
         if (!slot()) {
             slot() = new Window;
             slot()->show();
+            KeepOnScreen(slot());
         }
         return slot();
     }
@@ -30,11 +33,26 @@ private:
     }
 };
 
+// Moves a window that reaches past its screen's free area back inside it, as
+// far as it fits: a window placed for a larger screen, or last left near an
+// edge, would otherwise open partly out of sight.
+inline void KeepOnScreen(QWidget *window) {
+    const QScreen *screen = window->screen();
+    if (!screen) return;
+    const QRect free = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (free.contains(frame)) return;
+    const int x = std::max(free.left(), std::min(frame.left(), free.right() + 1 - frame.width()));
+    const int y = std::max(free.top(), std::min(frame.top(), free.bottom() + 1 - frame.height()));
+    window->move(x, y);
+}
+
 // Brings a window to the front and activates it, restoring it first when the
-// user had minimised it.
+// user had minimised it, and whole on its screen.
 inline void ShowInFront(QWidget *window) {
     if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
+    KeepOnScreen(window);
     window->raise();
     window->activateWindow();
 }

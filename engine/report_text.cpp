@@ -32,20 +32,26 @@ constexpr MarkedText kInRange = MarkText("morvane::ReportSentence", "in the %1 r
 constexpr MarkedText kOrMore = MarkText("morvane::ReportSentence", "%1 or more");
 //: A score held at the bottom of its scale: "1 or less".
 constexpr MarkedText kOrLess = MarkText("morvane::ReportSentence", "%1 or less");
-//: The end of the sentence with a confidence interval: %1 is the level, "95"; %2 the interval, "123–137".
-constexpr MarkedText kInterval = MarkText("morvane::ReportSentence", "; %1 % CI %2");
+//: The end of the sentence with a confidence interval: %1 is the level, "95"; %2 the interval, "123–137";
+//: %3 the reliability it was computed with, ".96".
+constexpr MarkedText kInterval = MarkText("morvane::ReportSentence", "; %1 % CI %2 (r = %3)");
 //: The same around the estimated true score.
 constexpr MarkedText kTrueScoreInterval =
-    MarkText("morvane::ReportSentence", "; %1 % CI %2 around the estimated true score");
+    MarkText("morvane::ReportSentence", "; %1 % CI %2 around the estimated true score (r = %3)");
+//: The test's name before the sentence: %1 "WISC-V FSIQ", %2 the sentence, "A Wechsler IQ of 130 falls …".
+constexpr MarkedText kOnTest = MarkText("morvane::ReportSentence", "%1: %2");
 
-//: %1 the raw score, %2 its mean, %3 its SD, %4 the Wechsler IQ, %5 where it falls ("at the 97.7th
-//: percentile"), %6 the range ("in the average range (AACN)"), %7 the interval or nothing.
+// A raw score or a percentile rank may come from any test, so the score with
+// mean 100 and SD 15 it comes to is a standard score, not a Wechsler IQ.
+//: %1 the raw score, %2 its mean, %3 its SD, %4 the standard score (mean 100, SD 15), %5 where it falls
+//: ("at the 97.7th percentile"), %6 the range ("in the average range (AACN)"), %7 the interval or nothing.
 constexpr MarkedText kRawSentence =
     MarkText("morvane::ReportSentence",
-             "A raw score of %1 (mean %2, SD %3) is a Wechsler IQ of %4 and falls %5, %6%7.");
-//: %1 the percentile rank entered, %2 the Wechsler IQ, %3 the range, %4 the interval or nothing.
+             "A raw score of %1 (mean %2, SD %3) is a standard score of %4 and falls %5, %6%7.");
+//: %1 the percentile rank entered, %2 the standard score (mean 100, SD 15), %3 the range, %4 the interval or
+//: nothing.
 constexpr MarkedText kPercentileSentence =
-    MarkText("morvane::ReportSentence", "A percentile rank of %1 is a Wechsler IQ of %2, %3%4.");
+    MarkText("morvane::ReportSentence", "A percentile rank of %1 is a standard score of %2, %3%4.");
 
 // One sentence per scale, since a language may give each scale's name its own
 // article and gender. In the order of the scale table, without the percentile.
@@ -73,10 +79,25 @@ std::string IntervalWords(const ScoreProfile &profile, const ProfileRow &row, co
     if (!profile.interval) return {};
     const IntervalSettings &settings = *profile.settings.interval;
     return wording.compose(settings.aroundTrueScore ? kTrueScoreInterval : kInterval,
-                           {std::to_string(LevelOf(settings.level).percent), row.interval});
+                           {std::to_string(LevelOf(settings.level).percent), row.interval,
+                            ReliabilityText(settings.reliability, wording)});
 }
 
+std::string SentenceWithoutTest(const ConversionInput &input, const ScoreProfile &profile,
+                                const Wording &wording);
+
 }  // namespace
+
+// A reliability as journals print it: APA style (Publication Manual, 7th ed.,
+// 2020, section 6.36) drops the leading zero of a number that cannot exceed 1
+// (".96"); where the decimal mark is a comma,
+// ",96" would be read as a slip, so the zero stays ("0,96").
+std::string ReliabilityText(double reliability, const Wording &wording) {
+    std::string plain = PlainDecimal(reliability);
+    const bool decimalPoint = wording.number("0.5").find('.') != std::string::npos;
+    if (decimalPoint && plain.starts_with("0.")) plain.erase(0, 1);
+    return wording.number(plain);
+}
 
 std::string_view OrdinalSuffix(std::string_view number) {
     if (number.empty() || !IsDigit(number.back())) return "th";
@@ -112,8 +133,17 @@ std::string PercentilePosition(std::string_view percentileText, const Wording &w
     return wording.compose(*where, {OrdinalNumber(percentileText, wording)});
 }
 
-std::string ReportSentence(const ConversionInput &input, const ScoreProfile &profile,
-                           const Wording &wording) {
+std::string ReportSentence(const ConversionInput &input, const ScoreProfile &profile, const Wording &wording,
+                           std::string_view testName) {
+    std::string sentence = SentenceWithoutTest(input, profile, wording);
+    if (testName.empty()) return sentence;
+    return wording.compose(kOnTest, {testName, sentence});
+}
+
+namespace {
+
+std::string SentenceWithoutTest(const ConversionInput &input, const ScoreProfile &profile,
+                                const Wording &wording) {
     const ProfileRow &standardRow = profile[ProfileScale::wechsler];
     const std::string range =
         wording.compose(kInRange, {wording.text(profile.band->label),
@@ -137,5 +167,7 @@ std::string ReportSentence(const ConversionInput &input, const ScoreProfile &pro
         kScoreSentences[ScaleIndex(entered.scale)],
         {ScoreWords(row.score, profile.z, wording), position, range, IntervalWords(profile, row, wording)});
 }
+
+}  // namespace
 
 }  // namespace morvane

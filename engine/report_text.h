@@ -24,10 +24,14 @@ std::string OrdinalNumber(std::string_view number, const Wording &wording = Engl
 // percentile", for a percentile text as PercentileText writes it.
 std::string PercentilePosition(std::string_view percentileText, const Wording &wording = EnglishWording());
 
+// A reliability as the sentence gives it: ".96" in English.
+std::string ReliabilityText(double reliability, const Wording &wording = EnglishWording());
+
 // One sentence for a report: "A Wechsler IQ of 130 falls at the 97.7th
-// percentile, in the exceptionally high range (AACN); 95 % CI 123–137." A raw
-// score or a percentile rank is reported as the Wechsler IQ it comes to.
+// percentile, in the exceptionally high range (AACN); 95 % CI 123–137
+// (r = .96)." A raw score or a percentile rank is reported as the standard
+// score it comes to; a test's name, when given, leads: "WISC-V FSIQ: A …".
 std::string ReportSentence(const ConversionInput &input, const ScoreProfile &profile,
-                           const Wording &wording = EnglishWording());
+                           const Wording &wording = EnglishWording(), std::string_view testName = {});
 
 }  // namespace morvane

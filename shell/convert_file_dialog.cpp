@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QUrl>
@@ -291,9 +292,17 @@ void ConvertFileDialog::showPreviewOf(const QString &path) {
     // Columns as wide as their cells, up to a width that keeps a long note
     // from pushing the scores out of sight.
     preview_->resizeColumnsToContents();
+    // Long cells are cut to keep the columns in view, but never a column's
+    // name, which is what the user picks the score column by.
     const int widest = preview_->fontMetrics().averageCharWidth() * 28;
-    for (int column = 0; column < preview_->columnCount(); ++column)
-        preview_->setColumnWidth(column, std::min(preview_->columnWidth(column), widest));
+    const QHeaderView *header = preview_->horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
+    for (int column = 0; column < preview_->columnCount(); ++column) {
+        const QTableWidgetItem *name = preview_->horizontalHeaderItem(column);
+        const int nameWidth = name ? header->fontMetrics().horizontalAdvance(name->text()) + margins : 0;
+        preview_->setColumnWidth(column,
+                                 std::max(nameWidth, std::min(preview_->columnWidth(column), widest)));
+    }
 
     inputReadable_ = preview.end == batch::CsvPreview::End::read;
     previewNote_->setText(inputReadable_ ? DelimiterSentence(preview.delimiter) + QLatin1Char(' ') +

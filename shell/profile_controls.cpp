@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -18,6 +19,7 @@ namespace {
 
 // The settings file's keys; the values are the engine's keys and plain
 // numbers, so a file edited by hand reads back.
+const QString kTestNameKey = QStringLiteral("profile/testName");
 const QString kBandSystemKey = QStringLiteral("profile/bandSystem");
 const QString kReliabilityKey = QStringLiteral("profile/reliability");
 const QString kLevelKey = QStringLiteral("profile/confidenceLevel");
@@ -64,11 +66,28 @@ std::optional<double> Number(const QLineEdit *field) { return StrictNumber(field
 ProfileControls::ProfileControls(QWidget *parent) : QWidget(parent) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    buildTest();
     buildBands();
     buildInterval();
     buildOwnScale();
+    // As wide as the controls themselves: a message shown later wraps
+    // rather than widening the column.
+    setMaximumWidth(sizeHint().width());
     load();
     showMessages();
+}
+
+void ProfileControls::buildTest() {
+    auto *group = new QGroupBox(this);
+    auto *form = new QFormLayout(group);
+    testName_ = new QLineEdit(group);
+    testName_->setObjectName(QStringLiteral("testName"));
+    testName_->setAccessibleName(tr("Test name"));
+    //: A hint inside the empty test name field.
+    testName_->setPlaceholderText(tr("e.g. WISC-V FSIQ"));
+    form->addRow(tr("Test:"), testName_);
+    connect(testName_, &QLineEdit::textChanged, this, &ProfileControls::onChanged);
+    layout()->addWidget(group);
 }
 
 void ProfileControls::buildBands() {
@@ -92,6 +111,15 @@ void ProfileControls::buildInterval() {
     form->addRow(tr("&Reliability:"), reliability_);
     reliabilityMessage_ = MessageLabel(group, "reliabilityMessage");
     form->addRow(reliabilityMessage_);
+    restoredMessage_ = MessageLabel(group, "restoredMessage");
+    restoredMessage_->setText(tr("Remembered from an earlier session: is it this test's reliability?"));
+    confirm_ = new QPushButton(tr("C&onfirm"), group);
+    confirm_->setObjectName(QStringLiteral("confirmReliability"));
+    confirm_->setAutoDefault(false);
+    confirm_->hide();
+    form->addRow(restoredMessage_);
+    form->addRow(confirm_);
+    connect(confirm_, &QPushButton::clicked, this, &ProfileControls::confirmReliability);
 
     level_ = new QComboBox(group);
     level_->setObjectName(QStringLiteral("confidenceLevel"));
@@ -104,6 +132,9 @@ void ProfileControls::buildInterval() {
     trueScore_->setToolTip(tr("Centre the interval on r \u00d7 z, allowing for regression to the mean"));
     form->addRow(trueScore_);
 
+    connect(reliability_, &QLineEdit::textChanged, this, [this] {
+        if (!loading_) confirmReliability();
+    });
     connect(reliability_, &QLineEdit::textChanged, this, &ProfileControls::onChanged);
     connect(level_, &QComboBox::currentIndexChanged, this, &ProfileControls::onChanged);
     connect(trueScore_, &QCheckBox::toggled, this, &ProfileControls::onChanged);
@@ -143,6 +174,15 @@ ProfileSettings ProfileControls::settings() const {
 
 QString ProfileControls::ownScaleName() const { return ownName_->text(); }
 
+QString ProfileControls::testName() const { return testName_->text().simplified(); }
+
+void ProfileControls::confirmReliability() {
+    if (!restored_) return;
+    restored_ = false;
+    showMessages();
+    emit changed();
+}
+
 void ProfileControls::onChanged() {
     if (loading_) return;
     showMessages();
@@ -165,7 +205,9 @@ void ProfileControls::showMessages() {
     }
     reliabilityMessage_->setText(reliabilityText);
     reliabilityMessage_->setVisible(!reliabilityText.isEmpty());
-    reliability_->setAccessibleDescription(reliabilityText);
+    restoredMessage_->setVisible(restored_);
+    confirm_->setVisible(restored_);
+    reliability_->setAccessibleDescription(restored_ ? restoredMessage_->text() : reliabilityText);
 
     QString ownText;
     const bool bothEmpty = ownMean_->text().trimmed().isEmpty() && ownSd_->text().trimmed().isEmpty();
@@ -181,7 +223,9 @@ void ProfileControls::load() {
     const QSettings stored;
     const int band = bandSystem_->findData(stored.value(kBandSystemKey).toString());
     bandSystem_->setCurrentIndex(std::max(0, band));
+    testName_->setText(stored.value(kTestNameKey).toString());
     reliability_->setText(stored.value(kReliabilityKey).toString());
+    restored_ = !reliability_->text().trimmed().isEmpty();
     const int level = level_->findData(stored.value(kLevelKey, 95).toInt());
     level_->setCurrentIndex(level >= 0 ? level : level_->findData(95));
     trueScore_->setChecked(stored.value(kTrueScoreKey, false).toBool());
@@ -193,6 +237,7 @@ void ProfileControls::load() {
 
 void ProfileControls::save() const {
     QSettings stored;
+    stored.setValue(kTestNameKey, testName_->text());
     stored.setValue(kBandSystemKey, bandSystem_->currentData());
     stored.setValue(kReliabilityKey, reliability_->text());
     stored.setValue(kLevelKey, level_->currentData());

@@ -4,11 +4,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QTextDocument>
 
@@ -31,11 +33,12 @@ QFont PictureFont() {
     return font;
 }
 
-void PaintPicture(QPainter &painter, const ScoreProfile &profile, const QRectF &area) {
-    ProfilePicture(profile, PictureColours::Paper(), PictureFont()).paint(painter, area);
+void PaintPicture(QPainter &painter, const ScoreProfile &profile, const QRectF &area,
+                  const QString &testName) {
+    ProfilePicture(profile, PictureColours::Paper(), PictureFont(), testName).paint(painter, area);
 }
 
-QString WriteSvg(const ScoreProfile &profile, const QString &path) {
+QString WriteSvg(const ScoreProfile &profile, const QString &path, const QString &testName) {
     QSvgGenerator svg;
     svg.setFileName(path);
     svg.setSize(ProfilePicture::kSavedSize.toSize());
@@ -44,11 +47,11 @@ QString WriteSvg(const ScoreProfile &profile, const QString &path) {
     svg.setDescription(ProfilePicture::Description(profile));
     QPainter painter;
     if (!painter.begin(&svg)) return ExportWords::tr("The file could not be written.");
-    PaintPicture(painter, profile, QRectF(QPointF(0, 0), ProfilePicture::kSavedSize));
+    PaintPicture(painter, profile, QRectF(QPointF(0, 0), ProfilePicture::kSavedSize), testName);
     return painter.end() ? QString() : ExportWords::tr("The file could not be written.");
 }
 
-QString WritePdf(const ScoreProfile &profile, const QString &path) {
+QString WritePdf(const ScoreProfile &profile, const QString &path, const QString &testName) {
     QPdfWriter pdf(path);
     pdf.setTitle(ExportWords::tr("Score profile"));
     pdf.setCreator(QCoreApplication::applicationName());
@@ -60,37 +63,65 @@ QString WritePdf(const ScoreProfile &profile, const QString &path) {
     if (!painter.begin(&pdf)) return ExportWords::tr("The file could not be written.");
     const qreal scale = pdf.resolution() / 96.0;
     painter.scale(scale, scale);
-    PaintPicture(painter, profile, QRectF(QPointF(0, 0), ProfilePicture::kSavedSize));
+    PaintPicture(painter, profile, QRectF(QPointF(0, 0), ProfilePicture::kSavedSize), testName);
     return painter.end() ? QString() : ExportWords::tr("The file could not be written.");
+}
+
+QString WritePage(const ScoreProfile &profile, const ProfileTable &table, const QString &path) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setDocName(ExportWords::tr("Score profile"));
+    PrintProfile(printer, profile, table);
+    return QFileInfo(path).size() > 0 ? QString() : ExportWords::tr("The file could not be written.");
 }
 
 }  // namespace
 
-QImage RenderProfilePicture(const ScoreProfile &profile, qreal scale) {
+QImage RenderProfilePicture(const ScoreProfile &profile, qreal scale, const QString &testName) {
     const QSize size = (ProfilePicture::kSavedSize * scale).toSize();
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
-    PaintPicture(painter, profile, QRectF(QPointF(0, 0), ProfilePicture::kSavedSize));
+    PaintPicture(painter, profile, QRectF(QPointF(0, 0), ProfilePicture::kSavedSize), testName);
     return image;
 }
 
-QString SaveProfilePicture(const ScoreProfile &profile, const QString &path) {
+QString SaveProfilePicture(const ScoreProfile &profile, const ProfileTable &table, const QString &path,
+                           PdfContent content) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("svg")) return WriteSvg(profile, path);
-    if (suffix == QLatin1String("pdf")) return WritePdf(profile, path);
+    if (suffix == QLatin1String("svg")) return WriteSvg(profile, path, table.title);
+    if (suffix == QLatin1String("pdf"))
+        return content == PdfContent::page ? WritePage(profile, table, path)
+                                           : WritePdf(profile, path, table.title);
     if (suffix == QLatin1String("png"))
-        return RenderProfilePicture(profile, kPngScale).save(path, "PNG")
+        return RenderProfilePicture(profile, kPngScale, table.title).save(path, "PNG")
                    ? QString()
                    : ExportWords::tr("The file could not be written.");
     return ExportWords::tr(
         "Pictures can be saved as PNG, SVG or PDF; end the file name with .png, .svg or .pdf.");
 }
 
-QString PictureFileFilters() {
-    return ExportWords::tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)");
+QString SavePictureFolder() {
+    // Desktops without a Pictures or Documents folder still name one, and a
+    // chooser started there opens somewhere else with a name that is not there.
+    QString folder = QDir::homePath();
+    for (const auto location : {QStandardPaths::DocumentsLocation, QStandardPaths::PicturesLocation}) {
+        const QString candidate = QStandardPaths::writableLocation(location);
+        if (!candidate.isEmpty() && QDir(candidate).exists()) folder = candidate;
+    }
+    return folder;
 }
+
+QString PictureFileFilters() {
+    return ExportWords::tr("PNG image (*.png);;SVG drawing (*.svg)") + QStringLiteral(";;") +
+           PdfPictureFilter() + QStringLiteral(";;") + PdfPageFilter();
+}
+
+QString PdfPictureFilter() { return ExportWords::tr("PDF, picture (*.pdf)"); }
+
+QString PdfPageFilter() { return ExportWords::tr("PDF, page with the table (*.pdf)"); }
 
 QMimeData *ProfileMimeData(const ProfileTable &table) {
     auto *data = new QMimeData;
@@ -109,7 +140,7 @@ void PrintProfile(QPrinter &printer, const ScoreProfile &profile, const ProfileT
     const qreal width = ProfilePicture::kSavedSize.width();
     const qreal height = page.height() / scale;
 
-    PaintPicture(painter, profile, QRectF(QPointF(0, 0), ProfilePicture::kSavedSize));
+    PaintPicture(painter, profile, QRectF(QPointF(0, 0), ProfilePicture::kSavedSize), table.title);
 
     QTextDocument document;
     QFont font = PictureFont();

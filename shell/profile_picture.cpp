@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "converter/desktop_wording.h"
+#include "converter/form_colours.h"
 #include "engine/report_text.h"
 #include "shell/profile_axes.h"
 #include "shell/profile_table.h"
@@ -28,8 +29,10 @@ QColor WithAlpha(QColor colour, int alpha) {
     return colour;
 }
 
-double Luminance(const QColor &colour) {
-    return 0.2126 * colour.redF() + 0.7152 * colour.greenF() + 0.0722 * colour.blueF();
+QColor Mixed(const QColor &from, const QColor &to, double share) {
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
 }
 
 // The scale the picture names the score in: the one entered, or the
@@ -49,24 +52,16 @@ QString PercentileWords(const ScoreProfile &profile) {
 
 double Density(double z) { return std::exp(-z * z / 2); }
 
-// Shrinks the font until the text, wrapped between words, fits the box: by
-// at most a quarter, and giving up bold first. False when it never fits.
-bool FitLabel(QFont &font, const QString &text, double width, double height) {
-    const int largest = font.pixelSize();
-    for (int pixels = largest; pixels * 4 >= largest * 3; --pixels) {
-        for (bool bold : {font.bold(), false}) {
-            QFont candidate = font;
-            candidate.setPixelSize(pixels);
-            candidate.setBold(bold);
-            const QRectF needed = QFontMetricsF(candidate).boundingRect(
-                QRectF(0, 0, width, 1000), Qt::AlignHCenter | Qt::TextWordWrap, text);
-            if (needed.width() <= width + 0.5 && needed.height() <= height) {
-                font = candidate;
-                return true;
-            }
-        }
-    }
-    return false;
+// The widest word of a name: no line of it can be narrower.
+double WidestWord(const QFontMetricsF &metrics, const QString &text) {
+    double widest = 0;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
+QRectF Wrapped(const QFontMetricsF &metrics, const QString &text, double width) {
+    return metrics.boundingRect(QRectF(0, 0, width, 1000), Qt::AlignHCenter | Qt::TextWordWrap, text);
 }
 
 }  // namespace
@@ -75,17 +70,23 @@ PictureColours PictureColours::FromPalette(const QPalette &palette) {
     PictureColours colours;
     colours.background = palette.color(QPalette::Base);
     colours.text = palette.color(QPalette::Text);
-    colours.faintText = WithAlpha(colours.text, 170);
+    // Text on light and dark alike reaches WCAG's 4.5:1 for normal text; the
+    // zones' tints are mild enough to keep it there.
+    colours.faintText = ReadableOn(Mixed(colours.text, colours.background, 0.35), colours.background);
     colours.curve = colours.text;
+    // A dark scheme's highlight is often too dark to read on its base: it is
+    // lightened (or a light scheme's darkened) until it does.
     QColor accent = palette.color(QPalette::Highlight);
-    // Some schemes pick a highlight close to the base colour; the score must stand out.
-    if (std::fabs(Luminance(accent) - Luminance(colours.background)) < 0.25)
-        accent = palette.color(QPalette::Link);
-    if (std::fabs(Luminance(accent) - Luminance(colours.background)) < 0.25) accent = colours.text;
+    if (ContrastRatio(accent, colours.background) < kReadableContrast) {
+        const QColor link = palette.color(QPalette::Link);
+        if (ContrastRatio(link, colours.background) > ContrastRatio(accent, colours.background))
+            accent = link;
+    }
+    accent = ReadableOn(accent, colours.background);
     colours.score = accent;
     colours.area = WithAlpha(accent, 80);
-    colours.zone = WithAlpha(colours.text, 16);
-    colours.scoreZone = WithAlpha(accent, 34);
+    colours.zone = WithAlpha(colours.text, 14);
+    colours.scoreZone = WithAlpha(accent, 40);
     colours.interval = colours.text;
     return colours;
 }
@@ -98,8 +99,19 @@ PictureColours PictureColours::Paper() {
     return FromPalette(paper);
 }
 
+// A range's name over the zones: inside its zone where it fits there,
+// otherwise centred over the zone on a row of its own, never smaller than
+// the small font.
+struct ZoneLabel {
+    QString text;
+    QFont font;
+    QRectF box;
+    bool scoreZone = false;
+};
+
 struct ProfilePicture::Frame {
     QRectF area;
+    QList<ZoneLabel> labels;
     QRectF plot;        // the zones; the curve stands on its bottom edge
     double labelStrip;  // height of the band names at the top of the plot
     double peak;        // the curve's height at the mean
@@ -113,17 +125,104 @@ struct ProfilePicture::Frame {
     double curveY(double z) const { return plot.bottom() - peak * Density(z); }
 };
 
-ProfilePicture::ProfilePicture(const ScoreProfile &profile, const PictureColours &colours, const QFont &font)
-    : profile_(profile), colours_(colours), font_(font), smallFont_(font) {
-    smallFont_.setPixelSize(std::max(7, int(std::lround(font.pixelSize() * 0.85))));
+ProfilePicture::ProfilePicture(const ScoreProfile &profile, const PictureColours &colours, const QFont &font,
+                               const QString &testName)
+    : profile_(profile), colours_(colours), font_(font), smallFont_(font), testName_(testName.simplified()) {
+    smallFont_.setPixelSize(SmallPixels(font.pixelSize()));
+}
+
+int ProfilePicture::SmallPixels(int pixels) {
+    // Two points less than the text, at the 96 pixels to the inch that
+    // logical pixels are, and never less.
+    const int twoPointsLess = int(std::ceil(pixels - 2 * 96.0 / 72.0));
+    return std::max({7, twoPointsLess, int(std::lround(pixels * 0.85))});
+}
+
+QList<QRectF> ProfilePicture::zoneBoxes(const QRectF &area) const {
+    const Frame frame = frameFor(area);
+    QList<QRectF> boxes;
+    for (std::size_t k = 0; k < kBandCount; ++k) {
+        const BandEdges edges = EdgesOf(profile_.settings.bandSystem, k);
+        boxes << QRectF(QPointF(frame.xOf((edges.lower - 100) / 15), frame.plot.top()),
+                        QPointF(frame.xOf((edges.upper - 100) / 15), frame.plot.bottom()));
+    }
+    return boxes;
+}
+
+QList<QRectF> ProfilePicture::zoneLabelBoxes(const QRectF &area) const {
+    QList<QRectF> boxes;
+    for (const ZoneLabel &label : frameFor(area).labels) boxes << label.box;
+    return boxes;
+}
+
+void ProfilePicture::layOutZoneLabels(Frame &frame) const {
+    const BandSystem system = profile_.settings.bandSystem;
+    const auto &bands = BandSystemOf(system).bands;
+    const double lineHeight = QFontMetricsF(smallFont_).height();
+    const double rowHeight = 2 * lineHeight + 2;
+    struct Placing {
+        ZoneLabel label;
+        double centre;
+        bool fitsZone;
+    };
+    QList<Placing> placings;
+    for (std::size_t k = 0; k < kBandCount; ++k) {
+        const BandEdges edges = EdgesOf(system, k);
+        const double left = frame.xOf((edges.lower - 100) / 15) + 2;
+        const double right = frame.xOf((edges.upper - 100) / 15) - 2;
+        Placing placing;
+        placing.label.text = Capitalised(Translated(bands[k].label));
+        placing.label.scoreZone = &bands[k] == profile_.band;
+        placing.label.font = smallFont_;
+        placing.label.font.setBold(placing.label.scoreZone);
+        placing.centre = (left + right) / 2;
+        const QFontMetricsF metrics(placing.label.font);
+        double width = right - left;
+        QRectF needed = Wrapped(metrics, placing.label.text, width);
+        placing.fitsZone = needed.width() <= width + 0.5 && needed.height() <= 2 * lineHeight + 0.5;
+        if (!placing.fitsZone) {
+            width = std::max(width, WidestWord(metrics, placing.label.text));
+            needed = Wrapped(metrics, placing.label.text, width);
+            if (needed.height() > 2 * lineHeight + 0.5) width = metrics.horizontalAdvance(placing.label.text);
+            width = std::min(width, frame.plot.width());
+            needed = Wrapped(metrics, placing.label.text, width);
+        }
+        // No wider than the lines: the room left either side may take a
+        // neighbour's name that overflows its own zone.
+        width = std::min(width, std::ceil(needed.width()) + 1);
+        const double boxLeft =
+            std::clamp(placing.centre - width / 2, frame.plot.left(), frame.plot.right() - width);
+        placing.label.box = QRectF(boxLeft, 0, width, needed.height());
+        placings << placing;
+    }
+    // Names that fit their zones take the first row; the others go where they
+    // clash with no name already placed.
+    std::stable_sort(placings.begin(), placings.end(),
+                     [](const Placing &a, const Placing &b) { return a.fitsZone && !b.fitsZone; });
+    QList<QList<QRectF>> rows;
+    QList<ZoneLabel> labels;
+    for (Placing &placing : placings) {
+        int row = 0;
+        const QRectF spaced = placing.label.box.adjusted(-4, 0, 4, 0);
+        for (; row < rows.size(); ++row) {
+            const bool clashes = std::any_of(rows[row].begin(), rows[row].end(), [&](const QRectF &other) {
+                return other.left() < spaced.right() && spaced.left() < other.right();
+            });
+            if (!clashes) break;
+        }
+        if (row == rows.size()) rows.append(QList<QRectF>());
+        rows[row] << placing.label.box;
+        placing.label.box.moveTop(frame.plot.top() + kZoneBar + 3 + row * rowHeight);
+        labels << placing.label;
+    }
+    frame.labels = labels;
+    frame.labelStrip = std::max<qsizetype>(1, rows.size()) * rowHeight + 6;
 }
 
 ProfilePicture::Frame ProfilePicture::frameFor(const QRectF &area) const {
     const QFontMetricsF metrics(font_);
-    const QFontMetricsF small(smallFont_);
     double names = 0;
-    for (const ProfileAxis &axis : ProfileAxes())
-        names = std::max(names, metrics.horizontalAdvance(axis.name));
+    for (const ProfileAxis &axis : axes()) names = std::max(names, metrics.horizontalAdvance(axis.name));
 
     Frame frame;
     frame.area = area;
@@ -134,8 +233,8 @@ ProfilePicture::Frame ProfilePicture::frameFor(const QRectF &area) const {
     const double right = area.right() - metrics.horizontalAdvance(QStringLiteral("99.9")) / 2 - 6;
     const double bottom = area.bottom() - 4 * frame.axisRow - lane;
     frame.plot = QRectF(QPointF(left, area.top() + 6), QPointF(right, bottom));
-    frame.labelStrip = 2 * small.height() + 8;
-    const double scoreLabel = 2 * metrics.height() + 12;
+    layOutZoneLabels(frame);
+    const double scoreLabel = (testName_.isEmpty() ? 2 : 3) * metrics.height() + 12;
     frame.peak = std::max(10.0, frame.plot.height() - frame.labelStrip - scoreLabel - 8);
     frame.laneY = bottom + lane / 2;
     frame.axesTop = bottom + lane;
@@ -165,19 +264,18 @@ void ProfilePicture::paintZones(QPainter &painter, const Frame &frame) const {
         const double right = frame.xOf((edges.upper - 100) / 15);
         const QRectF zone(QPointF(left, frame.plot.top()), QPointF(right, frame.plot.bottom()));
         const bool scoreZone = &bands[k] == profile_.band;
-        if (scoreZone)
+        // Besides its tint, the score's zone carries a bar in the score's
+        // colour, which stands out from the neighbouring zones by 3:1 or more.
+        if (scoreZone) {
             painter.fillRect(zone, colours_.scoreZone);
-        else if (k % 2 == 1)
+            painter.fillRect(QRectF(zone.left(), zone.top(), zone.width(), kZoneBar), colours_.score);
+        } else if (k % 2 == 1)
             painter.fillRect(zone, colours_.zone);
-
-        const QRectF label = zone.adjusted(2, 4, -2, 0);
-        QFont font = smallFont_;
-        font.setBold(scoreZone);
-        const QString name = Capitalised(Translated(bands[k].label));
-        if (!FitLabel(font, name, label.width(), frame.labelStrip)) continue;
-        painter.setFont(font);
-        painter.setPen(scoreZone ? colours_.text : colours_.faintText);
-        painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, name);
+    }
+    for (const ZoneLabel &label : frame.labels) {
+        painter.setFont(label.font);
+        painter.setPen(label.scoreZone ? colours_.text : colours_.faintText);
+        painter.drawText(label.box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, label.text);
     }
 }
 
@@ -213,8 +311,17 @@ void ProfilePicture::paintScore(QPainter &painter, const Frame &frame) const {
     const double top = frame.plot.top() + frame.labelStrip;
     painter.setPen(QPen(colours_.score, 2.5, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QPointF(x, top), QPointF(x, frame.plot.bottom()));
+    // Down through the axes, but not through their tick labels, which it would cross out.
     painter.setPen(QPen(colours_.score, 1, Qt::DashLine));
-    painter.drawLine(QPointF(x, frame.axesTop), QPointF(x, frame.area.bottom() - 2));
+    const double labelHeight = QFontMetricsF(font_).height();
+    double from = frame.axesTop;
+    for (qsizetype row = 0; row < axes().size(); ++row) {
+        const double labelTop = frame.axesTop + row * frame.axisRow + 2 + 5;
+        painter.drawLine(QPointF(x, from), QPointF(x, labelTop - 1));
+        from = labelTop + labelHeight + 1;
+    }
+    if (from < frame.area.bottom() - 2)
+        painter.drawLine(QPointF(x, from), QPointF(x, frame.area.bottom() - 2));
 
     // A score beyond the axes stands at their end with an arrow pointing on.
     if (std::fabs(profile_.z) > kAxisZ) {
@@ -228,25 +335,33 @@ void ProfilePicture::paintScore(QPainter &painter, const Frame &frame) const {
     }
 
     const ProfileScale scale = NamedScale(profile_);
-    const QString first = ProfileScaleName(scale) + QLatin1Char(' ') + FromStd(profile_[scale].score.text);
+    const QString first =
+        ProfileScaleName(profile_, scale) + QLatin1Char(' ') + FromStd(profile_[scale].score.text);
     const QString second = PercentileWords(profile_);
     QFont bold = font_;
     bold.setBold(true);
     const QFontMetricsF metrics(bold);
-    const double width =
-        std::max(metrics.horizontalAdvance(first), QFontMetricsF(font_).horizontalAdvance(second)) + 12;
-    const double height = 2 * metrics.height() + 8;
+    double width = std::max(metrics.horizontalAdvance(first), QFontMetricsF(font_).horizontalAdvance(second));
+    if (!testName_.isEmpty()) width = std::max(width, metrics.horizontalAdvance(testName_));
+    width = std::min(width + 12, frame.plot.width());
+    const int lines = testName_.isEmpty() ? 2 : 3;
+    const double height = lines * metrics.height() + 8;
     const bool right = x + 6 + width <= frame.plot.right();
-    const QRectF box(right ? x + 6 : x - 6 - width, top, width, height);
+    const QRectF box(right ? x + 6 : std::max(frame.plot.left(), x - 6 - width), top, width, height);
     painter.setPen(Qt::NoPen);
     painter.setBrush(WithAlpha(colours_.background, 225));
     painter.drawRoundedRect(box, 4, 4);
-    painter.setPen(colours_.score);
-    painter.setFont(bold);
-    painter.drawText(box.adjusted(6, 4, -6, 0), Qt::AlignLeft | Qt::AlignTop, first);
-    painter.setPen(colours_.text);
-    painter.setFont(font_);
-    painter.drawText(box.adjusted(6, 4 + metrics.height(), -6, 0), Qt::AlignLeft | Qt::AlignTop, second);
+    QRectF line = box.adjusted(6, 4, -6, 0);
+    const auto say = [&](const QString &text, const QColor &colour, const QFont &font) {
+        painter.setPen(colour);
+        painter.setFont(font);
+        const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, line.width());
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, shown);
+        line.setTop(line.top() + metrics.height());
+    };
+    if (!testName_.isEmpty()) say(testName_, colours_.text, bold);
+    say(first, colours_.score, bold);
+    say(second, colours_.text, font_);
 }
 
 void ProfilePicture::paintInterval(QPainter &painter, const Frame &frame) const {
@@ -262,9 +377,13 @@ void ProfilePicture::paintInterval(QPainter &painter, const Frame &frame) const 
     painter.drawEllipse(QPointF(frame.xOf(interval.centre), y), 2.5, 2.5);
 
     const ProfileScale scale = NamedScale(profile_);
-    const QString text = PictureWords::tr("%1 % CI %2")
-                             .arg(LevelOf(profile_.settings.interval->level).percent)
-                             .arg(FromStd(profile_[scale].interval));
+    const IntervalSettings &settings = *profile_.settings.interval;
+    //: Beside the interval's bracket: %1 the level, "95"; %2 the interval, "121–133"; %3 the reliability,
+    //: ".96".
+    const QString text = PictureWords::tr("%1 % CI %2 (r = %3)")
+                             .arg(LevelOf(settings.level).percent)
+                             .arg(FromStd(profile_[scale].interval),
+                                  FromStd(ReliabilityText(settings.reliability, DesktopWording::instance())));
     painter.setFont(smallFont_);
     const double width = QFontMetricsF(smallFont_).horizontalAdvance(text);
     const bool roomRight = right + 8 + width <= frame.area.right();
@@ -277,7 +396,7 @@ void ProfilePicture::paintAxes(QPainter &painter, const Frame &frame) const {
     const QFontMetricsF metrics(font_);
     painter.setFont(font_);
     double rowTop = frame.axesTop;
-    for (const ProfileAxis &axis : ProfileAxes()) {
+    for (const ProfileAxis &axis : axes()) {
         const double lineY = rowTop + 2;
         painter.setPen(QPen(colours_.faintText, 1));
         painter.drawLine(QPointF(frame.plot.left(), lineY), QPointF(frame.plot.right(), lineY));
@@ -312,6 +431,14 @@ void ProfilePicture::paintAxes(QPainter &painter, const Frame &frame) const {
         painter.fillPath(marker, colours_.score);
         rowTop += frame.axisRow;
     }
+}
+
+QList<ProfileAxis> ProfilePicture::axes() const {
+    QList<ProfileAxis> axes = ProfileAxes();
+    const QString wechsler = ProfileScaleName(ProfileScale::wechsler);
+    for (ProfileAxis &axis : axes)
+        if (axis.name == wechsler) axis.name = ProfileScaleName(profile_, ProfileScale::wechsler);
+    return axes;
 }
 
 QString ProfilePicture::Description(const ScoreProfile &profile) {

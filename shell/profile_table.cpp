@@ -3,6 +3,7 @@
 
 #include "converter/desktop_wording.h"
 #include "engine/number_text.h"
+#include "engine/report_text.h"
 
 namespace morvane {
 namespace {
@@ -66,8 +67,18 @@ QString ProfileScaleName(ProfileScale scale) {
     return {};
 }
 
-ProfileTable MakeProfileTable(const ScoreProfile &profile, const QString &ownScaleName) {
+QString ProfileScaleName(const ScoreProfile &profile, ProfileScale scale) {
+    if (scale != ProfileScale::wechsler) return ProfileScaleName(scale);
+    const auto *standard = std::get_if<StandardScoreInput>(&profile.input);
+    if (standard && standard->scale == ScaleId::wechsler) return ProfileScaleName(scale);
+    //: The scale with mean 100 and SD 15 when the score entered was not a Wechsler IQ.
+    return TableWords::tr("Standard score");
+}
+
+ProfileTable MakeProfileTable(const ScoreProfile &profile, const QString &ownScaleName,
+                              const QString &testName) {
     ProfileTable table;
+    table.title = testName.simplified();
     const bool withInterval = profile.interval.has_value();
     table.headers = QStringList{TableWords::tr("Scale"), TableWords::tr("Score")};
     if (withInterval) table.headers << IntervalHeader(*profile.settings.interval);
@@ -81,7 +92,7 @@ ProfileTable MakeProfileTable(const ScoreProfile &profile, const QString &ownSca
     bool anyHeld = false;
     for (const ProfileRow &row : profile.rows) {
         if (row.score.text.empty()) continue;
-        QString name = ProfileScaleName(row.scale);
+        QString name = ProfileScaleName(profile, row.scale);
         if (row.scale == ProfileScale::own) {
             const OwnScale &own = *profile.settings.ownScale;
             name = TableWords::tr("%1 (mean %2, SD %3)")
@@ -97,7 +108,8 @@ ProfileTable MakeProfileTable(const ScoreProfile &profile, const QString &ownSca
     addRow(TableWords::tr("Descriptive range (%1)").arg(Translated(system.shortName)),
            Capitalised(Translated(profile.band->label)), Capitalised(FromStd(profile.bandInterval)));
 
-    table.sentence = FromStd(profile.sentence);
+    table.sentence = FromStd(
+        ReportSentence(profile.input, profile, DesktopWording::instance(), table.title.toStdString()));
     table.notes << TableWords::tr(
         "Percentile ranks come from the exact normal curve; the Morvane window uses the classic "
         "approximations, which can differ in the last digit.");
@@ -109,6 +121,7 @@ ProfileTable MakeProfileTable(const ScoreProfile &profile, const QString &ownSca
 
 QString ToPlainText(const ProfileTable &table) {
     QStringList lines{table.sentence, QString(), table.headers.join(QLatin1Char('\t'))};
+    if (!table.title.isEmpty()) lines.prepend(table.title);
     for (const QStringList &row : table.rows) lines << row.join(QLatin1Char('\t'));
     lines << QString();
     lines << table.notes;
@@ -117,8 +130,10 @@ QString ToPlainText(const ProfileTable &table) {
 }
 
 QString ToHtml(const ProfileTable &table) {
-    QString html = QStringLiteral("<p>%1</p>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n<tr>")
-                       .arg(table.sentence.toHtmlEscaped());
+    QString html;
+    if (!table.title.isEmpty()) html += QStringLiteral("<p><b>%1</b></p>\n").arg(table.title.toHtmlEscaped());
+    html += QStringLiteral("<p>%1</p>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n<tr>")
+                .arg(table.sentence.toHtmlEscaped());
     for (const QString &header : table.headers)
         html += QStringLiteral("<th>%1</th>").arg(header.toHtmlEscaped());
     html += QStringLiteral("</tr>\n");

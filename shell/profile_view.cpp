@@ -14,8 +14,9 @@ ProfileView::ProfileView(QWidget *parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void ProfileView::setProfile(const ScoreProfile &profile) {
+void ProfileView::setProfile(const ScoreProfile &profile, const QString &testName) {
     profile_ = profile;
+    testName_ = testName;
     setAccessibleDescription(ProfilePicture::Description(profile));
     update();
 }
@@ -29,7 +30,7 @@ void ProfileView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     QFont font = this->font();
     font.setPixelSize(QFontInfo(font).pixelSize());
-    ProfilePicture(*profile_, PictureColours::FromPalette(palette()), font).paint(painter, rect());
+    ProfilePicture(*profile_, PictureColours::FromPalette(palette()), font, testName_).paint(painter, rect());
 }
 
 void ProfileView::changeEvent(QEvent *event) {

@@ -14,7 +14,7 @@ class ProfileView : public QWidget {
 public:
     explicit ProfileView(QWidget *parent = nullptr);
 
-    void setProfile(const ScoreProfile &profile);
+    void setProfile(const ScoreProfile &profile, const QString &testName = {});
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -25,6 +25,7 @@ protected:
 
 private:
     std::optional<ScoreProfile> profile_;
+    QString testName_;
 };
 
 }  // namespace morvane

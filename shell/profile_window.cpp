@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/profile_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -45,6 +47,17 @@ QLabel *TextLabel(QWidget *parent, const char *name, qreal fontScale) {
     font.setPointSizeF(font.pointSizeF() * fontScale);
     label->setFont(font);
     return label;
+}
+
+// The text with no place to break a line: its spaces do not break and a
+// word joiner stands between each two characters.
+QString Unbreakable(const QString &text) {
+    QString whole;
+    for (const QChar c : text) {
+        if (!whole.isEmpty()) whole += QChar(0x2060);
+        whole += c == QLatin1Char(' ') ? QChar(0x00a0) : c;
+    }
+    return whole;
 }
 
 }  // namespace
@@ -83,6 +96,18 @@ ProfileWindow::ProfileWindow() {
     addMenuHandlers();
     connect(controls_, &ProfileControls::changed, this, &ProfileWindow::refresh);
     for (QLineEdit *field : controls_->findChildren<QLineEdit *>()) field->installEventFilter(this);
+    // Like the description, the profile goes away with the close key or Escape.
+    auto *closeWindow = new QAction(this);
+    closeWindow->setObjectName(QStringLiteral("closeWindow"));
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence &key : {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)})
+        if (!closeKeys.contains(key)) closeKeys << key;
+    closeWindow->setShortcuts(closeKeys);
+    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
+    addAction(closeWindow);
+    // The first thing to type is the test's name.
+    setFocusProxy(controls_->testNameField());
+    controls_->testNameField()->setFocus();
     resize(kStartSize);
     follow(ConverterWindow::existing());
     // A converter built after this window is followed as soon as it takes
@@ -104,21 +129,25 @@ QWidget *ProfileWindow::buildProfilePage() {
     tableWidget_->setObjectName(QStringLiteral("profileTable"));
     tableWidget_->setAccessibleName(tr("Scores on every scale"));
     tableWidget_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab moves on to the next control rather than from cell to cell.
+    tableWidget_->setTabKeyNavigation(false);
     tableWidget_->setSelectionMode(QAbstractItemView::NoSelection);
     tableWidget_->verticalHeader()->hide();
     tableWidget_->verticalHeader()->setDefaultSectionSize(tableWidget_->fontMetrics().height() + 8);
-    tableWidget_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tableWidget_->setAlternatingRowColors(true);
     tableWidget_->setShowGrid(false);
     tableWidget_->setWordWrap(false);
     tableWidget_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     tableWidget_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     lower->addWidget(tableWidget_, 0, Qt::AlignTop);
+    lower->addStretch(1);
 
+    // The sentence takes the page's whole width under the picture, where a
+    // long one in German or with the true-score option still reads in two or
+    // three lines.
     sentence_ = TextLabel(page, "reportSentence", 1.0);
     sentence_->setAccessibleName(tr("Report sentence"));
-    sentence_->setMinimumWidth(sentence_->fontMetrics().averageCharWidth() * 24);
-    lower->addWidget(sentence_, 1);
+    layout->addWidget(sentence_);
     layout->addLayout(lower);
     return page;
 }
@@ -161,10 +190,23 @@ void ProfileWindow::refresh() {
     for (QPushButton *button : profileButtons_) button->setEnabled(profile_.has_value());
     notes_->setVisible(profile_.has_value());
     if (!profile_) return;
-    table_ = MakeProfileTable(*profile_, controls_->ownScaleName());
-    view_->setProfile(*profile_);
+    table_ = MakeProfileTable(*profile_, controls_->ownScaleName(), controls_->testName());
+    if (profile_->interval && controls_->reliabilityRestored())
+        table_.notes.prepend(
+            tr("The reliability was remembered from an earlier session; "
+               "confirm it beside the interval's settings if it is this test's."));
+    view_->setProfile(*profile_, table_.title);
     fillTable();
-    sentence_->setText(table_.sentence);
+    // A line may break between words, never inside the interval or its r.
+    QString sentence = table_.sentence;
+    for (const ProfileRow &row : profile_->rows) {
+        const QString interval = QString::fromStdString(row.interval);
+        if (!interval.isEmpty()) sentence.replace(interval, Unbreakable(interval));
+    }
+    const qsizetype r = sentence.indexOf(QStringLiteral("(r = "));
+    const qsizetype end = r < 0 ? -1 : sentence.indexOf(QLatin1Char(')'), r);
+    if (end > r) sentence.replace(r, end + 1 - r, Unbreakable(sentence.mid(r, end + 1 - r)));
+    sentence_->setText(sentence);
     QStringList small = table_.notes;
     small << table_.source;
     notes_->setText(small.join(QLatin1Char('\n')));
@@ -183,7 +225,52 @@ void ProfileWindow::fillTable() {
             tableWidget_->setItem(row, column, item);
         }
     }
-    tableWidget_->resizeColumnsToContents();
+    // The columns as wide as the widest they get with any range system and
+    // with or without an interval around either score, so the table and the
+    // sentence beside it stay put while the user tries the options.
+    QList<int> widths(3, 0);
+    const QFontMetrics cells = tableWidget_->fontMetrics();
+    const QFontMetrics headers = tableWidget_->horizontalHeader()->fontMetrics();
+    const auto measure = [&](const ProfileTable &table) {
+        for (qsizetype column = 0; column < table.headers.size() && column < 3; ++column)
+            widths[column] = std::max(widths[column], headers.horizontalAdvance(table.headers[column]));
+        for (const QStringList &row : table.rows)
+            for (qsizetype column = 0; column < row.size() && column < 3; ++column)
+                widths[column] = std::max(widths[column], cells.horizontalAdvance(row[column]));
+    };
+    measure(table_);
+    const Wording &wording = DesktopWording::instance();
+    for (const BandSystemInfo &system : BandSystems()) {
+        for (const bool aroundTrueScore : {false, true}) {
+            ProfileSettings settings = profile_->settings;
+            settings.bandSystem = system.id;
+            if (!settings.interval) settings.interval = IntervalSettings{0.9, ConfidenceLevel::p95, false};
+            settings.interval->aroundTrueScore = aroundTrueScore;
+            measure(MakeProfileTable(MakeProfile(*input_, settings, wording), controls_->ownScaleName(),
+                                     controls_->testName()));
+        }
+        // Any range a score may fall in, and any an interval may span with a
+        // reliability of .80 or more: at 95 % no more than three ranges.
+        for (std::size_t lower = 0; lower < system.bands.size(); ++lower) {
+            const DescriptiveBand &band = system.bands[lower];
+            widths[1] = std::max(widths[1], cells.horizontalAdvance(Capitalised(Translated(band.label))));
+            for (std::size_t upper = lower + 1; upper < std::min(system.bands.size(), lower + 3); ++upper) {
+                const std::string between = wording.compose(
+                    kRangeBetweenText, {wording.text(band.label), wording.text(system.bands[upper].label)});
+                widths[2] = std::max(widths[2],
+                                     cells.horizontalAdvance(Capitalised(QString::fromStdString(between))));
+            }
+        }
+    }
+    const int padding = 2 * tableWidget_->style()->pixelMetric(QStyle::PM_HeaderMargin) + 16;
+    int total = 2 * tableWidget_->frameWidth();
+    for (int column = 0; column < 3; ++column) {
+        if (column < tableWidget_->columnCount())
+            tableWidget_->setColumnWidth(column, widths[column] + padding);
+        total += widths[column] + padding;
+    }
+    tableWidget_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tableWidget_->setFixedWidth(total);
     tableWidget_->updateGeometry();
 }
 
@@ -192,9 +279,9 @@ void ProfileWindow::copyProfile() const {
     QApplication::clipboard()->setMimeData(ProfileMimeData(table_));
 }
 
-QString ProfileWindow::savePicture(const QString &path) const {
+QString ProfileWindow::savePicture(const QString &path, PdfContent content) const {
     if (!profile_) return tr("There is no profile to save yet.");
-    return SaveProfilePicture(*profile_, path);
+    return SaveProfilePicture(*profile_, table_, path, content);
 }
 
 void ProfileWindow::printProfile(QPrinter &printer) const {
@@ -203,8 +290,7 @@ void ProfileWindow::printProfile(QPrinter &printer) const {
 
 void ProfileWindow::onSavePicture() {
     if (!profile_) return;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
+    const QString folder = SavePictureFolder();
     QString filter;
     //: The name a saved picture is offered under; keep the ending .png.
     QString path =
@@ -216,7 +302,8 @@ void ProfileWindow::onSavePicture() {
         const qsizetype star = filter.indexOf(QLatin1String("*."));
         if (star >= 0) path += filter.mid(star + 1, 4);
     }
-    const QString problem = savePicture(path);
+    const QString problem =
+        savePicture(path, filter == PdfPageFilter() ? PdfContent::page : PdfContent::picture);
     if (!problem.isEmpty()) ShowMessage(this, problem);
 }
 
@@ -258,7 +345,8 @@ void ProfileWindow::addMenuHandlers() {
     addMenuHandler(menu_items::kCopy, [this] {
         // A selection in a field is the application's to copy; a label has no copy slot.
         if (textSelected() && QApplication::focusWidget() == sentence_)
-            QApplication::clipboard()->setText(sentence_->selectedText());
+            QApplication::clipboard()->setText(
+                sentence_->selectedText().remove(QChar(0x2060)).replace(QChar(0x00a0), QLatin1Char(' ')));
         else if (textSelected())
             return false;
         else

@@ -9,6 +9,7 @@
 #include "converter/single_instance.h"
 #include "engine/calculate_command.h"
 #include "engine/profile.h"
+#include "shell/profile_export.h"
 #include "shell/profile_table.h"
 
 class QLabel;
@@ -38,7 +39,7 @@ public:
 
     // Puts the profile on the clipboard: text, HTML table and sentence.
     void copyProfile() const;
-    QString savePicture(const QString &path) const;
+    QString savePicture(const QString &path, PdfContent content = PdfContent::picture) const;
     void printProfile(QPrinter &printer) const;
 
     void enableMenuItems(MenuItemSwitches &items) override;

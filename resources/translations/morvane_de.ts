@@ -947,6 +947,27 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <source>The SD must be above 0.</source>
         <translation>Die SD muss größer als 0 sein.</translation>
     </message>
+    <message>
+        <source>Test name</source>
+        <translation>Name des Tests</translation>
+    </message>
+    <message>
+        <source>e.g. WISC-V FSIQ</source>
+        <extracomment>A hint inside the empty test name field.</extracomment>
+        <translation>z.&#xa0;B. WISC-V Gesamt-IQ</translation>
+    </message>
+    <message>
+        <source>Remembered from an earlier session: is it this test&apos;s reliability?</source>
+        <translation>Aus einer früheren Sitzung übernommen: Ist das die Reliabilität dieses Tests?</translation>
+    </message>
+    <message>
+        <source>C&amp;onfirm</source>
+        <translation>Bestät&amp;igen</translation>
+    </message>
+    <message>
+        <source>Test:</source>
+        <translation>Test:</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ProfileExport</name>
@@ -963,8 +984,16 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <translation>Bilder lassen sich als PNG, SVG oder PDF speichern; der Dateiname muss auf .png, .svg oder .pdf enden.</translation>
     </message>
     <message>
-        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
-        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)</translation>
+        <source>PNG image (*.png);;SVG drawing (*.svg)</source>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF, picture (*.pdf)</source>
+        <translation>PDF, nur die Abbildung (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF, page with the table (*.pdf)</source>
+        <translation>PDF, Seite mit Tabelle (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -975,16 +1004,17 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <translation>Prozentrang %1</translation>
     </message>
     <message>
-        <source>%1 % CI %2</source>
-        <translation>%1-%-KI %2</translation>
-    </message>
-    <message>
         <source>Score at z = %1, %2, %3 range</source>
         <translation>Wert bei z = %1, %2, Bereich „%3“</translation>
     </message>
     <message>
         <source>, %1 % confidence interval z = %2</source>
         <translation>, %1-%-Konfidenzintervall z = %2</translation>
+    </message>
+    <message>
+        <source>%1 % CI %2 (r = %3)</source>
+        <extracomment>Beside the interval&apos;s bracket: %1 the level, &quot;95&quot;; %2 the interval, &quot;121–133&quot;; %3 the reliability, &quot;.96&quot;.</extracomment>
+        <translation>%1-%-KI %2 (r = %3)</translation>
     </message>
 </context>
 <context>
@@ -1054,6 +1084,11 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <source>Range labels: %1</source>
         <translation>Bezeichnungen der Bereiche: %1</translation>
     </message>
+    <message>
+        <source>Standard score</source>
+        <extracomment>The scale with mean 100 and SD 15 when the score entered was not a Wechsler IQ.</extracomment>
+        <translation>Normwert</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ProfileView</name>
@@ -1104,6 +1139,10 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     <message>
         <source>Score profile.png</source>
         <translation>Testwertprofil.png</translation>
+    </message>
+    <message>
+        <source>The reliability was remembered from an earlier session; confirm it beside the interval&apos;s settings if it is this test&apos;s.</source>
+        <translation>Die Reliabilität stammt aus einer früheren Sitzung; bestätigen Sie sie bei den Einstellungen des Intervalls, wenn sie zu diesem Test gehört.</translation>
     </message>
 </context>
 <context>
@@ -1175,26 +1214,6 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <translation>%1 oder weniger</translation>
     </message>
     <message>
-        <source>; %1 % CI %2</source>
-        <extracomment>The end of the sentence with a confidence interval: %1 is the level, &quot;95&quot;; %2 the interval, &quot;123–137&quot;.</extracomment>
-        <translation>; %1-%-KI %2</translation>
-    </message>
-    <message>
-        <source>; %1 % CI %2 around the estimated true score</source>
-        <extracomment>The same around the estimated true score.</extracomment>
-        <translation>; %1-%-KI %2 um den geschätzten wahren Wert</translation>
-    </message>
-    <message>
-        <source>A raw score of %1 (mean %2, SD %3) is a Wechsler IQ of %4 and falls %5, %6%7.</source>
-        <extracomment>%1 the raw score, %2 its mean, %3 its SD, %4 the Wechsler IQ, %5 where it falls (&quot;at the 97.7th percentile&quot;), %6 the range (&quot;in the average range (AACN)&quot;), %7 the interval or nothing.</extracomment>
-        <translation>Ein Rohwert von %1 (Mittelwert %2, SD %3) entspricht einem Wechsler-IQ von %4 und liegt %5, %6%7.</translation>
-    </message>
-    <message>
-        <source>A percentile rank of %1 is a Wechsler IQ of %2, %3%4.</source>
-        <extracomment>%1 the percentile rank entered, %2 the Wechsler IQ, %3 the range, %4 the interval or nothing.</extracomment>
-        <translation>Ein Prozentrang von %1 entspricht einem Wechsler-IQ von %2, %3%4.</translation>
-    </message>
-    <message>
         <source>A z score of %1 falls %2, %3%4.</source>
         <extracomment>%1 the score, %2 where it falls (&quot;at the 97.7th percentile&quot;), %3 the range, %4 the interval or nothing.</extracomment>
         <translation>Ein z-Wert von %1 liegt %2, %3%4.</translation>
@@ -1218,6 +1237,31 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     <message>
         <source>An AGCT score of %1 falls %2, %3%4.</source>
         <translation>Ein AGCT-Wert von %1 liegt %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>; %1 % CI %2 (r = %3)</source>
+        <extracomment>The end of the sentence with a confidence interval: %1 is the level, &quot;95&quot;; %2 the interval, &quot;123–137&quot;; %3 the reliability it was computed with, &quot;.96&quot;.</extracomment>
+        <translation>; %1-%-KI %2 (r = %3)</translation>
+    </message>
+    <message>
+        <source>; %1 % CI %2 around the estimated true score (r = %3)</source>
+        <extracomment>The same around the estimated true score.</extracomment>
+        <translation>; %1-%-KI %2 um den geschätzten wahren Wert (r = %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The test&apos;s name before the sentence: %1 &quot;WISC-V FSIQ&quot;, %2 the sentence, &quot;A Wechsler IQ of 130 falls …&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A raw score of %1 (mean %2, SD %3) is a standard score of %4 and falls %5, %6%7.</source>
+        <extracomment>%1 the raw score, %2 its mean, %3 its SD, %4 the standard score (mean 100, SD 15), %5 where it falls (&quot;at the 97.7th percentile&quot;), %6 the range (&quot;in the average range (AACN)&quot;), %7 the interval or nothing.</extracomment>
+        <translation>Ein Rohwert von %1 (Mittelwert %2, SD %3) entspricht einem Normwert von %4 und liegt %5, %6%7.</translation>
+    </message>
+    <message>
+        <source>A percentile rank of %1 is a standard score of %2, %3%4.</source>
+        <extracomment>%1 the percentile rank entered, %2 the standard score (mean 100, SD 15), %3 the range, %4 the interval or nothing.</extracomment>
+        <translation>Ein Prozentrang von %1 entspricht einem Normwert von %2, %3%4.</translation>
     </message>
 </context>
 <context>

@@ -947,6 +947,27 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <source>The SD must be above 0.</source>
         <translation>La DT debe ser mayor que 0.</translation>
     </message>
+    <message>
+        <source>Test name</source>
+        <translation>Nombre de la prueba</translation>
+    </message>
+    <message>
+        <source>e.g. WISC-V FSIQ</source>
+        <extracomment>A hint inside the empty test name field.</extracomment>
+        <translation>p.&#xa0;ej., WISC-V CIT</translation>
+    </message>
+    <message>
+        <source>Remembered from an earlier session: is it this test&apos;s reliability?</source>
+        <translation>Recordada de una sesión anterior: ¿es la fiabilidad de esta prueba?</translation>
+    </message>
+    <message>
+        <source>C&amp;onfirm</source>
+        <translation>Confi&amp;rmar</translation>
+    </message>
+    <message>
+        <source>Test:</source>
+        <translation>Prueba:</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ProfileExport</name>
@@ -963,8 +984,16 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <translation>Las imágenes se pueden guardar como PNG, SVG o PDF; termine el nombre del archivo en .png, .svg o .pdf.</translation>
     </message>
     <message>
-        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
-        <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)</translation>
+        <source>PNG image (*.png);;SVG drawing (*.svg)</source>
+        <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF, picture (*.pdf)</source>
+        <translation>PDF, solo la figura (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF, page with the table (*.pdf)</source>
+        <translation>PDF, página con la tabla (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -975,16 +1004,17 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <translation>percentil %1</translation>
     </message>
     <message>
-        <source>%1 % CI %2</source>
-        <translation>IC al %1&#xa0;%: %2</translation>
-    </message>
-    <message>
         <source>Score at z = %1, %2, %3 range</source>
         <translation>Puntuación en z = %1, %2, rango %3</translation>
     </message>
     <message>
         <source>, %1 % confidence interval z = %2</source>
         <translation>, intervalo de confianza al %1&#xa0;% z = %2</translation>
+    </message>
+    <message>
+        <source>%1 % CI %2 (r = %3)</source>
+        <extracomment>Beside the interval&apos;s bracket: %1 the level, &quot;95&quot;; %2 the interval, &quot;121–133&quot;; %3 the reliability, &quot;.96&quot;.</extracomment>
+        <translation>IC al %1&#xa0;%: %2 (r = %3)</translation>
     </message>
 </context>
 <context>
@@ -1054,6 +1084,11 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <source>Range labels: %1</source>
         <translation>Etiquetas de los rangos: %1</translation>
     </message>
+    <message>
+        <source>Standard score</source>
+        <extracomment>The scale with mean 100 and SD 15 when the score entered was not a Wechsler IQ.</extracomment>
+        <translation>Puntuación estándar</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ProfileView</name>
@@ -1104,6 +1139,10 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <message>
         <source>Score profile.png</source>
         <translation>Perfil de puntuaciones.png</translation>
+    </message>
+    <message>
+        <source>The reliability was remembered from an earlier session; confirm it beside the interval&apos;s settings if it is this test&apos;s.</source>
+        <translation>La fiabilidad procede de una sesión anterior; confírmela junto a los ajustes del intervalo si es la de esta prueba.</translation>
     </message>
 </context>
 <context>
@@ -1175,26 +1214,6 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <translation>%1 o menos</translation>
     </message>
     <message>
-        <source>; %1 % CI %2</source>
-        <extracomment>The end of the sentence with a confidence interval: %1 is the level, &quot;95&quot;; %2 the interval, &quot;123–137&quot;.</extracomment>
-        <translation>; IC al %1&#xa0;%: %2</translation>
-    </message>
-    <message>
-        <source>; %1 % CI %2 around the estimated true score</source>
-        <extracomment>The same around the estimated true score.</extracomment>
-        <translation>; IC al %1&#xa0;%: %2 en torno a la puntuación verdadera estimada</translation>
-    </message>
-    <message>
-        <source>A raw score of %1 (mean %2, SD %3) is a Wechsler IQ of %4 and falls %5, %6%7.</source>
-        <extracomment>%1 the raw score, %2 its mean, %3 its SD, %4 the Wechsler IQ, %5 where it falls (&quot;at the 97.7th percentile&quot;), %6 the range (&quot;in the average range (AACN)&quot;), %7 the interval or nothing.</extracomment>
-        <translation>Una puntuación directa de %1 (media %2, DT %3) equivale a un CI de Wechsler de %4 y se sitúa %5, %6%7.</translation>
-    </message>
-    <message>
-        <source>A percentile rank of %1 is a Wechsler IQ of %2, %3%4.</source>
-        <extracomment>%1 the percentile rank entered, %2 the Wechsler IQ, %3 the range, %4 the interval or nothing.</extracomment>
-        <translation>Un percentil de %1 equivale a un CI de Wechsler de %2, %3%4.</translation>
-    </message>
-    <message>
         <source>A z score of %1 falls %2, %3%4.</source>
         <extracomment>%1 the score, %2 where it falls (&quot;at the 97.7th percentile&quot;), %3 the range, %4 the interval or nothing.</extracomment>
         <translation>Una puntuación z de %1 se sitúa %2, %3%4.</translation>
@@ -1218,6 +1237,31 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <message>
         <source>An AGCT score of %1 falls %2, %3%4.</source>
         <translation>Una puntuación AGCT de %1 se sitúa %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>; %1 % CI %2 (r = %3)</source>
+        <extracomment>The end of the sentence with a confidence interval: %1 is the level, &quot;95&quot;; %2 the interval, &quot;123–137&quot;; %3 the reliability it was computed with, &quot;.96&quot;.</extracomment>
+        <translation>; IC al %1&#xa0;%: %2 (r = %3)</translation>
+    </message>
+    <message>
+        <source>; %1 % CI %2 around the estimated true score (r = %3)</source>
+        <extracomment>The same around the estimated true score.</extracomment>
+        <translation>; IC al %1&#xa0;%: %2 en torno a la puntuación verdadera estimada (r = %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The test&apos;s name before the sentence: %1 &quot;WISC-V FSIQ&quot;, %2 the sentence, &quot;A Wechsler IQ of 130 falls …&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A raw score of %1 (mean %2, SD %3) is a standard score of %4 and falls %5, %6%7.</source>
+        <extracomment>%1 the raw score, %2 its mean, %3 its SD, %4 the standard score (mean 100, SD 15), %5 where it falls (&quot;at the 97.7th percentile&quot;), %6 the range (&quot;in the average range (AACN)&quot;), %7 the interval or nothing.</extracomment>
+        <translation>Una puntuación directa de %1 (media %2, DT %3) equivale a una puntuación estándar de %4 y se sitúa %5, %6%7.</translation>
+    </message>
+    <message>
+        <source>A percentile rank of %1 is a standard score of %2, %3%4.</source>
+        <extracomment>%1 the percentile rank entered, %2 the standard score (mean 100, SD 15), %3 the range, %4 the interval or nothing.</extracomment>
+        <translation>Un percentil de %1 equivale a una puntuación estándar de %2, %3%4.</translation>
     </message>
 </context>
 <context>

@@ -947,6 +947,27 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <source>The SD must be above 0.</source>
         <translation>L&apos;écart type doit être supérieur à 0.</translation>
     </message>
+    <message>
+        <source>Test name</source>
+        <translation>Nom du test</translation>
+    </message>
+    <message>
+        <source>e.g. WISC-V FSIQ</source>
+        <extracomment>A hint inside the empty test name field.</extracomment>
+        <translation>p.&#xa0;ex. WISC-V QIT</translation>
+    </message>
+    <message>
+        <source>Remembered from an earlier session: is it this test&apos;s reliability?</source>
+        <translation>Reprise d&apos;une session précédente&#xa0;: est-ce la fidélité de ce test&#x202f;?</translation>
+    </message>
+    <message>
+        <source>C&amp;onfirm</source>
+        <translation>Confi&amp;rmer</translation>
+    </message>
+    <message>
+        <source>Test:</source>
+        <translation>Test&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ProfileExport</name>
@@ -963,8 +984,16 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <translation>Les images s&apos;enregistrent en PNG, SVG ou PDF&#x202f;; terminez le nom du fichier par .png, .svg ou .pdf.</translation>
     </message>
     <message>
-        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
-        <translation>Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)</translation>
+        <source>PNG image (*.png);;SVG drawing (*.svg)</source>
+        <translation>Image PNG (*.png);;Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF, picture (*.pdf)</source>
+        <translation>PDF, figure seule (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF, page with the table (*.pdf)</source>
+        <translation>PDF, page avec le tableau (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -975,16 +1004,17 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <translation>rang percentile %1</translation>
     </message>
     <message>
-        <source>%1 % CI %2</source>
-        <translation>IC à %1&#x202f;%&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>Score at z = %1, %2, %3 range</source>
         <translation>Note à z = %1, %2, niveau %3</translation>
     </message>
     <message>
         <source>, %1 % confidence interval z = %2</source>
         <translation>, intervalle de confiance à %1&#x202f;% z = %2</translation>
+    </message>
+    <message>
+        <source>%1 % CI %2 (r = %3)</source>
+        <extracomment>Beside the interval&apos;s bracket: %1 the level, &quot;95&quot;; %2 the interval, &quot;121–133&quot;; %3 the reliability, &quot;.96&quot;.</extracomment>
+        <translation>IC à %1&#x202f;%&#xa0;: %2 (r = %3)</translation>
     </message>
 </context>
 <context>
@@ -1054,6 +1084,11 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <source>Range labels: %1</source>
         <translation>Libellés des niveaux&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Standard score</source>
+        <extracomment>The scale with mean 100 and SD 15 when the score entered was not a Wechsler IQ.</extracomment>
+        <translation>Note standardisée</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ProfileView</name>
@@ -1104,6 +1139,10 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <message>
         <source>Score profile.png</source>
         <translation>Profil des notes.png</translation>
+    </message>
+    <message>
+        <source>The reliability was remembered from an earlier session; confirm it beside the interval&apos;s settings if it is this test&apos;s.</source>
+        <translation>La fidélité provient d&apos;une session précédente&#x202f;; confirmez-la dans les réglages de l&apos;intervalle si c&apos;est celle de ce test.</translation>
     </message>
 </context>
 <context>
@@ -1175,26 +1214,6 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <translation>%1 ou moins</translation>
     </message>
     <message>
-        <source>; %1 % CI %2</source>
-        <extracomment>The end of the sentence with a confidence interval: %1 is the level, &quot;95&quot;; %2 the interval, &quot;123–137&quot;.</extracomment>
-        <translation>&#x202f;; IC à %1&#x202f;%&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>; %1 % CI %2 around the estimated true score</source>
-        <extracomment>The same around the estimated true score.</extracomment>
-        <translation>&#x202f;; IC à %1&#x202f;%&#xa0;: %2 autour de la note vraie estimée</translation>
-    </message>
-    <message>
-        <source>A raw score of %1 (mean %2, SD %3) is a Wechsler IQ of %4 and falls %5, %6%7.</source>
-        <extracomment>%1 the raw score, %2 its mean, %3 its SD, %4 the Wechsler IQ, %5 where it falls (&quot;at the 97.7th percentile&quot;), %6 the range (&quot;in the average range (AACN)&quot;), %7 the interval or nothing.</extracomment>
-        <translation>Une note brute de %1 (moyenne %2, ET %3) correspond à un QI de Wechsler de %4 et se situe %5, %6%7.</translation>
-    </message>
-    <message>
-        <source>A percentile rank of %1 is a Wechsler IQ of %2, %3%4.</source>
-        <extracomment>%1 the percentile rank entered, %2 the Wechsler IQ, %3 the range, %4 the interval or nothing.</extracomment>
-        <translation>Un rang percentile de %1 correspond à un QI de Wechsler de %2, %3%4.</translation>
-    </message>
-    <message>
         <source>A z score of %1 falls %2, %3%4.</source>
         <extracomment>%1 the score, %2 where it falls (&quot;at the 97.7th percentile&quot;), %3 the range, %4 the interval or nothing.</extracomment>
         <translation>Une note z de %1 se situe %2, %3%4.</translation>
@@ -1218,6 +1237,31 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <message>
         <source>An AGCT score of %1 falls %2, %3%4.</source>
         <translation>Une note AGCT de %1 se situe %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>; %1 % CI %2 (r = %3)</source>
+        <extracomment>The end of the sentence with a confidence interval: %1 is the level, &quot;95&quot;; %2 the interval, &quot;123–137&quot;; %3 the reliability it was computed with, &quot;.96&quot;.</extracomment>
+        <translation>&#x202f;; IC à %1&#x202f;%&#xa0;: %2 (r = %3)</translation>
+    </message>
+    <message>
+        <source>; %1 % CI %2 around the estimated true score (r = %3)</source>
+        <extracomment>The same around the estimated true score.</extracomment>
+        <translation>&#x202f;; IC à %1&#x202f;%&#xa0;: %2 autour de la note vraie estimée (r = %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The test&apos;s name before the sentence: %1 &quot;WISC-V FSIQ&quot;, %2 the sentence, &quot;A Wechsler IQ of 130 falls …&quot;.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>A raw score of %1 (mean %2, SD %3) is a standard score of %4 and falls %5, %6%7.</source>
+        <extracomment>%1 the raw score, %2 its mean, %3 its SD, %4 the standard score (mean 100, SD 15), %5 where it falls (&quot;at the 97.7th percentile&quot;), %6 the range (&quot;in the average range (AACN)&quot;), %7 the interval or nothing.</extracomment>
+        <translation>Une note brute de %1 (moyenne %2, ET %3) correspond à une note standardisée de %4 et se situe %5, %6%7.</translation>
+    </message>
+    <message>
+        <source>A percentile rank of %1 is a standard score of %2, %3%4.</source>
+        <extracomment>%1 the percentile rank entered, %2 the standard score (mean 100, SD 15), %3 the range, %4 the interval or nothing.</extracomment>
+        <translation>Un rang percentile de %1 correspond à une note standardisée de %2, %3%4.</translation>
     </message>
 </context>
 <context>

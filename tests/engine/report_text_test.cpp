@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"iq", StandardScoreInput{ScaleId::wechsler, 130}, BandSystem::aacn,
                      IntervalSettings{0.95, ConfidenceLevel::p95, false},
                      "A Wechsler IQ of 130 falls at the 97.7th percentile, in the exceptionally high range "
-                     "(AACN); 95 % CI 123\u2013137."},
+                     "(AACN); 95 % CI 123\u2013137 (r = .95)."},
         SentenceCase{"t_without_interval", StandardScoreInput{ScaleId::t, 30}, BandSystem::wiscV,
                      std::nullopt,
                      "A T score of 30 falls at the 2.3rd percentile, in the very low range (WISC-V)."},
@@ -59,18 +59,41 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{
             "raw_true_score", RawScoreInput{45, 30, 10}, BandSystem::aacn,
             IntervalSettings{0.90, ConfidenceLevel::p90, true},
-            "A raw score of 45 (mean 30, SD 10) is a Wechsler IQ of 123 and falls at the 93.3rd "
+            "A raw score of 45 (mean 30, SD 10) is a standard score of 123 and falls at the 93.3rd "
             "percentile, in the above average range (AACN); 90 % CI 113\u2013128 around the estimated "
-            "true score."},
+            "true score (r = .9)."},
         SentenceCase{
             "raw_held", RawScoreInput{200, 100, 10}, BandSystem::aacn, std::nullopt,
-            "A raw score of 200 (mean 100, SD 10) is a Wechsler IQ of 199 or more and falls above the "
+            "A raw score of 200 (mean 100, SD 10) is a standard score of 199 or more and falls above the "
             "99.9th percentile, in the exceptionally high range (AACN)."},
         SentenceCase{
             "percentile", StandardScoreInput{ScaleId::percentile, 98}, BandSystem::aacn,
             IntervalSettings{0.95, ConfidenceLevel::p95, false},
-            "A percentile rank of 98 is a Wechsler IQ of 131, in the exceptionally high range (AACN); "
-            "95 % CI 124\u2013137."}));
+            "A percentile rank of 98 is a standard score of 131, in the exceptionally high range (AACN); "
+            "95 % CI 124\u2013137 (r = .95)."}));
+
+// The name of the test leads the sentence, so a reader knows which test's
+// reliability the interval used. By hand: z = (34 - 25) / 6 = 1.5, IQ 122.5
+// shown as 123; SEM = 15 * sqrt(1 - .96) = 3, so 122.5 -+ 1.96 * 3 is
+// 116.62 to 128.38, shown as 117-128.
+TEST(ReportSentence, NamesTheTest) {
+    ProfileSettings settings;
+    settings.interval = IntervalSettings{0.96, ConfidenceLevel::p95, false};
+    const ConversionInput input = RawScoreInput{34, 25, 6};
+    const ScoreProfile profile = MakeProfile(input, settings);
+    EXPECT_EQ(
+        ReportSentence(input, profile, EnglishWording(), "Reading fluency"),
+        "Reading fluency: A raw score of 34 (mean 25, SD 6) is a standard score of 123 and falls at the "
+        "93.3rd percentile, in the above average range (AACN); 95 % CI 117\u2013128 (r = .96).");
+    EXPECT_EQ(ReportSentence(input, profile), profile.sentence);
+}
+
+TEST(ReliabilityText, DropsTheLeadingZeroAsJournalsDo) {
+    const std::pair<double, const char *> cases[] = {
+        {0.96, ".96"}, {0.9, ".9"}, {0.875, ".875"}, {0.05, ".05"}};
+    for (const auto &[reliability, text] : cases)
+        EXPECT_EQ(ReliabilityText(reliability), text) << reliability;
+}
 
 }  // namespace
 }  // namespace morvane

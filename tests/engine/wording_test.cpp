@@ -118,20 +118,21 @@ INSTANTIATE_TEST_SUITE_P(
             },
             "{{Wechsler IQ} 145: {z} +3,0, {T} 80, {{NCE} 99 (held at the scale's limit)}, {CEEB} 800, "
             "{AGCT} 160, {{percentile} 99 (held at the scale's limit)}}"},
-        WordedCase{"report_raw_score",
-                   [](const Wording &w) {
-                       return MakeProfile(RawScoreInput{45.5, 30, 10}, WithTrueScoreInterval(), w).sentence;
-                   },
-                   "{A raw score of 45,5 (mean 30, SD 10) is a Wechsler IQ of 123 and falls {at the {93,9th} "
-                   "percentile}, {in the {above average} range ({AACN})}{; 90 % CI 114\u2013128 around the "
-                   "estimated true score}.}"},
+        WordedCase{
+            "report_raw_score",
+            [](const Wording &w) {
+                return MakeProfile(RawScoreInput{45.5, 30, 10}, WithTrueScoreInterval(), w).sentence;
+            },
+            "{A raw score of 45,5 (mean 30, SD 10) is a standard score of 123 and falls {at the {93,9th} "
+            "percentile}, {in the {above average} range ({AACN})}{; 90 % CI 114\u2013128 around the "
+            "estimated true score (r = 0,9)}.}"},
         WordedCase{
             "report_below_the_table",
             [](const Wording &w) {
                 return MakeProfile(StandardScoreInput{ScaleId::z, -3.5}, WithTrueScoreInterval(), w).sentence;
             },
             "{A z score of -3,50 falls {below the {0,1st} percentile}, {in the {exceptionally low} range "
-            "({AACN})}{; 90 % CI {-3,64 to -2,66} around the estimated true score}.}"},
+            "({AACN})}{; 90 % CI {-3,64 to -2,66} around the estimated true score (r = 0,9)}.}"},
         WordedCase{"report_held",
                    [](const Wording &w) {
                        return MakeProfile(StandardScoreInput{ScaleId::wechsler, 210}, {}, w).sentence;

@@ -3,8 +3,10 @@
 // that every way of stopping it leaves no half-written file.
 #include <QAccessible>
 #include <QAction>
+#include <QHeaderView>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QtTest>
 #include <memory>
 
@@ -207,6 +209,21 @@ private slots:
         QVERIFY(dialog);
         QTest::keyClick(DialogControl<QComboBox>("scoreColumn"), Qt::Key_Escape);
         QTRY_VERIFY(!ConvertFileDialog::existing());
+    }
+
+    // A long cell is cut in the preview; a column's name, which the user
+    // chooses the score column by, never is.
+    void previewShowsWholeColumnNames() {
+        const QString longName = "Gesamt-IQ nach WISC-V in Normwerten (Mittelwert 100 und SD 15)";
+        ConvertFileDialog *dialog = session->open(session->write(
+            "scores.csv", ("Bemerkung;" + longName + ";Kind\n" + QString(60, 'x') + ";100;A\n").toUtf8()));
+        QVERIFY(dialog);
+        auto *preview = DialogControl<QTableWidget>("previewTable");
+        QCOMPARE(preview->horizontalHeaderItem(1)->text(), longName);
+        const QHeaderView *header = preview->horizontalHeader();
+        QVERIFY2(header->sectionSize(1) > header->fontMetrics().horizontalAdvance(longName),
+                 qPrintable(QString::number(header->sectionSize(1))));
+        QVERIFY(preview->columnWidth(0) < preview->fontMetrics().horizontalAdvance(QString(60, 'x')));
     }
 
     void tabFollowsTheReadingOrder() {

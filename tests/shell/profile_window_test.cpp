@@ -3,29 +3,38 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QtTest>
 #include <memory>
 
 #include "converter/converter_window.h"
+#include "converter/form_colours.h"
 #include "shell/about_window.h"
 #include "shell/application.h"
 #include "shell/description_window.h"
 #include "shell/menu.h"
 #include "shell/profile_controls.h"
 #include "shell/profile_export.h"
+#include "shell/profile_picture.h"
 #include "shell/profile_view.h"
 #include "shell/profile_window.h"
+#include "tests/support/colour_schemes.h"
+#include "tests/support/drawn_text.h"
 #include "tests/support/widget_test_support.h"
 
 using namespace morvane;
@@ -60,7 +69,48 @@ QStringList Row(ProfileWindow *window, const QString &scale) {
     return {};
 }
 
-QString Shown(ProfileWindow *window, const char *label) { return window->findChild<QLabel *>(label)->text(); }
+// A label's text as read: the sentence holds its intervals together with
+// word joiners and no-break spaces, which look like nothing and a space.
+QString Shown(ProfileWindow *window, const char *label) {
+    return window->findChild<QLabel *>(label)->text().remove(QChar(0x2060)).replace(QChar(0x00a0), ' ');
+}
+
+// The sentence as it wraps at a width, line by line as read.
+QStringList SentenceLines(ProfileWindow *window, int width) {
+    const QLabel *label = window->findChild<QLabel *>("reportSentence");
+    QTextLayout layout(label->text(), label->font());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    QStringList lines;
+    for (int k = 0; k < layout.lineCount(); ++k)
+        lines << label->text()
+                     .mid(layout.lineAt(k).textStart(), layout.lineAt(k).textLength())
+                     .remove(QChar(0x2060))
+                     .replace(QChar(0x00a0), ' ')
+                     .trimmed();
+    return lines;
+}
+
+// What the picture on screen draws, run by run of text.
+QStringList DrawnTexts(ProfileWindow *window) {
+    auto *view = window->findChild<ProfileView *>();
+    morvane::testing::TextRecorder recorder(view->size());
+    view->render(&recorder);
+    QStringList texts;
+    for (const morvane::testing::DrawnText &text : recorder.texts()) texts << text.text;
+    return texts;
+}
+
+// The text of a PDF, as pdftotext lays it out.
+QString PdfText(const QString &path) {
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", path, "-"});
+    if (!pdftotext.waitForFinished(10000)) return "(pdftotext did not finish)";
+    // Ligatures such as "ﬂ" back into their letters.
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+}
 
 bool Waiting(ProfileWindow *window) {
     return window->findChild<QStackedWidget *>()->currentWidget()->objectName() == "waitingMessage";
@@ -134,35 +184,36 @@ private slots:
             << "wechslerFld=130" << QStringList{"Wechsler IQ", "130", "123–137"}
             << QStringList{"Percentile rank", "97.7", "94.1–99.3"} << "Exceptionally high"
             << "A Wechsler IQ of 130 falls at the 97.7th percentile, in the exceptionally "
-               "high range (AACN); 95 % CI 123–137.";
+               "high range (AACN); 95 % CI 123–137 (r = .95).";
         QTest::newRow("raw score")
-            << "rawFld=45;rawmeanFld=30;rawsdFld=10" << QStringList{"Wechsler IQ", "123", "116–129"}
+            << "rawFld=45;rawmeanFld=30;rawsdFld=10" << QStringList{"Standard score", "123", "116–129"}
             << QStringList{"Percentile rank", "93.3", "85.6–97.4"} << "Above average"
-            << "A raw score of 45 (mean 30, SD 10) is a Wechsler IQ of 123 and falls at the "
-               "93.3rd percentile, in the above average range (AACN); 95 % CI 116–129.";
+            << "A raw score of 45 (mean 30, SD 10) is a standard score of 123 and falls at the "
+               "93.3rd percentile, in the above average range (AACN); 95 % CI 116–129 (r = .95).";
         QTest::newRow("percentile rank far below")
-            << "percentileFld=1" << QStringList{"Wechsler IQ", "65", "59–72"}
+            << "percentileFld=1" << QStringList{"Standard score", "65", "59–72"}
             << QStringList{"Percentile rank", "1.0", "0.3–3.0"} << "Exceptionally low"
-            << "A percentile rank of 1 is a Wechsler IQ of 65, in the exceptionally low range (AACN); 95 % "
-               "CI 59–72.";
+            << "A percentile rank of 1 is a standard score of 65, in the exceptionally low range (AACN); 95 "
+               "% "
+               "CI 59–72 (r = .95).";
         // AACN's T column: 37-43 is low average, though the IQ (89.5) shows 90.
         QTest::newRow("T score on AACN's own column")
-            << "tFld=43" << QStringList{"Wechsler IQ", "90", "83–96"}
+            << "tFld=43" << QStringList{"Standard score", "90", "83–96"}
             << QStringList{"Percentile rank", "24.2", "12.8–39.7"} << "Low average"
             << "A T score of 43 falls at the 24.2nd percentile, in the low average range (AACN); 95 % CI "
-               "39–47.";
+               "39–47 (r = .95).";
         // IQ 250: the whole interval lies above the scale.
         QTest::newRow("raw score far beyond the scale")
-            << "rawFld=200;rawmeanFld=100;rawsdFld=10" << QStringList{"Wechsler IQ", "199*", "199*"}
+            << "rawFld=200;rawmeanFld=100;rawsdFld=10" << QStringList{"Standard score", "199*", "199*"}
             << QStringList{"Percentile rank", "> 99.9", "> 99.9"} << "Exceptionally high"
-            << "A raw score of 200 (mean 100, SD 10) is a Wechsler IQ of 199 or more and falls above the "
-               "99.9th percentile, in the exceptionally high range (AACN); 95 % CI 199*.";
+            << "A raw score of 200 (mean 100, SD 10) is a standard score of 199 or more and falls above "
+               "the 99.9th percentile, in the exceptionally high range (AACN); 95 % CI 199* (r = .95).";
         QTest::newRow("T score beyond the percentile table")
-            << "tFld=90" << QStringList{"Wechsler IQ", "160", "153–167"}
+            << "tFld=90" << QStringList{"Standard score", "160", "153–167"}
             << QStringList{"Percentile rank", "> 99.9", "> 99.9"} << "Exceptionally high"
             << "A T score of 90 falls above the 99.9th percentile, in the exceptionally high range (AACN); "
                "95 % CI "
-               "86–94.";
+               "86–94 (r = .95).";
     }
 
     // Opened before the first conversion, the window follows each Calculate
@@ -185,7 +236,7 @@ private slots:
         converter->onCalculate();
         const QStringList written = FieldTexts(converter);
         QVERIFY(!Waiting(window));
-        QCOMPARE(Row(window, "Wechsler IQ"), standardRow);
+        QCOMPARE(Row(window, standardRow.value(0)), standardRow);
         QCOMPARE(Row(window, "Percentile rank"), percentileRow);
         QCOMPARE(Row(window, "Descriptive range (AACN)").value(1), range);
         QCOMPARE(Shown(window, "reportSentence"), sentence);
@@ -311,7 +362,7 @@ private slots:
         const QStringList lines = copied->text().split('\n');
         QCOMPARE(lines.value(0),
                  QString("A Wechsler IQ of 130 falls at the 97.7th percentile, in the exceptionally "
-                         "high range (AACN); 95 % CI 123–137."));
+                         "high range (AACN); 95 % CI 123–137 (r = .95)."));
         QCOMPARE(lines.value(2), QString("Scale\tScore\t95 % CI"));
         QVERIFY(lines.contains("Wechsler IQ\t130\t123–137"));
         QVERIFY(lines.contains(
@@ -427,6 +478,336 @@ private slots:
         QVERIFY(saved.read(start.size()) == start);
         if (name.endsWith(".png")) QCOMPARE(QImage(saved.fileName()).size(), QSize(1520, 800));
         if (name.endsWith(".svg")) QVERIFY(saved.readAll().contains("Score at z = -1.50"));
+    }
+
+    // A reliability from an earlier run may be another test's: it says so
+    // beside the field and in the small print until the user confirms or
+    // changes it, and the sentence always names the r it used.
+    // By hand: 115 -+ 1.96 * 15 * sqrt(1 - r) is 105.70 to 124.30 at r = .9
+    // and 101.85 to 128.15 at r = .8.
+    void restoredReliabilityIsMarkedUntilConfirmed_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("confirmed")
+            << "confirm"
+            << "A Wechsler IQ of 115 falls at the 84.1st percentile, in the high average "
+               "range (AACN); 95 % CI 106–124 (r = .9).";
+        QTest::newRow("changed")
+            << "0.8"
+            << "A Wechsler IQ of 115 falls at the 84.1st percentile, in the high average "
+               "range (AACN); 95 % CI 102–128 (r = .8).";
+    }
+
+    void restoredReliabilityIsMarkedUntilConfirmed() {
+        QFETCH(QString, answer);
+        QFETCH(QString, sentence);
+        QSettings().setValue("profile/reliability", "0.9");
+        ProfileWindow *window = converted("wechslerFld=115");
+        activate(window);
+        QLabel *mark = window->controls()->restoredMessage();
+        QVERIFY(mark->isVisible());
+        QCOMPARE(mark->text(), QString("Remembered from an earlier session: is it this test's reliability?"));
+        QCOMPARE(window->controls()->reliabilityField()->accessibleDescription(), mark->text());
+        QVERIFY(Shown(window, "notes").startsWith("The reliability was remembered from an earlier session"));
+        QCOMPARE(
+            Shown(window, "reportSentence"),
+            QString("A Wechsler IQ of 115 falls at the 84.1st percentile, in the high average range (AACN); "
+                    "95 % CI 106–124 (r = .9)."));
+
+        if (answer == "confirm")
+            QTest::mouseClick(window->findChild<QPushButton *>("confirmReliability"), Qt::LeftButton);
+        else
+            window->controls()->reliabilityField()->setText(answer);
+        QVERIFY(!mark->isVisible());
+        QVERIFY(!window->findChild<QPushButton *>("confirmReliability")->isVisible());
+        QVERIFY(!Shown(window, "notes").contains("earlier session"));
+        QCOMPARE(Shown(window, "reportSentence"), sentence);
+        converted("wechslerFld=115");
+        QVERIFY(!mark->isVisible());
+    }
+
+    // The test's name heads the sentence, the picture, the copied table, the
+    // printed page and a saved picture; the score is a standard score.
+    void testNameGoesWhereTheScoreIsReported_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QStringList>("expected");
+        const QString sentence =
+            "Reading fluency: A raw score of 34 (mean 25, SD 6) is a standard score of 123 and falls at the "
+            "93.3rd percentile, in the above average range (AACN); 95 % CI 117–128 (r = .96).";
+        QTest::newRow("sentence") << "sentence" << QStringList{sentence};
+        QTest::newRow("picture") << "picture"
+                                 << QStringList{"Reading fluency", "Standard score 123",
+                                                "95 % CI 117–128 (r = .96)"};
+        QTest::newRow("copied table") << "copy" << QStringList{"Reading fluency", sentence, ""};
+        QTest::newRow("printed page")
+            << "print"
+            << QStringList{"Reading fluency", "Standard score 123", "Reading fluency: A raw score of 34"};
+        QTest::newRow("saved SVG") << "svg" << QStringList{"Reading fluency", "Standard score 123"};
+    }
+
+    void testNameGoesWhereTheScoreIsReported() {
+        QFETCH(QString, where);
+        QFETCH(QStringList, expected);
+        ProfileWindow *window = converted("rawFld=34;rawmeanFld=25;rawsdFld=6");
+        window->controls()->testNameField()->setText("  Reading   fluency ");
+        window->controls()->reliabilityField()->setText("0.96");
+        activate(window);
+        QTemporaryDir folder;
+        if (where == "sentence") {
+            QCOMPARE(Shown(window, "reportSentence"), expected.value(0));
+        } else if (where == "picture") {
+            const QStringList drawn = DrawnTexts(window);
+            for (const QString &text : expected) QVERIFY2(drawn.contains(text), qPrintable(drawn.join('|')));
+        } else if (where == "copy") {
+            window->copyProfile();
+            QCOMPARE(QApplication::clipboard()->text().split('\n').mid(0, 3), expected);
+            QVERIFY(
+                QApplication::clipboard()->mimeData()->html().startsWith("<p><b>Reading fluency</b></p>"));
+        } else if (where == "print") {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(folder.filePath("profile.pdf"));
+            window->printProfile(printer);
+            const QString text = PdfText(folder.filePath("profile.pdf")).simplified();
+            for (const QString &line : expected)
+                QVERIFY2(text.contains(line), qPrintable(line + " in " + text));
+        } else {
+            QCOMPARE(window->savePicture(folder.filePath("profile.svg")), QString());
+            QFile saved(folder.filePath("profile.svg"));
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            const QString svg = QString::fromUtf8(saved.readAll());
+            for (const QString &text : expected) QVERIFY2(svg.contains(text), qPrintable(text));
+        }
+    }
+
+    // No line of the picture, the score's dashed line through the axes
+    // above all, runs through a text.
+    void noLineCrossesAText_data() {
+        QTest::addColumn<QString>("fields");
+        QTest::newRow("on a tick, 115") << "wechslerFld=115";
+        QTest::newRow("the mean") << "wechslerFld=100";
+        QTest::newRow("beyond the axes") << "zFld=-5";
+    }
+
+    void noLineCrossesAText() {
+        QFETCH(QString, fields);
+        ProfileWindow *window = converted(fields);
+        window->controls()->reliabilityField()->setText("0.9");
+        const ScoreProfile &profile = *window->profile();
+        QFont font = QApplication::font();
+        font.setPixelSize(QFontInfo(font).pixelSize());
+        morvane::testing::TextRecorder recorder(ProfilePicture::kSavedSize.toSize());
+        QPainter painter(&recorder);
+        ProfilePicture(profile, PictureColours::Paper(), font)
+            .paint(painter, QRectF(QPointF(), ProfilePicture::kSavedSize));
+        painter.end();
+        for (const morvane::testing::DrawnText &text : recorder.texts()) {
+            const QRectF box = text.box.adjusted(1, 1, -1, -1);
+            for (const QLineF &line : recorder.lines()) {
+                const QRectF span = QRectF(line.p1(), line.p2()).normalized();
+                const bool crosses = span.left() <= box.right() && box.left() <= span.right() &&
+                                     span.top() <= box.bottom() && box.top() <= span.bottom();
+                QVERIFY2(!crosses, qPrintable(QString("\"%1\" crossed at x %2, y %3 to %4")
+                                                  .arg(text.text)
+                                                  .arg(line.x1())
+                                                  .arg(line.y1())
+                                                  .arg(line.y2())));
+            }
+        }
+    }
+
+    void keyboard_data() {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    }
+
+    // The focus starts in the first field; Tab leaves the table for the next
+    // control; Escape and Ctrl+W close the profile, not another window.
+    void keyboard() {
+        QFETCH(QKeySequence, key);
+        DescriptionWindow::instance()->show();
+        ProfileWindow *window = converted("wechslerFld=100");
+        activate(window);
+        QCOMPARE(QApplication::focusWidget(), window->controls()->testNameField());
+        auto *table = window->findChild<QTableWidget *>("profileTable");
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != table);
+        QTest::keySequence(QApplication::focusWidget(), key);
+        QTRY_VERIFY(!ProfileWindow::existing());
+        QVERIFY(DescriptionWindow::existing());
+    }
+
+    // However narrow the sentence, an interval and its r stay on one line.
+    void sentenceNeverBreaksInsideAnInterval_data() {
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<bool>("aroundTrueScore");
+        QTest::addColumn<QStringList>("whole");
+        QTest::newRow("IQ") << "wechslerFld=121" << false << QStringList{"114–128", "(r = .95)"};
+        QTest::newRow("z, around the true score")
+            << "zFld=1.4" << true << QStringList{"+0.90 to +1.76", "(r = .95)"};
+    }
+
+    void sentenceNeverBreaksInsideAnInterval() {
+        QFETCH(QString, fields);
+        QFETCH(bool, aroundTrueScore);
+        QFETCH(QStringList, whole);
+        ProfileWindow *window = converted(fields);
+        window->controls()->reliabilityField()->setText("0.95");
+        window->findChild<QCheckBox *>("aroundTrueScore")->setChecked(aroundTrueScore);
+        for (const QString &piece : whole)
+            QVERIFY2(Shown(window, "reportSentence").contains(piece), qPrintable(piece));
+        for (int width = 100; width <= 600; width += 10) {
+            const QStringList lines = SentenceLines(window, width);
+            for (const QString &piece : whole)
+                QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                                     [&](const QString &line) { return line.contains(piece); }),
+                         qPrintable(QString("%1 at %2: %3").arg(piece).arg(width).arg(lines.join(" | "))));
+        }
+    }
+
+    // The table keeps its width whatever the range system and interval, so
+    // the sentence beside it does not move.
+    void tableKeepsItsWidth() {
+        ProfileWindow *window = converted("wechslerFld=121");
+        auto *table = window->findChild<QTableWidget *>("profileTable");
+        const int width = table->width();
+        const auto check = [&](const char *what) {
+            QCOMPARE(table->width(), width);
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QString header = table->horizontalHeaderItem(column)->text();
+                QVERIFY2(table->columnWidth(column) >
+                             table->horizontalHeader()->fontMetrics().horizontalAdvance(header),
+                         what);
+                for (int row = 0; row < table->rowCount(); ++row)
+                    QVERIFY2(table->columnWidth(column) >
+                                 table->fontMetrics().horizontalAdvance(table->item(row, column)->text()),
+                             qPrintable(QString("%1: %2").arg(what, table->item(row, column)->text())));
+            }
+        };
+        check("no interval");
+        window->controls()->reliabilityField()->setText("0.95");
+        check("an interval");
+        window->findChild<QCheckBox *>("aroundTrueScore")->setChecked(true);
+        check("around the true score");
+        for (int system = 0; system < 3; ++system) {
+            window->findChild<QComboBox *>("bandSystem")->setCurrentIndex(system);
+            check("each range system");
+        }
+    }
+
+    // On the picture as drawn, light and dark: every range name stands out
+    // from its zone by WCAG's 4.5:1 for text, and the score's zone from its
+    // neighbours by 3:1 for the graphic that carries the meaning.
+    void pictureContrast_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("fields");
+        for (const bool dark : {false, true}) {
+            const char *scheme = dark ? "dark" : "light";
+            QTest::addRow("%s, IQ 127", scheme) << dark << "wechslerFld=127";
+            QTest::addRow("%s, IQ 100", scheme) << dark << "wechslerFld=100";
+            QTest::addRow("%s, IQ 62", scheme) << dark << "wechslerFld=62";
+        }
+    }
+
+    void pictureContrast() {
+        QFETCH(bool, dark);
+        QFETCH(QString, fields);
+        using morvane::testing::Scheme;
+        morvane::testing::UseScheme(dark ? Scheme::dark : Scheme::light);
+        const auto light = qScopeGuard([] { morvane::testing::UseScheme(Scheme::light); });
+        ProfileWindow *window = converted(fields);
+        activate(window);
+        auto *view = window->findChild<ProfileView *>();
+        const QImage image = view->grab().toImage();
+        QFont font = view->font();
+        font.setPixelSize(QFontInfo(font).pixelSize());
+        const ScoreProfile &profile = *window->profile();
+        const ProfilePicture picture(profile, PictureColours::FromPalette(view->palette()), font);
+        const QRectF area(view->rect());
+
+        for (const QRectF &box : picture.zoneLabelBoxes(area)) {
+            const QImage label = image.copy(box.toAlignedRect());
+            QHash<QRgb, int> counts;
+            for (int y = 0; y < label.height(); ++y)
+                for (int x = 0; x < label.width(); ++x) ++counts[label.pixel(x, y)];
+            QRgb ground = counts.begin().key();
+            for (auto it = counts.begin(); it != counts.end(); ++it)
+                if (it.value() > counts[ground]) ground = it.key();
+            double best = 1;
+            for (auto it = counts.begin(); it != counts.end(); ++it)
+                best = std::max(best, ContrastRatio(QColor(it.key()), QColor(ground)));
+            QVERIFY2(best >= kReadableContrast,
+                     qPrintable(QString("%1 at %2,%3").arg(best).arg(box.x()).arg(box.y())));
+        }
+
+        const QList<QRectF> zones = picture.zoneBoxes(area);
+        const auto &bands = BandSystemOf(profile.settings.bandSystem).bands;
+        qsizetype scoreZone = 0;
+        while (&bands[scoreZone] != profile.band) ++scoreZone;
+        const int y = int(zones[scoreZone].top() + ProfilePicture::kZoneBar / 2);
+        const QColor bar = image.pixelColor(int(zones[scoreZone].center().x()), y);
+        for (const qsizetype neighbour : {scoreZone - 1, scoreZone + 1}) {
+            if (neighbour < 0 || neighbour >= zones.size()) continue;
+            const QColor beside = image.pixelColor(int(zones[neighbour].center().x()), y);
+            QVERIFY2(ContrastRatio(bar, beside) >= kGraphicContrast,
+                     qPrintable(QString("%1 beside %2: %3")
+                                    .arg(bar.name(), beside.name())
+                                    .arg(ContrastRatio(bar, beside))));
+        }
+    }
+
+    // A window last left near the screen's edge comes back whole.
+    void descriptionOpensOnScreen() {
+        ProfileWindow *window = converted("wechslerFld=100");
+        DescriptionWindow *description = DescriptionWindow::instance();
+        const QRect free = description->screen()->availableGeometry();
+        description->hide();
+        description->move(free.right() - 100, free.bottom() - 100);
+        activate(window);
+        App()->menuCommand(menu_items::kDescription);
+        QTRY_VERIFY(description->isVisible());
+        QVERIFY2(free.contains(description->frameGeometry()),
+                 qPrintable(QString("%1,%2").arg(description->x()).arg(description->y())));
+    }
+
+    // Save Picture… starts in a folder that is there: the home folder while
+    // the Pictures folder is not, then the Pictures folder. Run in a home of
+    // its own, so the user's folders are never touched.
+    void savePictureStartsInAFolderThatExists() {
+        QTemporaryDir home;
+        const QByteArray userHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const auto back = qScopeGuard([&] { qputenv("HOME", userHome); });
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        QVERIFY2(pictures.startsWith(home.path()), qPrintable(pictures));
+        QCOMPARE(SavePictureFolder(), QDir::homePath());
+        QVERIFY(QDir().mkpath(pictures));
+        QCOMPARE(SavePictureFolder(), pictures);
+    }
+
+    // A PDF holds the picture alone, to place in a document, or the whole
+    // page Print gives.
+    void savePdf_data() {
+        QTest::addColumn<int>("content");
+        QTest::addColumn<bool>("table");
+        QTest::newRow("Picture") << int(PdfContent::picture) << false;
+        QTest::newRow("Page") << int(PdfContent::page) << true;
+    }
+
+    void savePdf() {
+        QFETCH(int, content);
+        QFETCH(bool, table);
+        ProfileWindow *window = converted("wechslerFld=130");
+        QTemporaryDir folder;
+        QCOMPARE(window->savePicture(folder.filePath("profile.pdf"), PdfContent(content)), QString());
+        const QString text = PdfText(folder.filePath("profile.pdf"));
+        QCOMPARE(text.count('\f'), 1);
+        QVERIFY(text.contains("Wechsler IQ 130"));
+        QCOMPARE(text.contains("Descriptive range (AACN)"), table);
+        QVERIFY(PictureFileFilters().contains(PdfPictureFilter()));
+        QVERIFY(PictureFileFilters().contains(PdfPageFilter()));
     }
 
     // Printed to PDF and read back: one page with the picture's axes, the

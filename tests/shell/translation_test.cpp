@@ -26,8 +26,11 @@
 #include "shell/convert_file_dialog.h"
 #include "shell/description_window.h"
 #include "shell/menu.h"
+#include "shell/profile_picture.h"
+#include "shell/profile_table.h"
 #include "shell/profile_window.h"
 #include "shell/translations.h"
+#include "tests/support/drawn_text.h"
 #include "tests/support/widget_test_support.h"
 
 using namespace morvane;
@@ -416,6 +419,60 @@ private slots:
         QVERIFY(!taken.isEmpty());
         shown->close();
         if (window == "convert file") delete shown;
+    }
+
+    // Every range name stands in the picture in full, in this language, no
+    // smaller than the window's text less two points and clear of every other
+    // text: measured on what the painter is given to draw, for a score in each
+    // range, in a saved picture and in the smallest window.
+    void rangeNamesAreLegibleInThePicture_data() {
+        QTest::addColumn<int>("system");
+        QTest::addColumn<QSizeF>("size");
+        for (const BandSystemInfo &system : BandSystems())
+            for (const QSizeF size : {ProfilePicture::kSavedSize, QSizeF(460, 260)})
+                QTest::addRow("%s, %dx%d", system.key.data(), int(size.width()), int(size.height()))
+                    << int(system.id) << size;
+    }
+
+    void rangeNamesAreLegibleInThePicture() {
+        QFETCH(int, system);
+        QFETCH(QSizeF, size);
+        QFont font = QApplication::font();
+        const int pixels = QFontInfo(font).pixelSize();
+        font.setPixelSize(pixels);
+        const double smallest = pixels - 2 * 96.0 / 72.0;
+        ProfileSettings settings;
+        settings.bandSystem = BandSystem(system);
+        settings.interval = IntervalSettings{0.9, LevelByPercent(95), false};
+        for (double score : {60, 75, 85, 100, 115, 125, 140}) {
+            const ScoreProfile profile = MakeProfile(StandardScoreInput{ScaleId::wechsler, score}, settings,
+                                                     DesktopWording::instance());
+            morvane::testing::TextRecorder recorder(size.toSize());
+            QPainter painter(&recorder);
+            ProfilePicture(profile, PictureColours::Paper(), font).paint(painter, QRectF(QPointF(), size));
+            painter.end();
+            const QList<morvane::testing::DrawnText> &texts = recorder.texts();
+            QStringList runs;
+            for (qsizetype k = 0; k < texts.size(); ++k) {
+                const auto &text = texts[k];
+                const QString where = QStringLiteral("score %1: \"%2\"").arg(score).arg(text.text);
+                runs << text.text.trimmed();
+                QVERIFY2(QFontInfo(text.font).pixelSize() >= smallest, qPrintable(where));
+                QVERIFY2(QRectF(QPointF(), size).contains(text.box), qPrintable(where));
+                for (qsizetype other = 0; other < k; ++other)
+                    QVERIFY2(
+                        !texts[other].box.adjusted(1, 1, -1, -1).intersects(text.box.adjusted(1, 1, -1, -1)),
+                        qPrintable(where + QStringLiteral(" over \"%1\"").arg(texts[other].text)));
+            }
+            // A line broken after a hyphen joins the next without a space.
+            const QString drawn = runs.join(' ').replace(QStringLiteral("- "), QStringLiteral("-"));
+            for (const DescriptiveBand &band : BandSystemOf(BandSystem(system)).bands) {
+                const QString name = Capitalised(Translated(band.label));
+                QVERIFY2(
+                    drawn.contains(name),
+                    qPrintable(QStringLiteral("score %1: %2 missing from %3").arg(score).arg(name, drawn)));
+            }
+        }
     }
 
     // The table of scales in the description lines up however wide the

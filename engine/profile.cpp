@@ -29,9 +29,17 @@ std::optional<double> OnInputScale(const ConversionInput &input, double z) {
     return scale.mean + scale.sd * z;
 }
 
-// The band of an interval's end: on the input's own scale where the system
-// publishes a column for it, else on z.
-const DescriptiveBand &BandAt(BandSystem system, const ConversionInput &input, double z) {
+std::string BandBetween(BandSystem system, const ConversionInput &input, double lowerZ, double upperZ,
+                        const Wording &wording) {
+    const DescriptiveBand &lower = BandOfIntervalEnd(system, input, lowerZ);
+    const DescriptiveBand &upper = BandOfIntervalEnd(system, input, upperZ);
+    if (&lower == &upper) return wording.text(lower.label);
+    return wording.compose(kRangeBetweenText, {wording.text(lower.label), wording.text(upper.label)});
+}
+
+}  // namespace
+
+const DescriptiveBand &BandOfIntervalEnd(BandSystem system, const ConversionInput &input, double z) {
     if (const auto *standard = std::get_if<StandardScoreInput>(&input))
         if (const std::optional<double> score = OnInputScale(input, z))
             if (const DescriptiveBand *band = BandInColumn(system, standard->scale, WholeShown(*score)))
@@ -39,16 +47,6 @@ const DescriptiveBand &BandAt(BandSystem system, const ConversionInput &input, d
     return BandOfZ(system, z);
 }
 
-std::string BandBetween(BandSystem system, const ConversionInput &input, double lowerZ, double upperZ,
-                        const Wording &wording) {
-    const DescriptiveBand &lower = BandAt(system, input, lowerZ);
-    const DescriptiveBand &upper = BandAt(system, input, upperZ);
-    if (&lower == &upper) return wording.text(lower.label);
-    return wording.compose(kRangeBetweenText, {wording.text(lower.label), wording.text(upper.label)});
-}
-
-// The band of the score itself: the entered score in its published column,
-// else the exact z against the symmetric cut-points.
 const DescriptiveBand &BandOfInput(BandSystem system, const ConversionInput &input,
                                    const std::optional<Fraction> &exactZ, double z) {
     if (const auto *standard = std::get_if<StandardScoreInput>(&input))
@@ -56,8 +54,6 @@ const DescriptiveBand &BandOfInput(BandSystem system, const ConversionInput &inp
             return *band;
     return exactZ ? BandOfZ(system, *exactZ) : BandOfZ(system, z);
 }
-
-}  // namespace
 
 double ProfileZ(const ConversionInput &input) {
     if (const auto *raw = std::get_if<RawScoreInput>(&input)) return (raw->score - raw->mean) / raw->sd;

@@ -50,6 +50,16 @@ struct ScoreProfile {
 // normal curve. The rows hold what they show.
 double ProfileZ(const ConversionInput &input);
 
+// The band of the score itself: the entered score in the system's published
+// column for its scale, else the exact z (or, without one, z) against the
+// cut-points that lie symmetrically about the mean.
+const DescriptiveBand &BandOfInput(BandSystem system, const ConversionInput &input,
+                                   const std::optional<Fraction> &exactZ, double z);
+
+// The band of an interval's end at z: on the input's own scale where the
+// system publishes a column for it, else on z.
+const DescriptiveBand &BandOfIntervalEnd(BandSystem system, const ConversionInput &input, double z);
+
 // The profile of a converted input. Percentile ranks come from the exact
 // normal curve; a percentile rank that was entered is kept as it was. Its
 // texts are in the wording's language and number style; the band is the

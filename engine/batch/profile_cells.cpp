@@ -33,9 +33,16 @@ ProfileScale ProfileScaleOf(ProfileOutput output) {
 
 std::string PercentileAt(double z) { return PercentileText(100 * ExactProportionBelow(z)); }
 
-// The label as the file writes it: the engine's English words.
-std::string BandLabelAt(BandSystem bands, double z) {
-    return std::string(std::string_view(BandOf(bands, ScoreOn(ProfileScale::wechsler, z).value).label));
+// The label of an interval's end as the file writes it: the engine's
+// English words, judged as the profile judges them.
+std::string BandLabelAt(BandSystem bands, const RowProfile &profile, double z) {
+    return std::string(std::string_view(BandOfIntervalEnd(bands, profile.input, z).label));
+}
+
+// A category or scaled score as the profile shows it: from the exact z where
+// there is one.
+ShownScore ScoreOfRow(ProfileScale scale, const RowProfile &profile) {
+    return profile.exactZ ? ScoreOn(scale, *profile.exactZ, profile.z) : ScoreOn(scale, profile.z);
 }
 
 }  // namespace
@@ -62,13 +69,15 @@ std::vector<std::string> AddedColumnNames(const std::vector<ScaleId> &scales, co
 
 RowProfile ProfileOfRow(const ConversionInput &input, const ProfileCells &cells) {
     RowProfile profile;
+    profile.input = input;
+    profile.exactZ = ExactZOf(input);
     profile.z = ProfileZ(input);
     // A percentile rank that was entered is kept as it was, as MakeProfile keeps it.
     const auto *standard = std::get_if<StandardScoreInput>(&input);
     profile.percentile = standard && standard->scale == ScaleId::percentile
                              ? standard->value
                              : 100 * ExactProportionBelow(profile.z);
-    profile.band = &BandOf(cells.bands, ScoreOn(ProfileScale::wechsler, profile.z).value);
+    profile.band = &BandOfInput(cells.bands, input, profile.exactZ, profile.z);
     if (cells.interval) profile.interval = IntervalAround(profile.z, *cells.interval);
     return profile;
 }
@@ -105,13 +114,13 @@ void AppendProfileCells(std::string &out, const RowProfile &profile, const Profi
             case ProfileOutput::range:
                 AppendCell(out, std::string(std::string_view(profile.band->label)), delimiter, '.');
                 if (interval) {
-                    AppendCell(out, BandLabelAt(cells.bands, interval->lower), delimiter, '.');
-                    AppendCell(out, BandLabelAt(cells.bands, interval->upper), delimiter, '.');
+                    AppendCell(out, BandLabelAt(cells.bands, profile, interval->lower), delimiter, '.');
+                    AppendCell(out, BandLabelAt(cells.bands, profile, interval->upper), delimiter, '.');
                 }
                 break;
             default: {
                 const ProfileScale scale = ProfileScaleOf(output);
-                AppendCell(out, ScoreOn(scale, profile.z).text, delimiter, decimalSeparator);
+                AppendCell(out, ScoreOfRow(scale, profile).text, delimiter, decimalSeparator);
                 if (interval) {
                     AppendCell(out, ScoreOn(scale, interval->lower).text, delimiter, decimalSeparator);
                     AppendCell(out, ScoreOn(scale, interval->upper).text, delimiter, decimalSeparator);

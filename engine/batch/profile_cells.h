@@ -60,6 +60,8 @@ std::vector<std::string> AddedColumnNames(const std::vector<ScaleId> &scales, co
 // the interval. Only these, since a whole profile (every scale's interval
 // texts, the report sentence) would cost far more than the row's cells.
 struct RowProfile {
+    ConversionInput input;
+    std::optional<Fraction> exactZ;  // of the input, where its decimals give one
     double z = 0;
     double percentile = 0;
     const DescriptiveBand *band = nullptr;

@@ -127,12 +127,12 @@ fi
 # A fault after some rows: on standard output those rows are out already,
 # and the message says so and points to -o; with -o nothing is written.
 printf 'wechsler\n100\n\xff\n' >faulty.csv
-"$program" faulty.csv >stdout 2>stderr
+"$program" --encoding utf-8 faulty.csv >stdout 2>stderr
 status=$?
 ((status == 2)) || fail "a fault at line 3: exit status $status"
 grep -qF 'rows before this fault are already on standard output; with -o FILE nothing is written' stderr ||
     fail "a fault at line 3 on standard output says '$(cat stderr)'"
-"$program" faulty.csv -o faulty-out.csv 2>stderr
+"$program" --encoding utf-8 faulty.csv -o faulty-out.csv 2>stderr
 [[ ! -e faulty-out.csv ]] || fail "-o wrote a file for an input with a fault"
 ! grep -qF 'already on standard output' stderr || fail "-o: the message speaks of standard output"
 

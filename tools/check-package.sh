@@ -173,7 +173,7 @@ converted=$(printf 'wechsler\n130\n' | /usr/bin/morvane-convert --to percentile)
 [[ "$converted" == $'wechsler,percentile,message\n130,98,' ]] ||
     fail "the installed morvane-convert wrote '$converted'"
 usage=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=fr_FR.UTF-8 /usr/bin/morvane-convert --help | sed -n 1p)
-[[ "$usage" == "Utilisation : morvane-convert [OPTION]... [FICHIER]" ]] ||
+[[ "$usage" == "Utilisation : morvane-convert [OPTION]... [FICHIER]" ]] ||
     fail "the installed morvane-convert --help is not in French: $usage"
 man_warnings=$(zcat /usr/share/man/man1/morvane-convert.1.gz | groff -ww -man -z 2>&1)
 [[ -z "$man_warnings" ]] || fail "the manual page has warnings: $man_warnings"

@@ -95,7 +95,7 @@ for input in wechsler raw; do
 done
 
 # morvane-compare on the same IQ scores, each paired with a second score up to
-# 20 points away, drawn with a fixed seed: whole index scores, as in a file of
+# 20 points away, drawn from a fixed random start: whole index scores, as in a file of
 # verbal and nonverbal indexes. No peer.
 echo
 awk -F, 'BEGIN { srand(20240613) } NR == 1 { print "a,b"; next }

@@ -74,7 +74,7 @@ struct CaseSettings {
     std::string axis = "z";   // the picture's metric: z, t, wechsler or percentile
     CaseCutOff cutOff;
     std::int64_t simulationTrials = 100000;
-    std::uint64_t simulationSeed = 1;
+    std::uint64_t simulationStart = 1;
 
     friend bool operator==(const CaseSettings &, const CaseSettings &) = default;
 };

@@ -217,7 +217,7 @@ CaseSettings ReadSettings(const Fields &fields) {
             Refuse(CaseFileProblem::badValue, where,
                    "the trials " + std::to_string(trials) + " are not from 1 to 100000000");
         settings.simulationTrials = static_cast<std::int64_t>(trials);
-        settings.simulationSeed = simulated.count("seed", settings.simulationSeed);
+        settings.simulationStart = simulated.count("start", settings.simulationStart);
     }
     return settings;
 }
@@ -343,7 +343,7 @@ std::string WriteCase(const Case &theCase) {
         {"bonferroni", settings.bonferroni},
         {"axis", settings.axis},
         {"cutOff", {{"scale", settings.cutOff.scale}, {"value", settings.cutOff.value}}},
-        {"simulation", {{"trials", settings.simulationTrials}, {"seed", settings.simulationSeed}}}};
+        {"simulation", {{"trials", settings.simulationTrials}, {"start", settings.simulationStart}}}};
     // A name pasted with a broken character must not stop the save.
     return file.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }

@@ -212,7 +212,7 @@ LowScoreCount CountLowScores(const Case &theCase, const std::vector<RowResult> &
     if (!correlations.matrix.empty()) {
         if (const auto matrix = CorrelationsAmong(correlations, scored)) {
             const auto simulated = SimulateLowScoreBaseRate(
-                *matrix, count.low, c, theCase.settings.simulationTrials, theCase.settings.simulationSeed);
+                *matrix, count.low, c, theCase.settings.simulationTrials, theCase.settings.simulationStart);
             if (simulated) {
                 count.share = simulated->share;
                 count.simulated = true;

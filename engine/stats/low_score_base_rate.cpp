@@ -128,14 +128,14 @@ std::optional<double> ExactLowScoreBaseRate(int k, int atLeast, double cutOff, d
 
 std::optional<SimulatedBaseRate> SimulateLowScoreBaseRate(const CorrelationMatrix &r, int atLeast,
                                                           double cutOff, std::int64_t trials,
-                                                          std::uint64_t seed) {
+                                                          std::uint64_t start) {
     const std::size_t k = r.size();
     if (atLeast < 1 || static_cast<std::size_t>(atLeast) > k || trials < 1 || std::isnan(cutOff))
         return std::nullopt;
     const std::optional<std::vector<double>> factor = r.Cholesky();
     if (!factor) return std::nullopt;
 
-    std::mt19937_64 generator(seed);
+    std::mt19937_64 generator(start);
     auto normal = [&generator] {
         // The middle of one of 2^53 equal slices of (0, 1): never 0 or 1.
         const double u = (static_cast<double>(generator() >> 11) + 0.5) * 0x1p-53;

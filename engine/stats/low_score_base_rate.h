@@ -34,12 +34,12 @@ struct SimulatedBaseRate {
 // Garthwaite & Gault (2007) do: draw k independent standard normal scores,
 // give them the matrix's correlations through its Cholesky factor, and count
 // the people with at least j scores at or below the cut-off. The generator is
-// the standard's mt19937_64, whose output is fixed for a seed on every
-// platform, and each normal score is the exact normal quantile of a 53-bit
-// uniform, so that a seed gives the same share everywhere. Nothing when the
+// the standard's mt19937_64, whose output is fixed for a starting value on
+// every platform, and each normal score is the exact normal quantile of a
+// 53-bit uniform, so that a starting value gives the same share everywhere. Nothing when the
 // matrix is not positive definite, j is outside 1..k or trials < 1.
 std::optional<SimulatedBaseRate> SimulateLowScoreBaseRate(const CorrelationMatrix &r, int atLeast,
                                                           double cutOff, std::int64_t trials,
-                                                          std::uint64_t seed);
+                                                          std::uint64_t start);
 
 }  // namespace morvane

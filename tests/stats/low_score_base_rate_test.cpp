@@ -116,7 +116,7 @@ class SimulationTest : public ::testing::TestWithParam<Question> {};
 
 // An equicorrelated matrix simulated must land on the exact share within
 // four of its standard errors (a false alarm once in 16 000 runs, and the
-// seed is fixed, so never).
+// generator starts from a fixed value, so never).
 TEST_P(SimulationTest, AgreesWithTheExactShareWithinItsStandardError) {
     const Question &q = GetParam();
     const auto simulated =
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SimulationTest,
                                            Question{"eight_two_independent", 8, 2, -1, 0}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(SimulationTest, SameSeedSameShareOtherSeedOtherDraws) {
+TEST(SimulationTest, SameStartSameShareOtherStartOtherDraws) {
     const auto r = CorrelationMatrix::Uniform(6, .4);
     const auto first = SimulateLowScoreBaseRate(r, 2, -1, 20000, 7);
     const auto again = SimulateLowScoreBaseRate(r, 2, -1, 20000, 7);

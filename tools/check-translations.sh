@@ -23,8 +23,14 @@ lupdate=$(command -v lupdate || true)
 [[ -x /usr/lib/qt6/bin/lupdate ]] && lupdate=/usr/lib/qt6/bin/lupdate
 [[ -n "$lupdate" ]] || { echo "check-translations: lupdate not found (Debian: qt6-l10n-tools)" >&2; exit 1; }
 
+# Every folder of the program's code: each top-level folder with its own
+# CMakeLists.txt, less the ones that hold no product text.
 folders=()
-for folder in engine converter shell cli; do [[ -d "$folder" ]] && folders+=("$folder"); done
+for list in */CMakeLists.txt; do
+    folder=${list%/CMakeLists.txt}
+    case $folder in tests | bench | fuzz | resources) continue ;; esac
+    folders+=("$folder")
+done
 update() { # TS_FILE...
     "$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=MarkText \
         -extensions cpp,h -I . "${folders[@]}" -ts "$@"
@@ -142,6 +148,8 @@ PYTHON
 
 # Terms the glossary has replaced must not come back.
 python3 tools/check-glossary.py resources/translations/glossary.md "${ts_files[@]}" "${po_files[@]}" || status=1
+# A text the windows and the commands share reads the same in both.
+python3 tools/check-catalogues-agree.py resources/translations || status=1
 
 if ((status == 0)); then
     echo "check-translations: ${#ts_files[@]} window and ${#po_files[@]} command translations complete and up to date"

@@ -175,7 +175,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>The common metric must be a scale with a mean and a standard deviation: z, T, Wechsler IQ, NCE, CEEB or AGCT.</source>
-        <translation>La métrique commune doit être une échelle avec une moyenne et un écart type : z, T, QI de Wechsler, NCE, CEEB ou AGCT.</translation>
+        <translation>La métrique commune doit être une échelle avec une moyenne et un écart type : z, T, QI de Wechsler, NCE, CEEB ou AGCT.</translation>
     </message>
     <message>
         <source>%1: %2</source>

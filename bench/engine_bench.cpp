@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
-#include "engine/calculate_command.h"
 #include "engine/normal_curve.h"
+#include "form/calculate_command.h"
 #include "tests/support/simulated_form.h"
 
 namespace morvane {

@@ -9,6 +9,7 @@
 #include "cli/text_fill.h"
 #include "cli/users_language.h"
 #include "engine/batch/cell_number.h"
+#include "engine/batch/column_rule.h"
 #include "engine/confidence_interval.h"
 #include "engine/descriptive_bands.h"
 
@@ -21,14 +22,6 @@ std::string Trimmed(std::string_view text) {
     const auto last = text.find_last_not_of(" \t");
     return std::string(text.substr(first, last - first + 1));
 }
-
-std::string Key(std::string_view text) {
-    std::string key = Trimmed(text);
-    for (char &c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return key;
-}
-
-const ScoreScale *ScaleNamed(std::string_view text) { return ScaleByKey(Key(text)); }
 
 // A number in either notation, so that "--mean 1,5" works as well as 1.5.
 bool ReadNumber(const std::string &option, const std::string &text, double &number, std::string &problem) {
@@ -72,11 +65,11 @@ bool ReadOutputs(const std::string &list, std::vector<ScaleId> &outputs,
         const std::string item = Trimmed(std::string_view(list).substr(start, comma - start));
         start = comma + 1;
         if (item.empty()) continue;
-        if (const batch::ProfileOutputInfo *profile = batch::ProfileOutputByKey(Key(item))) {
+        if (const batch::ProfileOutputInfo *profile = batch::ProfileOutputByKey(batch::LooseName(item))) {
             more.push_back(profile->id);
             continue;
         }
-        const ScoreScale *scale = ScaleNamed(item);
+        const ScoreScale *scale = batch::ScaleNamedBy(item);
         if (scale == nullptr) {
             problem = Fill(Translated(texts::kUnknownOutputScale), {item});
             return false;
@@ -90,7 +83,7 @@ bool ReadOutputs(const std::string &list, std::vector<ScaleId> &outputs,
 // The range labels and the confidence interval the profile columns use.
 bool ReadProfileChoices(const CommandLine &line, batch::ProfileCells &cells, std::string &problem) {
     if (line.ranges) {
-        const std::string key = Key(*line.ranges);
+        const std::string key = batch::LooseName(*line.ranges);
         if (key == "aacn") {
             cells.bands = BandSystem::aacn;
         } else if (key == "wisc-v" || key == "wisc5" || key == "wiscv") {
@@ -130,12 +123,12 @@ bool ReadProfileChoices(const CommandLine &line, batch::ProfileCells &cells, std
 
 bool ReadSourceOf(const std::string &text, bool distributionGiven, batch::ScoreSource &source, ScaleId &scale,
                   std::string &problem) {
-    const std::string from = Key(text);
+    const std::string from = batch::LooseName(text);
     if (from.empty()) {
         source = distributionGiven ? batch::ScoreSource::raw : batch::ScoreSource::columnsScale;
     } else if (from == "raw") {
         source = batch::ScoreSource::raw;
-    } else if (const ScoreScale *named = ScaleNamed(from)) {
+    } else if (const ScoreScale *named = batch::ScaleNamedBy(from)) {
         source = batch::ScoreSource::scale;
         scale = named->id;
     } else {
@@ -175,7 +168,7 @@ std::vector<std::string> ReadMissing(const std::string &list) {
 }
 
 bool ReadEncoding(const std::string &text, batch::EncodingChoice &encoding, std::string &problem) {
-    const std::string key = Key(text);
+    const std::string key = batch::LooseName(text);
     if (key.empty()) return true;
     if (key == "utf-8" || key == "utf8") {
         encoding = batch::EncodingChoice::utf8;
@@ -196,14 +189,14 @@ bool ReadSource(const CommandLine &line, batch::BatchOptions &options, std::stri
     const bool otherRaw = std::any_of(
         options.moreScores.begin(), options.moreScores.end(),
         [](const batch::MoreScoreColumn &more) { return more.source == batch::ScoreSource::raw; });
-    const std::string from = Key(line.from);
+    const std::string from = batch::LooseName(line.from);
     if (from.empty()) {
         options.source = distributionGiven ? batch::ScoreSource::raw : batch::ScoreSource::columnsScale;
     } else if (from == "raw") {
         options.source = batch::ScoreSource::raw;
     } else if (from == batch::kPercentileRankKey) {
         options.source = batch::ScoreSource::percentileRank;
-    } else if (const ScoreScale *scale = ScaleNamed(from)) {
+    } else if (const ScoreScale *scale = batch::ScaleNamedBy(from)) {
         options.source = batch::ScoreSource::scale;
         options.scale = scale->id;
     } else {
@@ -253,10 +246,7 @@ bool MakeBatchOptions(const CommandLine &line, batch::BatchOptions &options, std
     }
     if (line.decimalComma || line.decimalPoint) options.decimalComma = line.decimalComma;
 
-    // Reading and writing are light; the conversions share the cores.
-    const unsigned cores = std::thread::hardware_concurrency();
-    options.pipeline.workers = cores <= 1 ? 0 : std::min(cores, 8u);
-    options.pipeline.blocksInFlight = options.pipeline.workers + 2;
+    options.pipeline = batch::PipelineForThisMachine();
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "cli/progress_bar.h"
 #include "cli/text_fill.h"
 #include "cli/users_language.h"
+#include "engine/batch/same_file.h"
 #include "morvane_version.h"
 
 namespace morvane::cli {
@@ -147,7 +148,7 @@ int Run(int argc, char **argv) {
     files.inputName = fromStandardInput ? std::string(Translated(texts::kStandardInputName)) : line.inputPath;
     files.outputName =
         toStandardOutput ? std::string(Translated(texts::kStandardOutputName)) : line.outputPath;
-    if (!fromStandardInput && !toStandardOutput && IsSameFile(line.inputPath, line.outputPath))
+    if (!fromStandardInput && !toStandardOutput && batch::IsSameFile(line.inputPath, line.outputPath))
         return BadUsage(Translated(texts::kOutputIsInput));
 
     if (!fromStandardInput) files.in = std::fopen(line.inputPath.c_str(), "rb");

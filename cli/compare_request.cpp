@@ -335,9 +335,7 @@ bool MakeCompareRequest(const CompareLine &line, CompareRequest &request, std::s
     }
     if (line.decimalComma || line.decimalPoint) request.decimalComma = line.decimalComma;
 
-    const unsigned cores = std::thread::hardware_concurrency();
-    request.pipeline.workers = cores <= 1 ? 0 : std::min(cores, 8u);
-    request.pipeline.blocksInFlight = request.pipeline.workers + 2;
+    request.pipeline = batch::PipelineForThisMachine();
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include "cli/text_fill.h"
 #include "cli/users_language.h"
 #include "engine/batch/batch_job.h"
+#include "engine/batch/same_file.h"
 #include "engine/batch/shown_text.h"
 #include "morvane_version.h"
 
@@ -104,7 +105,7 @@ struct Files {
 };
 
 // The run once options, input and output are settled.
-int Convert(const CommandLine &line, const batch::BatchOptions &options, const Files &files) {
+int ConvertFiles(const CommandLine &line, const batch::BatchOptions &options, const Files &files) {
     std::FILE *const in = files.in;
     const std::string &inputName = files.inputName;
     const std::string &outputName = files.outputName;
@@ -223,7 +224,7 @@ int Run(int argc, char **argv) {
     files.inputName = fromStandardInput ? std::string(Translated(texts::kStandardInputName)) : line.inputPath;
     files.outputName =
         toStandardOutput ? std::string(Translated(texts::kStandardOutputName)) : line.outputPath;
-    if (!fromStandardInput && !toStandardOutput && IsSameFile(line.inputPath, line.outputPath))
+    if (!fromStandardInput && !toStandardOutput && batch::IsSameFile(line.inputPath, line.outputPath))
         return BadUsage(Translated(texts::kOutputIsInput));
 
     // The output first: a target that cannot be written is refused before
@@ -242,7 +243,7 @@ int Run(int argc, char **argv) {
         Say(Fill(Translated(texts::kCannotOpen), {files.inputName, std::strerror(errno)}));
         return kCannotConvert;
     }
-    const int status = Convert(line, options, files);
+    const int status = ConvertFiles(line, options, files);
     if (!fromStandardInput) std::fclose(files.in);
     return status;
 }

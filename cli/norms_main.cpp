@@ -20,6 +20,7 @@
 #include "cli/text_fill.h"
 #include "cli/users_language.h"
 #include "engine/batch/byte_stream.h"
+#include "engine/batch/same_file.h"
 #include "engine/number_text.h"
 #include "engine/stats/norms_file.h"
 #include "morvane_version.h"
@@ -181,10 +182,10 @@ std::optional<std::string> Clash(const NormsCommandLine &line) {
         return Fill(Translated(nt::kSameFile), {"-"});
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         if (!IsStandardStream(line.samplePath) &&
-            (outputs[i] == line.samplePath || IsSameFile(outputs[i], line.samplePath)))
+            (outputs[i] == line.samplePath || batch::IsSameFile(outputs[i], line.samplePath)))
             return std::string(Translated(texts::kOutputIsInput));
         for (std::size_t j = i + 1; j < outputs.size(); ++j)
-            if (outputs[i] == outputs[j] || IsSameFile(outputs[i], outputs[j]))
+            if (outputs[i] == outputs[j] || batch::IsSameFile(outputs[i], outputs[j]))
                 return Fill(Translated(nt::kSameFile), {outputs[j]});
     }
     return std::nullopt;

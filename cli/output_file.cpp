@@ -266,13 +266,6 @@ int RemoveStalePartials(const std::string &path) {
     return removed;
 }
 
-bool IsSameFile(const std::string &first, const std::string &second) {
-    struct stat a {};
-    struct stat b {};
-    return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-           a.st_ino == b.st_ino;
-}
-
 bool IsRegularFile(std::FILE *stream) {
     struct stat status {};
     return ::fstat(::fileno(stream), &status) == 0 && S_ISREG(status.st_mode);

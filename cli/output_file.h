@@ -45,9 +45,6 @@ private:
 // killed: those no running conversion holds. Returns how many.
 int RemoveStalePartials(const std::string &path);
 
-// Whether the two paths name the same existing file (links included).
-bool IsSameFile(const std::string &first, const std::string &second);
-
 // Whether the path is a regular file: only those have a size to show
 // progress against.
 bool IsRegularFile(std::FILE *stream);

@@ -11,17 +11,19 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "converter/accessibility.h"
-#include "converter/canvas.h"
-#include "converter/desktop_wording.h"
-#include "converter/field_table.h"
-#include "converter/form_style.h"
-#include "converter/key_events.h"
-#include "converter/key_rules.h"
-#include "converter/pictures.h"
 #include "converter/score_field.h"
-#include "converter/user_alerts.h"
 #include "engine/spoken_result.h"
+#include "form/field_table.h"
+#include "form/key_rules.h"
+#include "ui/accessibility.h"
+#include "ui/canvas.h"
+#include "ui/desktop_wording.h"
+#include "ui/form_style.h"
+#include "ui/key_events.h"
+#include "ui/pictures.h"
+#include "ui/qt_text.h"
+#include "ui/user_alerts.h"
+#include "ui/window_links.h"
 
 namespace morvane {
 namespace {
@@ -42,8 +44,6 @@ constexpr int kCreditPixels = 10;
 constexpr int kRangeNotePixels = 10;
 
 QRect ToQRect(const PixelRect &r) { return {r.left, r.top, r.width, r.height}; }
-
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The captions were drawn for 12-pixel bold type in narrow boxes. Wider
 // desktop fonts would clip "raw score mean", and so would longer words in
@@ -125,7 +125,7 @@ ConverterWindow::ConverterWindow() {
     setWindowTitle(QStringLiteral("Morvane"));
     setWindowFlags(FixedDocumentWindowFlags());
     createControls();
-    if (Links().installMenuBar) Links().installMenuBar(*this);
+    InstallMenuBar(*this);
     // The content area keeps its size under the menu bar; the window cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     addMenuHandlers();
@@ -228,6 +228,7 @@ void ConverterWindow::onCalculate() {
     lastConversion_ = std::move(finished);
     announceResult(*lastConversion_);
     emit conversionCompleted(*lastConversion_);
+    ConversionFeed::instance()->publish(*lastConversion_);
 }
 
 // Qt 6.4 has no announcement event for assistive technology. Screen readers

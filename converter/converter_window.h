@@ -7,9 +7,9 @@
 #include <functional>
 #include <optional>
 
-#include "converter/menu_client.h"
-#include "converter/single_instance.h"
-#include "engine/calculate_command.h"
+#include "form/calculate_command.h"
+#include "ui/menu_client.h"
+#include "ui/single_instance.h"
 
 class QKeyEvent;
 class QLabel;
@@ -21,7 +21,6 @@ namespace morvane {
 // sets these once at start-up; unset ones do nothing, so the window also works
 // on its own (in tests, for instance).
 struct ConverterLinks {
-    std::function<void(QMainWindow &)> installMenuBar;
     std::function<void()> showDescription;
     std::function<void()> showAbout;
     std::function<void()> hideAbout;

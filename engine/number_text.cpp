@@ -149,7 +149,7 @@ std::string FormatScore(double value, OutputPattern pattern) {
 }
 
 std::string FixedDecimal(double value, std::size_t decimals) {
-    if (!std::isfinite(value)) return FormatScore(value, OutputPattern::wholeThreeDigits);
+    if (!std::isfinite(value)) return FormatScore(value, OutputPattern::whole);
     const std::string digits = RoundedDigits(PlainDecimal(std::fabs(value)), decimals);
     std::string integerPart = digits.substr(0, digits.size() - decimals);
     const auto firstNonZero = integerPart.find_first_not_of('0');

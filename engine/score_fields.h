@@ -8,9 +8,9 @@
 
 namespace morvane {
 
-// The ten entry fields of the converter form, in the order the Calculate
-// command walks them: the raw-score distribution, then one field per scale in
-// the scale table's order.
+// The ten inputs a conversion can take, in the order the Calculate command
+// walks them: the raw-score distribution, then one per scale in the scale
+// table's order. A refusal names the input at fault.
 enum class FieldId : std::uint8_t { raw, rawMean, rawSd, z, t, wechsler, nce, ceeb, agct, percentile };
 
 inline constexpr std::size_t kFieldCount = 10;
@@ -22,14 +22,5 @@ inline constexpr std::array<FieldId, kFieldCount> kAllFields{
 inline constexpr std::array<FieldId, 3> kRawFields{FieldId::raw, FieldId::rawMean, FieldId::rawSd};
 
 constexpr std::size_t FieldIndex(FieldId field) { return static_cast<std::size_t>(field); }
-
-// The object names the form and its tests address ("rawFld", "zFld", ...). The
-// CEEB field keeps its historical name, "greFld".
-constexpr std::string_view FieldName(FieldId field) {
-    constexpr std::array<std::string_view, kFieldCount> names{"rawFld",  "rawmeanFld",   "rawsdFld", "zFld",
-                                                              "tFld",    "wechslerFld",  "nceFld",   "greFld",
-                                                              "agctFld", "percentileFld"};
-    return names[FieldIndex(field)];
-}
 
 }  // namespace morvane

@@ -5,18 +5,6 @@
 
 namespace morvane {
 
-std::string_view PatternText(OutputPattern pattern) {
-    switch (pattern) {
-        case OutputPattern::signedTwoDecimals:
-            return "+#.0#";
-        case OutputPattern::wholeTwoDigits:
-            return "##";
-        case OutputPattern::wholeThreeDigits:
-            return "###";
-    }
-    return {};
-}
-
 const ScoreScale *ScaleByKey(std::string_view key) {
     for (const ScoreScale &scale : kScoreScales)
         if (scale.key == key) return &scale;

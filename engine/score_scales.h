@@ -22,11 +22,9 @@ inline constexpr std::size_t kScaleCount = 7;
 
 constexpr std::size_t ScaleIndex(ScaleId scale) { return static_cast<std::size_t>(scale); }
 
-// The digit-placeholder patterns results are written with: "+#.0#" for z,
-// "##" and "###" for the whole-number scales.
-enum class OutputPattern { signedTwoDecimals, wholeTwoDigits, wholeThreeDigits };
-
-std::string_view PatternText(OutputPattern pattern);
+// How results are written: z with its sign and two decimals, every other
+// scale as a whole number.
+enum class OutputPattern { signedTwoDecimals, whole };
 
 struct ScoreScale {
     ScaleId id;
@@ -53,27 +51,27 @@ inline constexpr std::array<ScoreScale, kScaleCount> kScoreScales{{
     {ScaleId::z, "z", MarkText("morvane::ScoreScale", "z"), MarkText("morvane::ScoreScale", "z"), FieldId::z,
      0, 1, -6.99, 6.99, OutputPattern::signedTwoDecimals},
     {ScaleId::t, "t", MarkText("morvane::ScoreScale", "T"), MarkText("morvane::ScoreScale", "T"), FieldId::t,
-     50, 10, 1, 99, OutputPattern::wholeTwoDigits},
+     50, 10, 1, 99, OutputPattern::whole},
     {ScaleId::wechsler, "wechsler", MarkText("morvane::ScoreScale", "Wechsler IQ"),
      MarkText("morvane::ScoreScale", "Wechsler IQ"), FieldId::wechsler, 100, 15, 1, 199,
-     OutputPattern::wholeThreeDigits},
+     OutputPattern::whole},
     {ScaleId::nce, "nce", MarkText("morvane::ScoreScale", "NCE"),
      //: The long name of the NCE scale, in the description's table of scales.
      MarkText("morvane::ScoreScale", "Normal Curve Equivalent"), FieldId::nce, 50, 21.06, 1, 99,
-     OutputPattern::wholeTwoDigits},
+     OutputPattern::whole},
     {ScaleId::ceeb, "ceeb", MarkText("morvane::ScoreScale", "CEEB"),
      //: The long name of the CEEB scale, in the description's table of scales.
      MarkText("morvane::ScoreScale", "College Entrance Exam Board"), FieldId::ceeb, 500, 100, 200, 800,
-     OutputPattern::wholeThreeDigits},
+     OutputPattern::whole},
     {ScaleId::agct, "agct", MarkText("morvane::ScoreScale", "AGCT"),
      //: The long name of the AGCT scale, in the description's table of scales.
      MarkText("morvane::ScoreScale", "Army General Class Test"), FieldId::agct, 100, 20, 1, 199,
-     OutputPattern::wholeThreeDigits},
+     OutputPattern::whole},
     //: The scale's name where it starts a sentence, as in "Percentile scores must range from 1 to 99."
     {ScaleId::percentile, "percentile", MarkText("morvane::ScoreScale", "Percentile"),
      //: In the description's table of scales.
      MarkText("morvane::ScoreScale", "percentile rank"), FieldId::percentile, kNoMoment, kNoMoment, 1, 99,
-     OutputPattern::wholeTwoDigits},
+     OutputPattern::whole},
 }};
 
 constexpr const ScoreScale &ScaleOf(ScaleId scale) { return kScoreScales[ScaleIndex(scale)]; }

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
-#include "converter/field_table.h"
-#include "converter/key_rules.h"
+#include "form/field_table.h"
+#include "form/key_rules.h"
 #include "fuzz/fuzz_check.h"
 
 namespace morvane::fuzz {

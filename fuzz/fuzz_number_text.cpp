@@ -20,6 +20,7 @@
 #include "engine/number_text.h"
 #include "engine/score_scales.h"
 #include "fuzz/fuzz_check.h"
+#include "tests/support/pattern_names.h"
 
 namespace morvane::fuzz {
 namespace {
@@ -83,8 +84,7 @@ std::string Shown(double value, OutputPattern pattern, const std::string &text) 
 }
 
 void CheckFormatScore(double value) {
-    for (OutputPattern pattern :
-         {OutputPattern::signedTwoDecimals, OutputPattern::wholeTwoDigits, OutputPattern::wholeThreeDigits}) {
+    for (OutputPattern pattern : {OutputPattern::signedTwoDecimals, OutputPattern::whole}) {
         const std::string text = FormatScore(value, pattern);
         if (!std::isfinite(value)) {
             // NaN and the infinities must not pass for a score someone could read.

@@ -18,14 +18,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "about/about_window.h"
+#include "about/description_window.h"
+#include "app/application.h"
+#include "convert_file/convert_file_dialog.h"
+#include "convert_file/file_questions.h"
 #include "converter/converter_window.h"
-#include "shell/about_window.h"
-#include "shell/application.h"
-#include "shell/convert_file_dialog.h"
-#include "shell/description_window.h"
-#include "shell/file_questions.h"
-#include "shell/profile_controls.h"
-#include "shell/profile_window.h"
+#include "profile/profile_controls.h"
+#include "profile/profile_window.h"
 #include "tests/support/colour_schemes.h"
 
 using namespace morvane;

@@ -51,7 +51,10 @@ done
 for size in 16 24 32 48 64 128 256; do
     required+=("usr/share/icons/hicolor/${size}x${size}/apps/org.morvane.Morvane.png")
 done
-for language in de fr es; do
+# Every language a catalogue is kept for.
+for catalogue in "$(dirname "$0")"/../resources/translations/morvane_*.ts; do
+    language=${catalogue##*/morvane_}
+    language=${language%.ts}
     required+=("usr/share/morvane/translations/morvane_$language.qm")
     required+=("usr/share/locale/$language/LC_MESSAGES/morvane-convert.mo")
 done

@@ -56,7 +56,7 @@ std::optional<End> ScaleOfColumn(ScoreSource source, ScaleId asked, const std::s
     scale.reset();
     if (source == ScoreSource::scale) scale = asked;
     if (source != ScoreSource::columnsScale) return std::nullopt;
-    const ScoreScale *named = ScaleByKey(LooseName(name));
+    const ScoreScale *named = ScaleNamedBy(name);
     if (named == nullptr) {
         problem = wording.compose(kNotAScale, {name});
         return End::noScale;

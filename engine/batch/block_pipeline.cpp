@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/batch/block_pipeline.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -172,6 +173,14 @@ PipelineOutcome RunBlockPipeline(CsvInput &input, ByteSink &output, std::uint64_
         ring.stop();
     }  // joins the threads
     return outcome;
+}
+
+PipelineSettings PipelineForThisMachine() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    PipelineSettings settings;
+    settings.workers = cores <= 1 ? 0 : std::min(cores, 8u);
+    settings.blocksInFlight = settings.workers + 2;
+    return settings;
 }
 
 }  // namespace morvane::batch

@@ -64,6 +64,11 @@ struct PipelineSettings {
     unsigned blocksInFlight = 6;
 };
 
+// Settings for this machine: reading and writing are light, so the
+// conversions share the cores (at most eight, where more stop paying), and
+// on one core the calling thread converts alone.
+PipelineSettings PipelineForThisMachine();
+
 struct PipelineOutcome {
     enum class End { complete, csvError, readFailed, writeFailed, cancelled };
     End end = End::complete;

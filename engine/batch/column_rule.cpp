@@ -48,6 +48,8 @@ std::string LooseName(std::string_view name) {
     return loose;
 }
 
+const ScoreScale *ScaleNamedBy(std::string_view name) { return ScaleByKey(LooseName(name)); }
+
 ColumnFound FindNamedColumn(std::string_view asked, const std::vector<std::string> &names) {
     ColumnFound found = FirstOfAlike(names, [&](std::size_t k) { return names[k] == asked; });
     if (found.index) return found;

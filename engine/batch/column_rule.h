@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/score_scales.h"
+
 #include "engine/batch/batch_options.h"
 
 namespace morvane::batch {
@@ -21,6 +23,10 @@ struct ColumnFound {
 
 // A header name as a person would say it: blanks around it dropped, any case.
 std::string LooseName(std::string_view name);
+
+// The scale a header name or a typed scale key names, read loosely as above:
+// the one rule for the command's options, the file's columns and the dialog.
+const ScoreScale *ScaleNamedBy(std::string_view name);
 
 // The column a user named: the exact header name first, then the same name in
 // any case with blanks around it ignored ("iq" finds " IQ"), then a column

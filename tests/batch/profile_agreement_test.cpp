@@ -9,8 +9,8 @@
 
 #include "engine/batch/batch_job.h"
 #include "engine/batch/csv_input.h"
-#include "engine/calculate_command.h"
 #include "engine/report_text.h"
+#include "form/calculate_command.h"
 #include "tests/support/simulated_form.h"
 
 namespace morvane::batch {

@@ -10,12 +10,12 @@
 
 #include "engine/batch/score_text.h"
 #include "engine/number_text.h"
+#include "tests/support/pattern_names.h"
 
 namespace morvane::batch {
 namespace {
 
-constexpr std::array kPatterns{OutputPattern::signedTwoDecimals, OutputPattern::wholeTwoDigits,
-                               OutputPattern::wholeThreeDigits};
+constexpr std::array kPatterns{OutputPattern::signedTwoDecimals, OutputPattern::whole};
 
 std::string Fast(double value, OutputPattern pattern, bool held = false, char separator = '.') {
     char buffer[kScoreTextCapacity];
@@ -83,14 +83,14 @@ TEST(AppendScoreText, WritesWhatFormatScoreWritesForRandomValues) {
 }
 
 TEST(AppendScoreText, MarksHeldValuesAndUsesTheDecimalSeparator) {
-    EXPECT_EQ(Fast(99, OutputPattern::wholeTwoDigits, true), "99*");
+    EXPECT_EQ(Fast(99, OutputPattern::whole, true), "99*");
     EXPECT_EQ(Fast(-6.99, OutputPattern::signedTwoDecimals, true, ','), "-6,99*");
     EXPECT_EQ(Fast(2.325, OutputPattern::signedTwoDecimals, false, ','), "+2,33");
     std::string huge = FormatScore(1e300, OutputPattern::signedTwoDecimals);
     huge[huge.find('.')] = ',';
     EXPECT_EQ(Fast(1e300, OutputPattern::signedTwoDecimals, false, ','), huge);
     EXPECT_EQ(Fast(-0.004, OutputPattern::signedTwoDecimals), "+0.0");
-    EXPECT_EQ(Fast(-0.4, OutputPattern::wholeThreeDigits), "0");
+    EXPECT_EQ(Fast(-0.4, OutputPattern::whole), "0");
 }
 
 // A result already rounded reads as FormatScore writes its value: every count

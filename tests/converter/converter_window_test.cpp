@@ -8,9 +8,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "converter/canvas.h"
 #include "converter/converter_window.h"
 #include "tests/support/widget_test_support.h"
+#include "ui/canvas.h"
 
 using namespace morvane;
 using morvane::testing::AlertRecorder;

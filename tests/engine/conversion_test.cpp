@@ -6,10 +6,10 @@
 #include <ostream>
 #include <string>
 
-#include "engine/calculate_command.h"
 #include "engine/conversion.h"
 #include "engine/conversion_text.h"
 #include "engine/number_text.h"
+#include "form/calculate_command.h"
 #include "tests/support/simulated_form.h"
 
 namespace morvane {

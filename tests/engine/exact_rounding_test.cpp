@@ -7,11 +7,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/calculate_command.h"
 #include "engine/conversion.h"
 #include "engine/conversion_text.h"
 #include "engine/number_text.h"
 #include "engine/profile.h"
+#include "form/calculate_command.h"
 #include "tests/support/simulated_form.h"
 
 namespace morvane {

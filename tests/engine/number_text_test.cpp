@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/number_text.h"
+#include "tests/support/pattern_names.h"
 
 namespace morvane {
 namespace {
@@ -79,28 +80,24 @@ TEST_P(FormatScoreTest, WritesThePattern) {
 }
 
 constexpr auto kZ = OutputPattern::signedTwoDecimals;
-constexpr auto kTwo = OutputPattern::wholeTwoDigits;
-constexpr auto kThree = OutputPattern::wholeThreeDigits;
+constexpr auto kWhole = OutputPattern::whole;
 
-INSTANTIATE_TEST_SUITE_P(Patterns, FormatScoreTest,
-                         ::testing::Values(FormatCase{3, kZ, "+3.0"}, FormatCase{2.326785, kZ, "+2.33"},
-                                           FormatCase{-1.5, kZ, "-1.5"}, FormatCase{6.99, kZ, "+6.99"},
-                                           FormatCase{-6.99, kZ, "-6.99"}, FormatCase{0.5, kZ, "+0.5"},
-                                           FormatCase{-0.25, kZ, "-0.25"}, FormatCase{0, kZ, "+0.0"},
-                                           FormatCase{-0.0, kZ, "+0.0"}, FormatCase{-0.004, kZ, "+0.0"},
-                                           FormatCase{0.005, kZ, "+0.01"}, FormatCase{-0.005, kZ, "-0.01"},
-                                           FormatCase{0.125, kZ, "+0.13"}, FormatCase{2.325, kZ, "+2.33"},
-                                           FormatCase{1.999, kZ, "+2.0"}, FormatCase{9.995, kZ, "+10.0"},
-                                           FormatCase{-0.9944, kZ, "-0.99"}, FormatCase{1.10, kZ, "+1.1"},
-                                           FormatCase{97.72, kTwo, "98"}, FormatCase{92.12, kTwo, "92"},
-                                           FormatCase{52.5, kTwo, "53"}, FormatCase{1, kTwo, "1"},
-                                           FormatCase{99.4999, kTwo, "99"}, FormatCase{134.9, kThree, "135"},
-                                           FormatCase{732.67, kThree, "733"},
-                                           FormatCase{999.5, kThree, "1000"}, FormatCase{0.4, kTwo, "0"},
-                                           FormatCase{-0.4, kTwo, "0"}, FormatCase{-2.5, kTwo, "-3"},
-                                           FormatCase{std::numeric_limits<double>::quiet_NaN(), kZ, "NaN"},
-                                           FormatCase{std::numeric_limits<double>::quiet_NaN(), kTwo, "NaN"},
-                                           FormatCase{kInf, kZ, "+Inf"}, FormatCase{-kInf, kThree, "-Inf"}));
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, FormatScoreTest,
+    ::testing::Values(
+        FormatCase{3, kZ, "+3.0"}, FormatCase{2.326785, kZ, "+2.33"}, FormatCase{-1.5, kZ, "-1.5"},
+        FormatCase{6.99, kZ, "+6.99"}, FormatCase{-6.99, kZ, "-6.99"}, FormatCase{0.5, kZ, "+0.5"},
+        FormatCase{-0.25, kZ, "-0.25"}, FormatCase{0, kZ, "+0.0"}, FormatCase{-0.0, kZ, "+0.0"},
+        FormatCase{-0.004, kZ, "+0.0"}, FormatCase{0.005, kZ, "+0.01"}, FormatCase{-0.005, kZ, "-0.01"},
+        FormatCase{0.125, kZ, "+0.13"}, FormatCase{2.325, kZ, "+2.33"}, FormatCase{1.999, kZ, "+2.0"},
+        FormatCase{9.995, kZ, "+10.0"}, FormatCase{-0.9944, kZ, "-0.99"}, FormatCase{1.10, kZ, "+1.1"},
+        FormatCase{97.72, kWhole, "98"}, FormatCase{92.12, kWhole, "92"}, FormatCase{52.5, kWhole, "53"},
+        FormatCase{1, kWhole, "1"}, FormatCase{99.4999, kWhole, "99"}, FormatCase{134.9, kWhole, "135"},
+        FormatCase{732.67, kWhole, "733"}, FormatCase{999.5, kWhole, "1000"}, FormatCase{0.4, kWhole, "0"},
+        FormatCase{-0.4, kWhole, "0"}, FormatCase{-2.5, kWhole, "-3"},
+        FormatCase{std::numeric_limits<double>::quiet_NaN(), kZ, "NaN"},
+        FormatCase{std::numeric_limits<double>::quiet_NaN(), kWhole, "NaN"}, FormatCase{kInf, kZ, "+Inf"},
+        FormatCase{-kInf, kWhole, "-Inf"}));
 
 TEST(FixedDecimal, RoundsLikeTheFieldsAndDropsTheSignOfAZero) {
     EXPECT_EQ(FixedDecimal(97.65, 1), "97.7");

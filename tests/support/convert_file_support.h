@@ -14,9 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "shell/convert_file_dialog.h"
-#include "shell/file_questions.h"
-#include "shell/menu.h"
+#include "app/menu.h"
+#include "convert_file/convert_file_dialog.h"
+#include "convert_file/file_questions.h"
 #include "tests/support/widget_test_support.h"
 
 namespace morvane::testing {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/calculate_command.h"
+#include "form/calculate_command.h"
 
 namespace morvane::testing {
 

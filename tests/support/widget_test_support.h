@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "converter/user_alerts.h"
 #include "tests/support/private_folders.h"
+#include "ui/user_alerts.h"
 
 namespace morvane::testing {
 

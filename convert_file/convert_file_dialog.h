@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "engine/batch/batch_job.h"
+#include "ui/single_instance.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+
+namespace morvane {
+
+class ConversionOptionsPanel;
+class ConversionReport;
+class FileConversionJob;
+
+// File > Convert File…: a whole CSV file of scores converted as
+// morvane-convert converts it, for users who never open a terminal. Shows
+// the file's first rows, asks what its scores are and what to write, and
+// writes a new file beside it while the windows stay responsive. A single
+// instance, not modal; closing it cancels a conversion in progress.
+class ConvertFileDialog : public QDialog, public SingleInstance<ConvertFileDialog> {
+    Q_OBJECT
+public:
+    ~ConvertFileDialog() override;
+
+    // Asks which file to convert. Asked before any file is open, a cancel
+    // closes the dialog: the user has changed their mind.
+    void chooseFile();
+    const QString &inputPath() const { return inputPath_; }
+    bool converting() const;
+
+protected:
+    // Escape cancels a conversion in progress, and only then closes.
+    void reject() override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    friend class SingleInstance<ConvertFileDialog>;
+    ConvertFileDialog();
+
+    QWidget *buildFileRow();
+    QWidget *buildPreview();
+    QWidget *buildProgress();
+    QWidget *buildButtons();
+    void openFile(const QString &path);
+    void showPreviewOf(const QString &path);
+    void onConvert();
+    void onFinished(const batch::BatchSummary &summary);
+    void onOpenFolder();
+    void showProgress();
+    void setConverting(bool converting);
+
+    QString inputPath_;
+    QString outputPath_;
+    bool inputReadable_ = false;
+    QLineEdit *fileName_ = nullptr;
+    QPushButton *chooseFile_ = nullptr;
+    QTableWidget *preview_ = nullptr;
+    QLabel *previewNote_ = nullptr;
+    ConversionOptionsPanel *options_ = nullptr;
+    QWidget *progressRow_ = nullptr;  // shown from the first conversion of a file on
+    QProgressBar *progress_ = nullptr;
+    QLabel *progressText_ = nullptr;
+    ConversionReport *report_ = nullptr;
+    QPushButton *openFolder_ = nullptr;
+    QPushButton *convert_ = nullptr;
+    QPushButton *cancel_ = nullptr;
+    QPushButton *close_ = nullptr;
+    QTimer *progressTimer_ = nullptr;
+    FileConversionJob *job_ = nullptr;
+};
+
+}  // namespace morvane

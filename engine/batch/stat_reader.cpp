@@ -130,13 +130,7 @@ void OnError(const char *message, void *context) {
 // Stata 13 on, its "<release>", past 119. The library calls those a parse
 // error like any other, and a .sav file read as .dta an unsupported
 // version, which would tell the user the wrong thing.
-bool IsNewerVersion(const std::string &path, TableFormat format) {
-    std::FILE *file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return false;
-    char start[64] = {};
-    const std::size_t got = std::fread(start, 1, sizeof start, file);
-    std::fclose(file);
-    const std::string_view head(start, got);
+bool IsNewerVersion(std::string_view head, TableFormat format) {
     if (format != TableFormat::dta)
         return head.size() >= 4 && head.substr(0, 3) == "$FL" && head[3] > '3' && head[3] <= '9';
     constexpr std::string_view kRelease = "<stata_dta><header><release>";
@@ -144,6 +138,21 @@ bool IsNewerVersion(const std::string &path, TableFormat format) {
         return std::atoi(std::string(head.substr(kRelease.size(), 4)).c_str()) > 119;
     const auto version = static_cast<unsigned char>(head.empty() ? 0 : head[0]);
     return version > 119 && version < 128;
+}
+
+bool HasSignature(std::string_view head, TableFormat format) {
+    if (format != TableFormat::dta) return head.substr(0, 3) == "$FL";
+    const auto version = static_cast<unsigned char>(head.empty() ? 0 : head[0]);
+    return head.substr(0, 11) == "<stata_dta>" || (version >= 102 && version <= 119);
+}
+
+std::string FileHead(const std::string &path) {
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return {};
+    char start[64] = {};
+    const std::size_t got = std::fread(start, 1, sizeof start, file);
+    std::fclose(file);
+    return std::string(start, got);
 }
 
 }  // namespace
@@ -166,9 +175,15 @@ bool ReadStatFile(const std::string &path, TableFormat format, std::FILE *spool,
                                        : readstat_parse_sav(parser, path.c_str(), &reading);
     readstat_parser_free(parser);
     if (error != READSTAT_OK) {
-        const bool newer = IsNewerVersion(path, format);
+        const std::string head = FileHead(path);
+        const bool newer = IsNewerVersion(head, format);
         problem.kind = newer ? TableProblem::Kind::newerVersion : TableProblem::Kind::notStatFile;
         problem.detail = reading.error.empty() ? readstat_error_message(error) : reading.error;
+        // For a file of another kind the library's words ("Unable to read
+        // from file") say little; what it lacks says more.
+        if (!newer && !HasSignature(head, format))
+            problem.detail = format == TableFormat::dta ? "it does not start as a Stata file does"
+                                                        : "it does not start as an SPSS file does";
         return false;
     }
     // A file without rows still has its variables, and so a header.

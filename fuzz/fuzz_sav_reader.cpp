@@ -32,10 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (read) {
         std::vector<std::string> header;
         std::string failure;
-        batch::ReadSpool(
-            spool, header, [](const batch::SpoolRow &) { return true; }, failure);
-        fuzz::Require(meta.columns.empty() || header.size() == meta.columns.size(),
-                      "the header names every variable");
+        // Text that is not UTF-8 is refused by the CSV reader, as it would
+        // be when converting; a header that reads names every variable.
+        if (batch::ReadSpool(
+                spool, ',', header, [](const batch::SpoolRow &) { return true; }, failure))
+            fuzz::Require(meta.columns.empty() || header.size() == meta.columns.size(),
+                          "the header names every variable");
     }
     std::fclose(spool);
     return 0;

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::vector<std::string> header;
         std::string failure;
         const bool back = batch::ReadSpool(
-            spool, header, [](const batch::SpoolRow &) { return true; }, failure);
+            spool, ',', header, [](const batch::SpoolRow &) { return true; }, failure);
         fuzz::Require(back, "the spool reads back as CSV");
     }
     std::fclose(spool);

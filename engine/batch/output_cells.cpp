@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/batch/output_cells.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 namespace morvane::batch {
 
-bool ScoreCellNumber(std::string_view cell, double &number, bool &held) {
+bool ScoreCellNumber(std::string_view cell, char decimalSeparator, double &number, bool &held) {
     held = !cell.empty() && cell.back() == '*';
     if (held) cell.remove_suffix(1);
     if (!cell.empty() && cell.front() == '+') cell.remove_prefix(1);
+    std::string pointed;
+    if (decimalSeparator != '.') {
+        pointed.assign(cell);
+        std::replace(pointed.begin(), pointed.end(), decimalSeparator, '.');
+        cell = pointed;
+    }
     if (cell.empty()) return false;
     const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), number);
     return error == std::errc() && end == cell.data() + cell.size() && std::isfinite(number);
@@ -32,13 +39,14 @@ const std::vector<OutputCells::Cell> &OutputCells::cells(const SpoolRow &row) {
             if (k < inputColumns_ || !columns_.added[k - inputColumns_].message || held.empty()) continue;
         }
         if (k < inputColumns_) {
-            const std::optional<double> number = row.quoted[k] ? std::nullopt : PlainNumber(field);
+            const std::optional<double> number =
+                row.quoted[k] ? std::nullopt : PlainNumber(field, columns_.decimalSeparator);
             cell = number ? Cell{Kind::number, *number, {}} : Cell{Kind::text, 0, field};
             continue;
         }
         const AddedColumn &added = columns_.added[k - inputColumns_];
         bool isHeld = false;
-        if (added.score && ScoreCellNumber(field, cell.number, isHeld)) {
+        if (added.score && ScoreCellNumber(field, columns_.decimalSeparator, cell.number, isHeld)) {
             cell.kind = Kind::number;
             if (isHeld) held += (held.empty() ? "" : ", ") + header_[k];
         } else if (added.message && !held.empty()) {

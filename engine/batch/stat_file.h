@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/batch/table_format.h"
@@ -29,6 +30,10 @@ struct AddedColumn {
 struct OutputColumns {
     std::vector<ColumnMeta> input;
     std::vector<AddedColumn> added;
+    // As the conversion wrote the rows: a CSV input's own delimiter and
+    // decimal separator.
+    char delimiter = ',';
+    char decimalSeparator = '.';
 };
 
 // Writes the converted spool (CSV as the conversion wrote it) as .sav,
@@ -41,6 +46,6 @@ bool WriteStatFile(std::FILE *converted, const OutputColumns &columns, const std
 bool WriteXlsx(std::FILE *converted, const OutputColumns &columns, std::FILE *out, TableProblem &problem);
 
 // A score cell as its number: a held score ("160*") is its limit.
-bool ScoreCellNumber(std::string_view cell, double &number, bool &held);
+bool ScoreCellNumber(std::string_view cell, char decimalSeparator, double &number, bool &held);
 
 }  // namespace morvane::batch

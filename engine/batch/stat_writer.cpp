@@ -98,7 +98,7 @@ bool WriteStatFile(std::FILE *converted, const OutputColumns &columns, const std
         ++rows;
         return true;
     };
-    if (!ReadSpool(converted, header, surveyRow, failure)) {
+    if (!ReadSpool(converted, columns.delimiter, header, surveyRow, failure)) {
         problem = {TableProblem::Kind::writeFailed, failure, {}};
         return false;
     }
@@ -219,7 +219,7 @@ bool WriteStatFile(std::FILE *converted, const OutputColumns &columns, const std
         ++rowNumber;
         return error == READSTAT_OK;
     };
-    if (error == READSTAT_OK && !ReadSpool(converted, header, writeRow, failure)) {
+    if (error == READSTAT_OK && !ReadSpool(converted, columns.delimiter, header, writeRow, failure)) {
         readstat_writer_free(writer);
         problem = {TableProblem::Kind::writeFailed, failure, {}};
         return false;

@@ -4,10 +4,12 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "engine/batch/profile_cells.h"
 #include "engine/batch/stat_file.h"
 #include "engine/batch/table_spool.h"
+#include "engine/batch/text_encoding.h"
 #include "engine/score_scales.h"
 
 namespace morvane::batch {
@@ -124,6 +126,26 @@ BatchSummary ConvertTable(const std::string &inputPath, const TableRun &run, std
         spooled.decimalComma = false;
         spooled.encoding = EncodingChoice::utf8;
     }
+    bool fellBack = false;
+    if (run.input == TableFormat::csv && run.output != TableFormat::csv) {
+        // The typed writers read the converted rows back as UTF-8, so a
+        // CSV file in another encoding is decoded first.
+        File decoded(TemporaryFile());
+        FileSource raw(input.get());
+        DecodedSource text(raw, options.encoding, wording);
+        std::vector<char> buffer(std::size_t{1} << 16);
+        for (std::size_t got; decoded && (got = text.read(buffer.data(), buffer.size())) > 0;) {
+            if (std::fwrite(buffer.data(), 1, got, decoded.get()) != got) decoded.reset();
+        }
+        if (!text.failure().empty() || !decoded || std::fflush(decoded.get()) != 0) {
+            summary.end = End::readFailed;
+            summary.problem = text.failure().empty() ? "temporary file" : text.failure();
+            return summary;
+        }
+        fellBack = text.fellBack();
+        input = std::move(decoded);
+        spooled.encoding = EncodingChoice::utf8;
+    }
     FileSource source(input.get(), SizeOf(input.get()));
     if (run.output == TableFormat::csv) {
         FileSink sink(out);
@@ -137,6 +159,7 @@ BatchSummary ConvertTable(const std::string &inputPath, const TableRun &run, std
     }
     FileSink sink(converted.get());
     summary = ConvertCsv(source, sink, spooled, progress, {}, wording);
+    summary.encodingGuessed = summary.encodingGuessed || fellBack;
     if (summary.end != End::finished) return summary;
     if (std::fflush(converted.get()) != 0) {
         summary.end = End::writeFailed;
@@ -144,6 +167,8 @@ BatchSummary ConvertTable(const std::string &inputPath, const TableRun &run, std
         return summary;
     }
     OutputColumns columns{meta.columns, AddedColumns(options)};
+    columns.delimiter = summary.delimiter;
+    columns.decimalSeparator = spooled.decimalComma.value_or(summary.delimiter == ';') ? ',' : '.';
     const bool written =
         run.output == TableFormat::xlsx
             ? WriteXlsx(converted.get(), columns, out, problem)

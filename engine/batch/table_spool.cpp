@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -59,8 +60,15 @@ bool CsvSpoolWriter::finish() {
     return !failed_ && std::fflush(file_) == 0;
 }
 
-std::optional<double> PlainNumber(std::string_view text) {
+std::optional<double> PlainNumber(std::string_view text, char decimalSeparator) {
     if (text.empty() || text.front() == '+') return std::nullopt;
+    std::string pointed;
+    if (decimalSeparator != '.') {
+        if (text.find('.') != std::string_view::npos) return std::nullopt;
+        pointed.assign(text);
+        std::replace(pointed.begin(), pointed.end(), decimalSeparator, '.');
+        text = pointed;
+    }
     std::string_view digits = text.front() == '-' ? text.substr(1) : text;
     if (digits.size() > 1 && digits[0] == '0' && digits[1] != '.') return std::nullopt;
     if (digits.empty() || (digits.front() < '0' || digits.front() > '9')) return std::nullopt;
@@ -71,14 +79,14 @@ std::optional<double> PlainNumber(std::string_view text) {
     return value;
 }
 
-bool ReadSpool(std::FILE *file, std::vector<std::string> &header,
+bool ReadSpool(std::FILE *file, char delimiter, std::vector<std::string> &header,
                const std::function<bool(const SpoolRow &)> &row, std::string &failure) {
     std::rewind(file);
     FileSource source(file);
     CsvInput input(source);
     CsvHeader head;
     CsvError error;
-    switch (input.readHeader(',', head, error)) {
+    switch (input.readHeader(delimiter, head, error)) {
         case CsvInput::Step::ok:
             break;
         case CsvInput::Step::end:
@@ -102,7 +110,7 @@ bool ReadSpool(std::FILE *file, std::vector<std::string> &header,
             failure = input.failure();
             return false;
         }
-        BlockRecords records(block, ',');
+        BlockRecords records(block, delimiter);
         for (;;) {
             const BlockRecords::Step next = records.next(record, error);
             if (next == BlockRecords::Step::end) break;

@@ -41,7 +41,8 @@ private:
 
 // A number as a user typed it into a CSV cell: a plain decimal number, not
 // "007" (an id), "+5" or "inf". Nothing otherwise.
-std::optional<double> PlainNumber(std::string_view text);
+// With a decimal comma, "1,5" is one and a half.
+std::optional<double> PlainNumber(std::string_view text, char decimalSeparator = '.');
 
 // A record of a spooled file, each field with whether it was quoted.
 struct SpoolRow {
@@ -52,7 +53,7 @@ struct SpoolRow {
 // Reads a converted spool back: the header's names, then every row in
 // order. `row` returns false to stop. False with `failure` on a read error
 // or a file the conversion itself did not write.
-bool ReadSpool(std::FILE *file, std::vector<std::string> &header,
+bool ReadSpool(std::FILE *file, char delimiter, std::vector<std::string> &header,
                const std::function<bool(const SpoolRow &)> &row, std::string &failure);
 
 // A temporary file that is gone once closed, in $TMPDIR or /tmp.

@@ -100,7 +100,7 @@ bool WriteXlsx(std::FILE *converted, const OutputColumns &columns, std::FILE *ou
         ++rowNumber;
         return error == LXW_NO_ERROR;
     };
-    const bool read = ReadSpool(converted, header, writeRow, failure);
+    const bool read = ReadSpool(converted, columns.delimiter, header, writeRow, failure);
     // A header alone still makes a sheet with its header.
     if (read && !cells && error == LXW_NO_ERROR) {
         for (std::size_t k = 0; k < header.size(); ++k)

@@ -128,6 +128,20 @@ TEST(TableOutput, XlsxKeepsTextsAndNumbersApart) {
               "\"3\",\"Cleo\",\"n.v.\"\n");
 }
 
+// A CSV file as German Excel saves it: Windows-1252, ";" and decimal commas.
+TEST(TableOutput, XlsxFromAGermanCsvFile) {
+    ScratchFolder scratch;
+    test::WriteAll(scratch.path("class.csv"), "name;wechsler;ratio\nJos\xE9;115;1,5\n");
+    const Converted converted = Convert(
+        scratch.path("class.csv"), {TableFormat::csv, TableFormat::xlsx, "", {}}, scratch.path("out.xlsx"));
+    ASSERT_EQ(converted.summary.end, BatchSummary::End::finished) << converted.summary.problem;
+    EXPECT_TRUE(converted.summary.encodingGuessed);
+    TableMeta meta;
+    EXPECT_EQ(ReadBack(scratch.path("out.xlsx"), TableFormat::xlsx, meta),
+              "\"name\",\"wechsler\",\"ratio\",\"z\",\"percentile\",\"message\"\n"
+              "\"Jos\xC3\xA9\",115,1.5,1,84\n");
+}
+
 TEST(TableOutput, SavKeepsLabelsAndMissingValues) {
     ScratchFolder scratch;
     test::WriteClassStatFile(scratch.path("class.sav"), false);

@@ -59,8 +59,7 @@ std::string TableProblemText(const batch::TableProblem &problem, const batch::Ta
         case Kind::noSheet:
             return Fill(Translated(texts::kNoSheet), {inputName, problem.detail, problem.more});
         case Kind::sheetTooLarge:
-            return Fill(Translated(texts::kSheetTooLarge),
-                        {inputName, std::to_string(run.limits.sheetBytes >> 20)});
+            return Fill(Translated(texts::kSheetTooLarge), {inputName, problem.more});
         case Kind::notStatFile:
             return Fill(Translated(texts::kNotStatFile), {inputName, format, problem.detail});
         case Kind::newerVersion:

@@ -39,7 +39,10 @@ double NumberOf(readstat_value_t value) {
 int OnVariable(int index, readstat_variable_t *variable, const char *labelSet, void *context) {
     auto &reading = *static_cast<Reading *>(context);
     ColumnMeta column;
-    column.name = readstat_variable_get_name(variable);
+    // A damaged file can leave a variable without a name; it is named by
+    // its place, as SPSS names variables it has to make up.
+    const char *name = readstat_variable_get_name(variable);
+    column.name = name != nullptr && *name != '\0' ? name : "VAR" + std::to_string(index + 1);
     column.typed = true;
     column.numeric = readstat_variable_get_type_class(variable) == READSTAT_TYPE_CLASS_NUMERIC;
     if (const char *label = readstat_variable_get_label(variable)) column.label = label;

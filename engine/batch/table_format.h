@@ -64,9 +64,9 @@ struct TableProblem {
         passwordProtected,  // an encrypted workbook or zip entry
         damaged,            // a corrupt zip, a missing part, XML that is not well-formed
         noSheet,            // `detail` the sheet asked for, `more` the sheets there are
-        sheetTooLarge,
-        notStatFile,   // the file is not what its extension says, or damaged
-        newerVersion,  // a .sav or .dta version the library does not read
+        sheetTooLarge,      // `more` the limit in MB
+        notStatFile,        // the file is not what its extension says, or damaged
+        newerVersion,       // a .sav or .dta version the library does not read
         writeFailed,
     };
     Kind kind = Kind::none;

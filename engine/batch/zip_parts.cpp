@@ -71,7 +71,7 @@ bool ZipParts::stream(std::string_view name, std::uint64_t limit, TableProblem::
         return false;
     }
     if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > limit) {
-        problem = {tooLarge, part, {}};
+        problem = {tooLarge, part, std::to_string(limit >> 20)};
         return false;
     }
     zip_file_t *file = zip_fopen(archive_, part.c_str(), 0);
@@ -94,7 +94,7 @@ bool ZipParts::stream(std::string_view name, std::uint64_t limit, TableProblem::
         // The size in the archive's directory may lie: it is counted again.
         total += static_cast<std::uint64_t>(got);
         if (total > limit) {
-            problem = {tooLarge, part, {}};
+            problem = {tooLarge, part, std::to_string(limit >> 20)};
             ok = false;
             break;
         }

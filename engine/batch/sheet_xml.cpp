@@ -105,6 +105,7 @@ void SheetXmlReader::startRow(const char **attributes) {
     lastRow_ = row;
     inRow_ = true;
     column_ = 0;
+    spooled_ = 0;
 }
 
 void SheetXmlReader::startCell(const char **attributes) {
@@ -149,29 +150,37 @@ void SheetXmlReader::end(std::string_view name) {
 
 void SheetXmlReader::endCell() {
     inCell_ = false;
-    while (column_ + 1 < cellColumn_) {
-        out_.empty();
-        ++column_;
-    }
-    ++column_;
-    if (!hasValue_) return out_.empty();
+    const std::uint64_t column = cellColumn_;
+    column_ = column;
+    if (!hasValue_) return;
+    // Empty cells are written only once a cell with a value follows them:
+    // Excel keeps formatted empty cells, and those after a row's last value
+    // would make it longer than the header.
+    const auto write = [this, column](const auto &put) {
+        for (; spooled_ + 1 < column; ++spooled_) out_.empty();
+        ++spooled_;
+        put();
+    };
     if (type_ == "s") {
         const std::uint64_t index = Whole(value_.c_str());
         if (value_.empty() || index >= context_.sharedStrings.size())
             return stop("row " + std::to_string(lastRow_) + ": a shared string that is not there");
-        return out_.text(context_.sharedStrings[index]);
+        if (context_.sharedStrings[index].empty()) return;
+        return write([&] { out_.text(context_.sharedStrings[index]); });
     }
-    if (type_ == "b") return out_.text(value_ == "1" ? "TRUE" : "FALSE");
-    if (type_ == "str" || type_ == "inlineStr" || type_ == "e" || type_ == "d") return out_.text(value_);
+    if (value_.empty()) return;
+    if (type_ == "b") return write([&] { out_.text(value_ == "1" ? "TRUE" : "FALSE"); });
+    if (type_ == "str" || type_ == "inlineStr" || type_ == "e" || type_ == "d")
+        return write([&] { out_.text(value_); });
     double number = 0;
     const char *last = value_.data() + value_.size();
     const auto [end, error] = std::from_chars(value_.data(), last, number);
-    if (value_.empty() || error != std::errc() || end != last) return out_.text(value_);
+    if (error != std::errc() || end != last) return write([&] { out_.text(value_); });
     if (look_ != NumberLook::number) {
         const std::string shown = ExcelDateText(number, look_, context_.dates1904);
-        if (!shown.empty()) return out_.text(shown);
+        if (!shown.empty()) return write([&] { out_.text(shown); });
     }
-    out_.number(number);
+    write([&] { out_.number(number); });
 }
 
 }  // namespace morvane::batch

@@ -46,7 +46,8 @@ private:
     CsvSpoolWriter &out_;
     std::uint64_t lastRow_ = 0;  // the sheet's row number of the last row spooled
     bool inRow_ = false;
-    std::uint64_t column_ = 0;  // cells spooled in this row
+    std::uint64_t column_ = 0;   // the last cell's column in this row
+    std::uint64_t spooled_ = 0;  // cells spooled in this row
     // The cell being read.
     bool inCell_ = false;
     std::uint64_t cellColumn_ = 0;

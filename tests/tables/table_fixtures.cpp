@@ -53,6 +53,8 @@ void WriteClassXlsx(const std::string &path) {
     worksheet_write_string(sheet, 4, 0, "3", nullptr);
     worksheet_write_string(sheet, 4, 1, "Cleo", nullptr);
     worksheet_write_string(sheet, 4, 2, "n.v.", nullptr);
+    // A formatted empty cell past the header's columns, as Excel keeps them.
+    worksheet_write_blank(sheet, 4, 7, date);
     workbook_add_worksheet(workbook, "Notes");
     if (workbook_close(workbook) != LXW_NO_ERROR) throw std::runtime_error("fixture not written");
 }

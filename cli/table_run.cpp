@@ -71,6 +71,22 @@ std::string TableProblemText(const batch::TableProblem &problem, const batch::Ta
     return Fill(Translated(texts::kCannotWrite), {outputName, problem.detail});
 }
 
+bool ReadTableAsCsv(const std::string &path, const std::string &inputName, std::FILE *&in,
+                    std::string &problem) {
+    batch::TableRun run;
+    run.input = batch::FormatOfPath(path).value_or(TableFormat::csv);
+    if (run.input == TableFormat::csv) return true;
+    batch::TableProblem tableProblem;
+    std::FILE *spool = batch::SpoolTable(path, run, tableProblem);
+    if (spool == nullptr) {
+        problem = TableProblemText(tableProblem, run, inputName, inputName);
+        return false;
+    }
+    std::fclose(in);
+    in = spool;
+    return true;
+}
+
 std::string StandardInputCopy(std::string &problem) {
     const char *folder = std::getenv("TMPDIR");
     std::string path =

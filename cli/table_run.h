@@ -27,4 +27,10 @@ std::string TableProblemText(const batch::TableProblem &problem, const batch::Ta
 // seek in; empty with the problem on a failure.
 std::string StandardInputCopy(std::string &problem);
 
+// For the commands that read CSV: a workbook or statistics file (by its
+// extension) is read into a temporary CSV file, which replaces `in` (closed).
+// Any other file is left as it is. False with the problem, worded.
+bool ReadTableAsCsv(const std::string &path, const std::string &inputName, std::FILE *&in,
+                    std::string &problem);
+
 }  // namespace morvane::cli

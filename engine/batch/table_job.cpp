@@ -100,6 +100,18 @@ std::uint64_t SizeOf(std::FILE *file) {
 
 }  // namespace
 
+std::FILE *SpoolTable(const std::string &path, const TableRun &run, TableProblem &problem) {
+    File spool(TemporaryFile());
+    if (!spool) {
+        problem = {TableProblem::Kind::writeFailed, "temporary file", {}};
+        return nullptr;
+    }
+    TableMeta meta;
+    if (!ReadInput(path, run, spool.get(), meta, problem)) return nullptr;
+    std::rewind(spool.get());
+    return spool.release();
+}
+
 BatchSummary ConvertTable(const std::string &inputPath, const TableRun &run, std::FILE *out,
                           const BatchOptions &options, TableProblem &problem,
                           const BatchProgressCallback &progress, const Wording &wording) {

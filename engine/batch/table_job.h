@@ -30,4 +30,8 @@ BatchSummary ConvertTable(const std::string &inputPath, const TableRun &run, std
                           const BatchProgressCallback &progress = {},
                           const Wording &wording = EnglishWording());
 
+// A workbook or statistics file read into a temporary CSV file, rewound,
+// for the commands that read CSV; null with the problem.
+std::FILE *SpoolTable(const std::string &path, const TableRun &run, TableProblem &problem);
+
 }  // namespace morvane::batch

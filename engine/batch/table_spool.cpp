@@ -34,6 +34,14 @@ void CsvSpoolWriter::number(double value) {
 
 void CsvSpoolWriter::text(std::string_view text) {
     separate();
+    // The header's names are names whatever they look like, and come out in
+    // CSV as a CSV file's would: quoted only where they must be, and where
+    // the first would read as Excel's "sep=" line.
+    if (rows_ == 0 && !text.empty() && text.find_first_of(",\"\r\n") == std::string_view::npos &&
+        text.find('\0') == std::string_view::npos && text.substr(0, 4) != "sep=") {
+        buffer_.append(text);
+        return;
+    }
     buffer_ += '"';
     for (const char c : text) {
         if (c == '"') buffer_ += '"';

@@ -17,7 +17,8 @@ namespace morvane::batch {
 // the CSV conversion then reads as any other: memory stays bounded, and a
 // file that cannot be read is refused before anything is written. Text cells
 // are quoted and numbers are not, so that the quoting, which the conversion
-// writes back as it came, still tells a text "12" from the number 12.
+// writes back as it came, still tells a text "12" from the number 12. The
+// header row alone is quoted only where it must be.
 class CsvSpoolWriter {
 public:
     explicit CsvSpoolWriter(std::FILE *file) : file_(file) {}

@@ -63,7 +63,7 @@ TEST(TableInput, XlsxCellsReadAsExcelShowsThem) {
         scratch.path("class.xlsx"), {TableFormat::xlsx, TableFormat::csv, "", {}}, scratch.path("out.csv"));
     ASSERT_EQ(converted.summary.end, BatchSummary::End::finished) << converted.summary.problem;
     EXPECT_EQ(converted.bytes,
-              "\"id\",\"name\",\"wechsler\",\"tested\",\"tenth\",z,percentile,message\n"
+              "id,name,wechsler,tested,tenth,z,percentile,message\n"
               "1,\"Anna \"\"Ann\"\" Berg, Jr.\",115,\"2024-03-01\",11.5,+1.0,84,\n"
               "\n"
               "\"007\",\"Ben\",70,,,-2.0,2,\n"
@@ -106,7 +106,7 @@ TEST(TableInput, OdsSheetChosenByNameWithRepeatedRows) {
                     scratch.path("out.csv"));
         ASSERT_EQ(converted.summary.end, BatchSummary::End::finished) << converted.summary.problem;
         EXPECT_EQ(converted.bytes,
-                  "\"id\",\"tested\",\"wechsler\",z,percentile,message\n"
+                  "id,tested,wechsler,z,percentile,message\n"
                   "\"a  b\",\"2024-03-01\",85,-1.0,16,\n"
                   ",,100,+0.0,50,\n"
                   ",,100,+0.0,50,\n");
@@ -121,7 +121,7 @@ TEST(TableOutput, XlsxKeepsTextsAndNumbersApart) {
     ASSERT_EQ(converted.summary.end, BatchSummary::End::finished) << converted.problem.detail;
     TableMeta meta;
     EXPECT_EQ(ReadBack(scratch.path("out.xlsx"), TableFormat::xlsx, meta),
-              "\"id\",\"name\",\"wechsler\",\"tested\",\"tenth\",\"z\",\"percentile\",\"message\"\n"
+              "id,name,wechsler,tested,tenth,z,percentile,message\n"
               "1,\"Anna \"\"Ann\"\" Berg, Jr.\",115,\"2024-03-01\",11.5,1,84\n"
               "\n"
               "\"007\",\"Ben\",70,,,-2,2\n"
@@ -138,7 +138,7 @@ TEST(TableOutput, XlsxFromAGermanCsvFile) {
     EXPECT_TRUE(converted.summary.encodingGuessed);
     TableMeta meta;
     EXPECT_EQ(ReadBack(scratch.path("out.xlsx"), TableFormat::xlsx, meta),
-              "\"name\",\"wechsler\",\"ratio\",\"z\",\"percentile\",\"message\"\n"
+              "name,wechsler,ratio,z,percentile,message\n"
               "\"Jos\xC3\xA9\",115,1.5,1,84\n");
 }
 
@@ -151,7 +151,7 @@ TEST(TableOutput, SavKeepsLabelsAndMissingValues) {
     EXPECT_EQ(converted.summary.tally.empty, 1u);  // the user-missing 999 is no score
     TableMeta meta;
     EXPECT_EQ(ReadBack(scratch.path("out.sav"), TableFormat::sav, meta),
-              "\"id\",\"sex\",\"wechsler\",\"name\",\"z\",\"percentile\",\"message\"\n"
+              "id,sex,wechsler,name,z,percentile,message\n"
               "1,1,115,\"Anna\",1,84,\"\"\n"
               "2,2,,\"Ben\",,,\"\"\n"
               "3,1,160,\"Cleo\",4,99,\"Held at the scale's limit: percentile.\"\n");
@@ -187,7 +187,7 @@ TEST(TableOutput, DtaKeepsLabels) {
     ASSERT_EQ(converted.summary.end, BatchSummary::End::finished) << converted.problem.detail;
     TableMeta meta;
     EXPECT_EQ(ReadBack(scratch.path("out.dta"), TableFormat::dta, meta),
-              "\"id\",\"sex\",\"wechsler\",\"name\",\"wechsler_2\",\"message\"\n"
+              "id,sex,wechsler,name,wechsler_2,message\n"
               "1,1,115,\"Anna\",115,\n"
               "2,2,70,\"Ben\",70,\n"
               "3,1,160,\"Cleo\",160,\n");

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// morvane-convert: a CSV file of scores in, the same file with every scale
-// added out. Exit status 0 when every row converted, 1 when some were refused,
-// 2 when the input could not be read at all.
+// morvane-convert: a CSV file of scores in (or a workbook or statistics
+// file), the same file with every scale added out. Exit status 0 when every
+// row converted, 1 when some were refused, 2 when the input could not be read
+// at all.
 
 #include <unistd.h>
 

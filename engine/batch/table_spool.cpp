@@ -16,6 +16,7 @@ namespace morvane::batch {
 void CsvSpoolWriter::separate() {
     if (rowStarted_) buffer_ += ',';
     rowStarted_ = true;
+    ++cells_;
 }
 
 void CsvSpoolWriter::flushSome() {
@@ -55,6 +56,10 @@ void CsvSpoolWriter::text(std::string_view text) {
 void CsvSpoolWriter::empty() { separate(); }
 
 void CsvSpoolWriter::endRow() {
+    if (rows_ == 0) headerWidth_ = cells_;
+    if (cells_ > 0)
+        for (; cells_ < headerWidth_; ++cells_) buffer_ += ',';
+    cells_ = 0;
     buffer_ += '\n';
     rowStarted_ = false;
     ++rows_;

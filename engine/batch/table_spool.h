@@ -18,7 +18,10 @@ namespace morvane::batch {
 // file that cannot be read is refused before anything is written. Text cells
 // are quoted and numbers are not, so that the quoting, which the conversion
 // writes back as it came, still tells a text "12" from the number 12. The
-// header row alone is quoted only where it must be.
+// header row alone is quoted only where it must be. A sheet leaves a row's
+// trailing empty cells out; they are put back up to the header's width, so
+// that an empty score is empty and not missing, while a blank row stays
+// blank.
 class CsvSpoolWriter {
 public:
     explicit CsvSpoolWriter(std::FILE *file) : file_(file) {}
@@ -36,6 +39,8 @@ private:
     std::FILE *file_;
     std::string buffer_;
     bool rowStarted_ = false;
+    std::size_t cells_ = 0;        // in the row being written
+    std::size_t headerWidth_ = 0;  // the first row's cells
     bool failed_ = false;
     std::uint64_t rows_ = 0;
 };

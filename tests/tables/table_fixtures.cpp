@@ -55,6 +55,9 @@ void WriteClassXlsx(const std::string &path) {
     worksheet_write_string(sheet, 4, 2, "n.v.", nullptr);
     // A formatted empty cell past the header's columns, as Excel keeps them.
     worksheet_write_blank(sheet, 4, 7, date);
+    // Dora's score is left out, as a sheet leaves out an empty cell.
+    worksheet_write_string(sheet, 5, 0, "4", nullptr);
+    worksheet_write_string(sheet, 5, 1, "Dora", nullptr);
     workbook_add_worksheet(workbook, "Notes");
     if (workbook_close(workbook) != LXW_NO_ERROR) throw std::runtime_error("fixture not written");
 }

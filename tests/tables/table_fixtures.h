@@ -20,7 +20,8 @@ private:
     std::string folder_;
 };
 
-// id, name, wechsler, tested (a date), tenth (a formula), with a blank row 3.
+// id, name, wechsler, tested (a date), tenth (a formula), with a blank row 3
+// and a last row without its score cell.
 void WriteClassXlsx(const std::string &path);
 // A zip holding the given parts, as they are.
 void WriteZip(const std::string &path, const std::vector<std::pair<std::string, std::string>> &parts);

@@ -67,16 +67,18 @@ TEST(TableInput, XlsxCellsReadAsExcelShowsThem) {
               "1,\"Anna \"\"Ann\"\" Berg, Jr.\",115,\"2024-03-01\",11.5,+1.0,84,\n"
               "\n"
               "\"007\",\"Ben\",70,,,-2.0,2,\n"
-              "\"3\",\"Cleo\",\"n.v.\",,,,,\n");
+              "\"3\",\"Cleo\",\"n.v.\",,,,,\n"
+              "\"4\",\"Dora\",,,,,,\n");
     EXPECT_EQ(converted.summary.tally.converted, 2u);
-    EXPECT_EQ(converted.summary.tally.empty, 2u);
+    EXPECT_EQ(converted.summary.tally.empty, 3u);
 }
 
 // The same scores in a CSV file give the same added cells.
 TEST(TableInput, XlsxScoresAgreeWithTheCsvPath) {
     ScratchFolder scratch;
     test::WriteClassXlsx(scratch.path("class.xlsx"));
-    test::WriteAll(scratch.path("class.csv"), "id,name,wechsler\n1,Anna,115\n\n007,Ben,70\n3,Cleo,n.v.\n");
+    test::WriteAll(scratch.path("class.csv"),
+                   "id,name,wechsler\n1,Anna,115\n\n007,Ben,70\n3,Cleo,n.v.\n4,Dora,\n");
     const Converted fromXlsx = Convert(scratch.path("class.xlsx"),
                                        {TableFormat::xlsx, TableFormat::csv, "", {}}, scratch.path("a.csv"));
     const Converted fromCsv = Convert(scratch.path("class.csv"), {TableFormat::csv, TableFormat::csv, "", {}},
@@ -122,10 +124,11 @@ TEST(TableOutput, XlsxKeepsTextsAndNumbersApart) {
     TableMeta meta;
     EXPECT_EQ(ReadBack(scratch.path("out.xlsx"), TableFormat::xlsx, meta),
               "id,name,wechsler,tested,tenth,z,percentile,message\n"
-              "1,\"Anna \"\"Ann\"\" Berg, Jr.\",115,\"2024-03-01\",11.5,1,84\n"
+              "1,\"Anna \"\"Ann\"\" Berg, Jr.\",115,\"2024-03-01\",11.5,1,84,\n"
               "\n"
-              "\"007\",\"Ben\",70,,,-2,2\n"
-              "\"3\",\"Cleo\",\"n.v.\"\n");
+              "\"007\",\"Ben\",70,,,-2,2,\n"
+              "\"3\",\"Cleo\",\"n.v.\",,,,,\n"
+              "\"4\",\"Dora\",,,,,,\n");
 }
 
 // A CSV file as German Excel saves it: Windows-1252, ";" and decimal commas.
@@ -139,7 +142,7 @@ TEST(TableOutput, XlsxFromAGermanCsvFile) {
     TableMeta meta;
     EXPECT_EQ(ReadBack(scratch.path("out.xlsx"), TableFormat::xlsx, meta),
               "name,wechsler,ratio,z,percentile,message\n"
-              "\"Jos\xC3\xA9\",115,1.5,1,84\n");
+              "\"Jos\xC3\xA9\",115,1.5,1,84,\n");
 }
 
 TEST(TableOutput, SavKeepsLabelsAndMissingValues) {

@@ -71,6 +71,8 @@ CommandLineEnd ParseCommandLine(int argc, const char *const *argv, CommandLine &
     app.add_option("--norms", line.norms);
     app.add_option("--group-column", line.groupColumn);
     app.add_option("--group", line.group);
+    app.add_option("--format", line.format);
+    app.add_option("--sheet", line.sheet);
     app.add_option("FILE", line.inputPath);
     // What CLI11 does not know is left for the command to name.
     app.allow_extras();

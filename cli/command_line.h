@@ -37,6 +37,10 @@ struct CommandLine {
     std::string norms;
     std::string groupColumn;
     std::optional<std::string> group;
+    // Spreadsheets and statistics files: the input's format where its name
+    // has none, and the workbook's sheet.
+    std::string format;
+    std::optional<std::string> sheet;
 };
 
 enum class CommandLineEnd { run, help, version, error };

@@ -19,6 +19,7 @@
 #include "cli/compare_texts.h"
 #include "cli/output_file.h"
 #include "cli/progress_bar.h"
+#include "cli/table_run.h"
 #include "cli/text_fill.h"
 #include "cli/users_language.h"
 #include "engine/batch/same_file.h"
@@ -154,6 +155,11 @@ int Run(int argc, char **argv) {
     if (!fromStandardInput) files.in = std::fopen(line.inputPath.c_str(), "rb");
     if (files.in == nullptr) {
         Say(Fill(Translated(texts::kCannotOpen), {files.inputName, std::strerror(errno)}));
+        return kCannotCompare;
+    }
+    if (!fromStandardInput && !ReadTableAsCsv(line.inputPath, files.inputName, files.in, problem)) {
+        Say(problem);
+        std::fclose(files.in);
         return kCannotCompare;
     }
     ReplacedFile replaced;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// morvane-convert: a CSV file of scores in, the same file with every scale
-// added out. Exit status 0 when every row converted, 1 when some were refused,
-// 2 when the input could not be read at all.
+// morvane-convert: a CSV file of scores in (or a workbook or statistics
+// file), the same file with every scale added out. Exit status 0 when every
+// row converted, 1 when some were refused, 2 when the input could not be read
+// at all.
 
 #include <unistd.h>
 
@@ -21,6 +22,8 @@
 #include "cli/norms_texts.h"
 #include "cli/output_file.h"
 #include "cli/progress_bar.h"
+#include "cli/table_run.h"
+#include "cli/table_texts.h"
 #include "cli/text_fill.h"
 #include "cli/users_language.h"
 #include "engine/batch/batch_job.h"
@@ -102,6 +105,9 @@ struct Files {
     std::FILE *out = stdout;
     ReplacedFile *replaced = nullptr;  // the -o file, when there is one
     std::string outputName;
+    // A spreadsheet or statistics file on either side: read from this path.
+    const batch::TableRun *table = nullptr;
+    std::string tablePath;
 };
 
 // The run once options, input and output are settled.
@@ -120,14 +126,21 @@ int ConvertFiles(const CommandLine &line, const batch::BatchOptions &options, co
     batch::FileSink sink(files.out);
 
     std::unique_ptr<ProgressBar> bar;
-    if (!line.quiet && regular && ::isatty(STDERR_FILENO) == 1)
+    if (!line.quiet && regular && files.table == nullptr && ::isatty(STDERR_FILENO) == 1)
         bar = std::make_unique<ProgressBar>(stderr, *size);
     const auto progress = [&bar](const batch::BatchProgress &done) {
         if (bar) bar->update(done.rows, done.bytesRead);
     };
+    batch::TableProblem tableProblem;
     const batch::BatchSummary summary =
-        batch::ConvertCsv(source, sink, options, progress, {}, UsersWording());
+        files.table != nullptr ? batch::ConvertTable(files.tablePath, *files.table, files.out, options,
+                                                     tableProblem, progress, UsersWording())
+                               : batch::ConvertCsv(source, sink, options, progress, {}, UsersWording());
     if (bar) bar->finish();
+    if (tableProblem) {
+        Say(TableProblemText(tableProblem, *files.table, inputName, outputName));
+        return kCannotConvert;
+    }
     SayNotices(summary, inputName);
 
     using End = batch::BatchSummary::End;
@@ -196,6 +209,7 @@ int Run(int argc, char **argv) {
             return Print(std::string(Translated(texts::kUsage)) + std::string(Translated(texts::kSummary)) +
                          std::string(Translated(texts::kOptions)) +
                          std::string(Translated(norms_texts::kConvertNormsOptions)) +
+                         std::string(Translated(texts::kTableOptions)) +
                          std::string(Translated(texts::kBugReport)));
         case CommandLineEnd::version:
             return Print(std::string(texts::kProgram) + ' ' + std::string(release::kVersion) + '\n');
@@ -217,6 +231,8 @@ int Run(int argc, char **argv) {
             return kCannotConvert;
     }
     if (!MakeBatchOptions(line, options, problem)) return BadUsage(problem);
+    batch::TableRun run;
+    if (!ChooseTableRun(line, run, problem)) return BadUsage(problem);
 
     const bool fromStandardInput = line.inputPath.empty() || line.inputPath == "-";
     const bool toStandardOutput = line.outputPath.empty() || line.outputPath == "-";
@@ -243,8 +259,22 @@ int Run(int argc, char **argv) {
         Say(Fill(Translated(texts::kCannotOpen), {files.inputName, std::strerror(errno)}));
         return kCannotConvert;
     }
+    std::string inputCopy;
+    if (IsTableRun(run)) {
+        files.table = &run;
+        files.tablePath = line.inputPath;
+        if (fromStandardInput) {
+            inputCopy = StandardInputCopy(problem);
+            if (inputCopy.empty()) {
+                Say(Fill(Translated(texts::kCannotRead), {files.inputName, problem}));
+                return kCannotConvert;
+            }
+            files.tablePath = inputCopy;
+        }
+    }
     const int status = ConvertFiles(line, options, files);
     if (!fromStandardInput) std::fclose(files.in);
+    if (!inputCopy.empty()) ::unlink(inputCopy.c_str());
     return status;
 }
 

@@ -17,6 +17,7 @@
 #include "cli/norms_sample.h"
 #include "cli/norms_texts.h"
 #include "cli/output_file.h"
+#include "cli/table_run.h"
 #include "cli/text_fill.h"
 #include "cli/users_language.h"
 #include "engine/batch/byte_stream.h"
@@ -218,6 +219,11 @@ int Run(int argc, char **argv) {
     std::FILE *in = fromStandardInput ? stdin : std::fopen(line.samplePath.c_str(), "rb");
     if (in == nullptr) {
         Say(Fill(Translated(texts::kCannotOpen), {inputName, std::strerror(errno)}));
+        return kNoNorms;
+    }
+    if (!fromStandardInput && !ReadTableAsCsv(line.samplePath, inputName, in, problem)) {
+        Say(problem);
+        std::fclose(in);
         return kNoNorms;
     }
     const int status = Build(line, request, in, inputName);

@@ -107,3 +107,46 @@ run "morvane-compare" "$compare" "${difference[@]}" "$work/pairs.csv" -o "$work/
 run "morvane-compare --n 50" "$compare" "${difference[@]}" --n 50 "$work/pairs.csv" -o "$work/pairs.n.csv"
 run "morvane-compare --change srb" "$compare" --change --before a --after b --from wechsler --retest .9 \
     --method srb --mean1 100 --mean2 103 --n 60 "$work/pairs.csv" -o "$work/pairs.change.csv"
+
+# Spreadsheets and statistics files: an id, a name and a Wechsler column,
+# BENCH_TABLE_ROWS rows (default a million), written by morvane-convert
+# itself, then converted back into the same format by it and by the peers
+# that are installed (pandas with openpyxl, pandas read_spss with
+# pyreadstat, R readxl/writexl and haven); a missing peer is named and
+# skipped, since several are not in Debian.
+table_rows=${BENCH_TABLE_ROWS:-1000000}
+awk -F, -v rows="$table_rows" 'NR == 1 { print "id,name,wechsler"; next } NR > rows + 1 { exit }
+    { print NR - 1 ",pupil " (NR % 997) "," $1 }' "$work/wechsler.csv" >"$work/table.csv"
+for format in xlsx sav; do
+    "$convert" -q --to z "$work/table.csv" -o "$work/table.$format"
+    echo
+    echo "table.$format ($(du -h "$work/table.$format" | cut -f1), $table_rows rows)"
+    saved_rows=$rows
+    rows=$table_rows
+    run "morvane-convert" "$convert" --column wechsler --from wechsler --to z,percentile \
+        "$work/table.$format" -o "$work/table.morvane.$format"
+    ours=$seconds
+    peers=()
+    if [[ $format == xlsx ]]; then
+        "$python" -c 'import pandas, scipy, openpyxl' 2>/dev/null && peers+=(pandas)
+        "$rscript" -e 'library(readxl); library(writexl)' >/dev/null 2>&1 && peers+=(R)
+    else
+        "$python" -c 'import pandas, scipy, pyreadstat' 2>/dev/null && peers+=(pandas)
+        "$rscript" -e 'library(haven)' >/dev/null 2>&1 && peers+=(R)
+    fi
+    faster=
+    for peer in "${peers[@]}"; do
+        if [[ $peer == pandas ]]; then
+            run "pandas" "$python" "$root/bench/batch/pandas_table.py" "$work/table.$format" "$work/table.pandas.$format"
+        else
+            run "R" "$rscript" "$root/bench/batch/haven_table.R" "$work/table.$format" "$work/table.r.$format"
+        fi
+        if [[ -z "$faster" ]] || (($(echo "$seconds < $faster" | bc -l))); then faster=$seconds; fi
+    done
+    if [[ -n "$faster" ]]; then
+        printf '  faster peer / morvane-convert: %.1fx\n' "$(echo "$faster / $ours" | bc -l)"
+    else
+        echo "  no peer installed for .$format (pandas with openpyxl or pyreadstat, R readxl/writexl or haven)"
+    fi
+    rows=$saved_rows
+done

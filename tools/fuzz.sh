@@ -25,8 +25,11 @@ fi
 # 64 keys, a long typing run; 4096 bytes are enough CSV for the reader's
 # limit (256 bytes at most there) to be met several times, and for a norms
 # file of a few groups and rows.
-targets=(fuzz_number_text fuzz_calculate fuzz_key_rules fuzz_csv_reader fuzz_norms_file)
-declare -A max_len=([fuzz_number_text]=512 [fuzz_calculate]=512 [fuzz_key_rules]=384 [fuzz_csv_reader]=4096 [fuzz_norms_file]=4096)
+# 4096 bytes of sheet XML are a few dozen cells and rows, and of a .sav
+# file its header, a few variables and some cases.
+targets=(fuzz_number_text fuzz_calculate fuzz_key_rules fuzz_csv_reader fuzz_norms_file fuzz_sheet_xml fuzz_sav_reader)
+declare -A max_len=([fuzz_number_text]=512 [fuzz_calculate]=512 [fuzz_key_rules]=384 [fuzz_csv_reader]=4096
+                    [fuzz_norms_file]=4096 [fuzz_sheet_xml]=4096 [fuzz_sav_reader]=4096)
 
 cd "$root"
 cmake --preset fuzz -B "$build" --log-level=WARNING

@@ -47,6 +47,26 @@ for entry in "${examples[@]}"; do
     "$norms_program" "$work/sample.csv" --score raw --age age --age-bands 6,7,8,9,10,11,12,13 \
         -o "$work/norms.csv" --norms-file "$work/reading.morvane-norms" 2>/dev/null
     printf 'age,raw\n7.2,15\n11.9,28\n' >"$work/new.csv"
+    # A workbook and an SPSS file as the command itself writes them, and a
+    # LibreOffice sheet as its XML says.
+    printf 'id,fsiq\n1,100\n2,131\n' >"$work/class.csv"
+    "$program" -q --from wechsler --column fsiq --to z "$work/class.csv" -o "$work/class.xlsx"
+    printf 'id,wechsler\n1,100\n2,131\n' >"$work/study.csv"
+    "$program" -q --to z "$work/study.csv" -o "$work/study.sav"
+    python3 - "$work/marks.ods" <<'PYTHON'
+import sys, zipfile
+cell = '<table:table-cell office:value-type="{0}" office:value="{1}"><text:p>{1}</text:p></table:table-cell>'
+rows = [('string', 'id', 'string', 'wechsler'), ('float', '1', 'float', '100'), ('float', '2', 'float', '131')]
+table = ''.join('<table:table-row>' + cell.format(a, b) + cell.format(c, d) + '</table:table-row>' for a, b, c, d in rows)
+content = ('<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+           'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
+           'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"><office:body><office:spreadsheet>'
+           '<table:table table:name="Notes"/><table:table table:name="Class 3b">' + table +
+           '</table:table></office:spreadsheet></office:body></office:document-content>')
+with zipfile.ZipFile(sys.argv[1], 'w') as ods:
+    ods.writestr('mimetype', 'application/vnd.oasis.opendocument.spreadsheet')
+    ods.writestr('content.xml', content)
+PYTHON
     (cd "$work" && PATH="$scratch/bin:$PATH" bash -c "$command" </dev/null >stdout 2>stderr)
     status=$?
     if ((status != 0)); then

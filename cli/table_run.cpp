@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/table_run.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "cli/table_texts.h"
+#include "cli/text_fill.h"
+#include "cli/users_language.h"
+
+namespace morvane::cli {
+
+using batch::TableFormat;
+
+bool ChooseTableRun(const CommandLine &line, batch::TableRun &run, std::string &problem) {
+    const bool fromStandardInput = line.inputPath.empty() || line.inputPath == "-";
+    if (!line.format.empty()) {
+        const auto format = batch::FormatByName(line.format);
+        if (!format) {
+            problem = Fill(Translated(texts::kUnknownFormat), {line.format});
+            return false;
+        }
+        run.input = *format;
+    } else if (!fromStandardInput) {
+        run.input = batch::FormatOfPath(line.inputPath).value_or(TableFormat::csv);
+    }
+    run.output = run.input == TableFormat::ods ? TableFormat::xlsx : run.input;
+    const bool toStandardOutput = line.outputPath.empty() || line.outputPath == "-";
+    if (!toStandardOutput) {
+        if (const auto format = batch::FormatOfPath(line.outputPath)) run.output = *format;
+    }
+    if (!batch::CanWrite(run.output)) {
+        problem = Fill(Translated(texts::kCannotWriteOds), {line.outputPath});
+        return false;
+    }
+    if (line.sheet && run.input != TableFormat::xlsx && run.input != TableFormat::ods) {
+        problem = std::string(Translated(texts::kSheetNotWorkbook));
+        return false;
+    }
+    run.sheet = line.sheet.value_or("");
+    return true;
+}
+
+std::string TableProblemText(const batch::TableProblem &problem, const batch::TableRun &run,
+                             const std::string &inputName, const std::string &outputName) {
+    using Kind = batch::TableProblem::Kind;
+    const std::string format(batch::FormatName(run.input));
+    switch (problem.kind) {
+        case Kind::notWorkbook:
+            return Fill(Translated(texts::kNotWorkbook), {inputName, format, problem.detail});
+        case Kind::passwordProtected:
+            return Fill(Translated(texts::kPasswordProtected), {inputName});
+        case Kind::damaged:
+            return Fill(Translated(texts::kDamagedWorkbook), {inputName, problem.detail});
+        case Kind::noSheet:
+            return Fill(Translated(texts::kNoSheet), {inputName, problem.detail, problem.more});
+        case Kind::sheetTooLarge:
+            return Fill(Translated(texts::kSheetTooLarge), {inputName, problem.more});
+        case Kind::notStatFile:
+            return Fill(Translated(texts::kNotStatFile), {inputName, format, problem.detail});
+        case Kind::newerVersion:
+            return Fill(Translated(texts::kNewerStatFile), {inputName, format});
+        case Kind::writeFailed:
+        case Kind::none:
+            break;
+    }
+    return Fill(Translated(texts::kCannotWrite), {outputName, problem.detail});
+}
+
+bool ReadTableAsCsv(const std::string &path, const std::string &inputName, std::FILE *&in,
+                    std::string &problem) {
+    batch::TableRun run;
+    run.input = batch::FormatOfPath(path).value_or(TableFormat::csv);
+    if (run.input == TableFormat::csv) return true;
+    batch::TableProblem tableProblem;
+    std::FILE *spool = batch::SpoolTable(path, run, tableProblem);
+    if (spool == nullptr) {
+        problem = TableProblemText(tableProblem, run, inputName, inputName);
+        return false;
+    }
+    std::fclose(in);
+    in = spool;
+    return true;
+}
+
+std::string StandardInputCopy(std::string &problem) {
+    const char *folder = std::getenv("TMPDIR");
+    std::string path =
+        std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/morvane-input-XXXXXX";
+    const int descriptor = ::mkstemp(path.data());
+    std::FILE *copy = descriptor >= 0 ? ::fdopen(descriptor, "wb") : nullptr;
+    if (copy == nullptr) {
+        problem = std::strerror(errno);
+        return {};
+    }
+    char buffer[1 << 16];
+    bool ok = true;
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;)
+        ok = ok && std::fwrite(buffer, 1, got, copy) == got;
+    ok = ok && std::ferror(stdin) == 0;
+    if (std::fclose(copy) != 0 || !ok) {
+        problem = std::strerror(errno != 0 ? errno : EIO);
+        ::unlink(path.c_str());
+        return {};
+    }
+    return path;
+}
+
+}  // namespace morvane::cli

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string_view>
+
+#include "cli/cli_texts.h"
+
+// What morvane-convert says about spreadsheets and statistics files.
+namespace morvane::cli::texts {
+
+inline constexpr std::string_view kTableOptions = CliText(
+    "\n"
+    "Spreadsheets and statistics files:\n"
+    "  FILE and -o FILE may be .csv, .xlsx, .ods (read only), SPSS .sav or .zsav,\n"
+    "  or Stata .dta, chosen by their extension; the output is written in the\n"
+    "  input's format unless -o names another (an .ods input gives .xlsx).\n"
+    "      --format=FORMAT     the input's format where its name has none, as on\n"
+    "                            standard input: csv, xlsx, ods, sav, zsav, dta\n"
+    "      --sheet=NAME|N      the sheet of a workbook to convert, by name or by\n"
+    "                            number from 1 (default: the first)\n");
+
+inline constexpr std::string_view kUnknownFormat =
+    CliText("unknown format '{}' in --format (choose from csv, xlsx, ods, sav, zsav, dta)");
+inline constexpr std::string_view kCannotWriteOds =
+    CliText("'{}': .ods files cannot be written; name an .xlsx, .csv, .sav or .dta output");
+inline constexpr std::string_view kSheetNotWorkbook = CliText("--sheet is for .xlsx and .ods workbooks only");
+
+// Why a file cannot be read: the file's name first.
+inline constexpr std::string_view kNotWorkbook =
+    CliText("{}: the file is not an .{} workbook (a renamed file?): {}");
+inline constexpr std::string_view kPasswordProtected = CliText(
+    "{}: the workbook is password-protected (or an old .xls file); save it as .xlsx without a password");
+inline constexpr std::string_view kDamagedWorkbook = CliText("{}: the workbook is damaged: {}");
+inline constexpr std::string_view kNoSheet = CliText("{}: the workbook has no sheet '{}'; its sheets: {}");
+inline constexpr std::string_view kSheetTooLarge =
+    CliText("{}: the sheet is too large to read (more than {} MB unpacked)");
+inline constexpr std::string_view kNotStatFile = CliText("{}: the file cannot be read as an .{} file: {}");
+inline constexpr std::string_view kNewerStatFile =
+    CliText("{}: the file is in a newer .{} version than this program reads; save it in an older version");
+
+}  // namespace morvane::cli::texts

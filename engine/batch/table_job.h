@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "engine/batch/batch_job.h"
+#include "engine/batch/table_format.h"
+#include "engine/batch/xlsx_reader.h"
+
+namespace morvane::batch {
+
+struct TableRun {
+    TableFormat input = TableFormat::csv;
+    TableFormat output = TableFormat::csv;
+    std::string sheet;  // of a workbook: a name or a number from 1; empty: the first
+    WorkbookLimits limits;
+};
+
+// Converts a file of any format (`run.input`) into `out` in `run.output`.
+// A spreadsheet or statistics file is read whole into a temporary CSV file
+// first and then converted as CSV, so that its rows convert exactly as a
+// CSV file's do and nothing is written when it cannot be read; a typed
+// output is written from a second temporary file once every row has
+// converted. When the file cannot be read or written, the summary ends
+// with badInput or writeFailed and `problem` says why (its `problem` text
+// is then empty); every other end is as ConvertCsv's.
+BatchSummary ConvertTable(const std::string &inputPath, const TableRun &run, std::FILE *out,
+                          const BatchOptions &options, TableProblem &problem,
+                          const BatchProgressCallback &progress = {},
+                          const Wording &wording = EnglishWording());
+
+// A workbook or statistics file read into a temporary CSV file, rewound,
+// for the commands that read CSV; null with the problem.
+std::FILE *SpoolTable(const std::string &path, const TableRun &run, TableProblem &problem);
+
+}  // namespace morvane::batch

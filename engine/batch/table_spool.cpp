@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/batch/table_spool.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/batch/byte_stream.h"
+#include "engine/batch/csv_input.h"
+
+namespace morvane::batch {
+
+void CsvSpoolWriter::separate() {
+    if (rowStarted_) buffer_ += ',';
+    rowStarted_ = true;
+    ++cells_;
+}
+
+void CsvSpoolWriter::flushSome() {
+    if (buffer_.size() < (std::size_t{1} << 16)) return;
+    if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) failed_ = true;
+    buffer_.clear();
+}
+
+void CsvSpoolWriter::number(double value) {
+    separate();
+    if (!std::isfinite(value)) return;  // no cell says "inf"; left empty
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    buffer_.append(digits, end);
+}
+
+void CsvSpoolWriter::text(std::string_view text) {
+    separate();
+    // The header's names are names whatever they look like, and come out in
+    // CSV as a CSV file's would: quoted only where they must be, and where
+    // the first would read as Excel's "sep=" line.
+    if (rows_ == 0 && !text.empty() && text.find_first_of(",\"\r\n") == std::string_view::npos &&
+        text.find('\0') == std::string_view::npos && text.substr(0, 4) != "sep=") {
+        buffer_.append(text);
+        return;
+    }
+    buffer_ += '"';
+    for (const char c : text) {
+        if (c == '"') buffer_ += '"';
+        // NUL is no text any CSV reader accepts; a spreadsheet cell never
+        // means one.
+        if (c != '\0') buffer_ += c;
+    }
+    buffer_ += '"';
+}
+
+void CsvSpoolWriter::empty() { separate(); }
+
+void CsvSpoolWriter::endRow() {
+    if (rows_ == 0) headerWidth_ = cells_;
+    if (cells_ > 0)
+        for (; cells_ < headerWidth_; ++cells_) buffer_ += ',';
+    cells_ = 0;
+    buffer_ += '\n';
+    rowStarted_ = false;
+    ++rows_;
+    flushSome();
+}
+
+bool CsvSpoolWriter::finish() {
+    if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
+        failed_ = true;
+    buffer_.clear();
+    return !failed_ && std::fflush(file_) == 0;
+}
+
+std::optional<double> PlainNumber(std::string_view text, char decimalSeparator) {
+    if (text.empty() || text.front() == '+') return std::nullopt;
+    std::string pointed;
+    if (decimalSeparator != '.') {
+        if (text.find('.') != std::string_view::npos) return std::nullopt;
+        pointed.assign(text);
+        std::replace(pointed.begin(), pointed.end(), decimalSeparator, '.');
+        text = pointed;
+    }
+    std::string_view digits = text.front() == '-' ? text.substr(1) : text;
+    if (digits.size() > 1 && digits[0] == '0' && digits[1] != '.') return std::nullopt;
+    if (digits.empty() || (digits.front() < '0' || digits.front() > '9')) return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+bool ReadSpool(std::FILE *file, char delimiter, std::vector<std::string> &header,
+               const std::function<bool(const SpoolRow &)> &row, std::string &failure) {
+    std::rewind(file);
+    FileSource source(file);
+    CsvInput input(source);
+    CsvHeader head;
+    CsvError error;
+    switch (input.readHeader(delimiter, head, error)) {
+        case CsvInput::Step::ok:
+            break;
+        case CsvInput::Step::end:
+            return true;
+        case CsvInput::Step::error:
+            failure = CsvErrorMessage(error);
+            return false;
+        case CsvInput::Step::failed:
+            failure = input.failure();
+            return false;
+    }
+    header = head.names;
+    SpoolRow spooled;
+    CsvRecord record;
+    spooled.record = &record;
+    for (;;) {
+        CsvBlock block;
+        const CsvInput::Step step = input.nextBlock(block);
+        if (step == CsvInput::Step::end) return true;
+        if (step != CsvInput::Step::ok) {
+            failure = input.failure();
+            return false;
+        }
+        BlockRecords records(block, delimiter);
+        for (;;) {
+            const BlockRecords::Step next = records.next(record, error);
+            if (next == BlockRecords::Step::end) break;
+            if (next == BlockRecords::Step::error) {
+                failure = CsvErrorMessage(error);
+                return false;
+            }
+            // A field's view lies within the record's bytes unless its
+            // quotes were undone into a buffer of its own; one that starts
+            // right after a quote was quoted too.
+            const std::string_view bytes = record.bytes();
+            spooled.quoted.assign(record.fieldCount(), false);
+            for (std::size_t k = 0; k < record.fieldCount(); ++k) {
+                const char *start = record.field(k).data();
+                const bool within = start >= bytes.data() && start <= bytes.data() + bytes.size();
+                spooled.quoted[k] = !within || (start > bytes.data() && start[-1] == '"');
+            }
+            if (!row(spooled)) return true;
+        }
+    }
+}
+
+std::FILE *TemporaryFile() { return std::tmpfile(); }
+
+}  // namespace morvane::batch

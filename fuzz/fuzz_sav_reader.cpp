@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Arbitrary bytes read as an SPSS .sav file through libreadstat, as the
+// command reads one: refused with a reason, or spooled as CSV whose header
+// has a name for every variable.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "engine/batch/stat_file.h"
+#include "engine/batch/table_spool.h"
+#include "fuzz/fuzz_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    using namespace morvane;
+    // readstat reads from a path: the input goes into a file of this
+    // process's own.
+    static const std::string path = "/tmp/morvane-fuzz-sav-" + std::to_string(::getpid()) + ".sav";
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return 0;
+    std::fwrite(data, 1, size, file);
+    std::fclose(file);
+    std::FILE *spool = std::tmpfile();
+    if (spool == nullptr) return 0;
+    batch::TableMeta meta;
+    batch::TableProblem problem;
+    const bool read = batch::ReadStatFile(path, batch::TableFormat::sav, spool, meta, problem);
+    fuzz::Require(read != static_cast<bool>(problem), "a file is read or refused with a reason");
+    if (read) {
+        std::vector<std::string> header;
+        std::string failure;
+        // Text that is not UTF-8 is refused by the CSV reader, as it would
+        // be when converting; a header that reads names every variable.
+        if (batch::ReadSpool(
+                spool, ',', header, [](const batch::SpoolRow &) { return true; }, failure))
+            fuzz::Require(meta.columns.empty() || header.size() == meta.columns.size(),
+                          "the header names every variable");
+    }
+    std::fclose(spool);
+    return 0;
+}

@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Spreadsheets and statistics files in and out, through the program's own
+// readers: a file written and read back must say what the input said.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/batch/stat_file.h"
+#include "engine/batch/table_job.h"
+#include "engine/batch/xlsx_reader.h"
+#include "tests/tables/table_fixtures.h"
+
+namespace morvane::batch {
+namespace {
+
+using test::ReadAll;
+using test::ScratchFolder;
+
+struct Converted {
+    BatchSummary summary;
+    TableProblem problem;
+    std::string bytes;
+};
+
+BatchOptions ZAndPercentile() {
+    BatchOptions options;
+    options.outputs = {ScaleId::z, ScaleId::percentile};
+    return options;
+}
+
+Converted Convert(const std::string &input, TableRun run, const std::string &output,
+                  const BatchOptions &options = ZAndPercentile()) {
+    Converted converted;
+    std::FILE *out = std::fopen(output.c_str(), "wb");
+    converted.summary = ConvertTable(input, run, out, options, converted.problem);
+    std::fclose(out);
+    converted.bytes = ReadAll(output);
+    return converted;
+}
+
+// A file read back by the program's reader, as the CSV it spools.
+std::string ReadBack(const std::string &path, TableFormat format, TableMeta &meta) {
+    std::FILE *spool = std::tmpfile();
+    TableProblem problem;
+    const bool read = format == TableFormat::xlsx ? ReadXlsx(path, "", spool, meta, problem)
+                                                  : ReadStatFile(path, format, spool, meta, problem);
+    EXPECT_TRUE(read) << problem.detail;
+    std::rewind(spool);
+    std::string text;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, spool)) > 0;) text.append(buffer, got);
+    std::fclose(spool);
+    return text;
+}
+
+TEST(TableInput, XlsxCellsReadAsExcelShowsThem) {
+    ScratchFolder scratch;
+    test::WriteClassXlsx(scratch.path("class.xlsx"));
+    const Converted converted = Convert(
+        scratch.path("class.xlsx"), {TableFormat::xlsx, TableFormat::csv, "", {}}, scratch.path("out.csv"));
+    ASSERT_EQ(converted.summary.end, BatchSummary::End::finished) << converted.summary.problem;
+    EXPECT_EQ(converted.bytes,
+              "id,name,wechsler,tested,tenth,z,percentile,message\n"
+              "1,\"Anna \"\"Ann\"\" Berg, Jr.\",115,\"2024-03-01\",11.5,+1.0,84,\n"
+              "\n"
+              "\"007\",\"Ben\",70,,,-2.0,2,\n"
+              "\"3\",\"Cleo\",\"n.v.\",,,,,\n"
+              "\"4\",\"Dora\",,,,,,\n");
+    EXPECT_EQ(converted.summary.tally.converted, 2u);
+    EXPECT_EQ(converted.summary.tally.empty, 3u);
+}
+
+// The same scores in a CSV file give the same added cells.
+TEST(TableInput, XlsxScoresAgreeWithTheCsvPath) {
+    ScratchFolder scratch;
+    test::WriteClassXlsx(scratch.path("class.xlsx"));
+    test::WriteAll(scratch.path("class.csv"),
+                   "id,name,wechsler\n1,Anna,115\n\n007,Ben,70\n3,Cleo,n.v.\n4,Dora,\n");
+    const Converted fromXlsx = Convert(scratch.path("class.xlsx"),
+                                       {TableFormat::xlsx, TableFormat::csv, "", {}}, scratch.path("a.csv"));
+    const Converted fromCsv = Convert(scratch.path("class.csv"), {TableFormat::csv, TableFormat::csv, "", {}},
+                                      scratch.path("b.csv"));
+    const auto tails = [](const std::string &text) {
+        std::vector<std::string> cells;
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = text.find('\n', start);
+            const std::string line = text.substr(start, end - start);
+            std::size_t cut = line.size();
+            for (int k = 0; k < 3 && cut != std::string::npos && cut > 0; ++k) cut = line.rfind(',', cut - 1);
+            cells.push_back(cut == std::string::npos ? line : line.substr(cut));
+            start = end + 1;
+        }
+        return cells;
+    };
+    EXPECT_EQ(tails(fromXlsx.bytes), tails(fromCsv.bytes));
+}
+
+TEST(TableInput, OdsSheetChosenByNameWithRepeatedRows) {
+    ScratchFolder scratch;
+    test::WriteScoresOds(scratch.path("scores.ods"));
+    for (const std::string sheet : {"Scores", "2"}) {
+        SCOPED_TRACE(sheet);
+        const Converted converted =
+            Convert(scratch.path("scores.ods"), {TableFormat::ods, TableFormat::csv, sheet, {}},
+                    scratch.path("out.csv"));
+        ASSERT_EQ(converted.summary.end, BatchSummary::End::finished) << converted.summary.problem;
+        EXPECT_EQ(converted.bytes,
+                  "id,tested,wechsler,z,percentile,message\n"
+                  "\"a  b\",\"2024-03-01\",85,-1.0,16,\n"
+                  ",,100,+0.0,50,\n"
+                  ",,100,+0.0,50,\n");
+    }
+}
+
+TEST(TableOutput, XlsxKeepsTextsAndNumbersApart) {
+    ScratchFolder scratch;
+    test::WriteClassXlsx(scratch.path("class.xlsx"));
+    const Converted converted = Convert(
+        scratch.path("class.xlsx"), {TableFormat::xlsx, TableFormat::xlsx, "", {}}, scratch.path("out.xlsx"));
+    ASSERT_EQ(converted.summary.end, BatchSummary::End::finished) << converted.problem.detail;
+    TableMeta meta;
+    EXPECT_EQ(ReadBack(scratch.path("out.xlsx"), TableFormat::xlsx, meta),
+              "id,name,wechsler,tested,tenth,z,percentile,message\n"
+              "1,\"Anna \"\"Ann\"\" Berg, Jr.\",115,\"2024-03-01\",11.5,1,84,\n"
+              "\n"
+              "\"007\",\"Ben\",70,,,-2,2,\n"
+              "\"3\",\"Cleo\",\"n.v.\",,,,,\n"
+              "\"4\",\"Dora\",,,,,,\n");
+}
+
+// A CSV file as German Excel saves it: Windows-1252, ";" and decimal commas.
+TEST(TableOutput, XlsxFromAGermanCsvFile) {
+    ScratchFolder scratch;
+    test::WriteAll(scratch.path("class.csv"), "name;wechsler;ratio\nJos\xE9;115;1,5\n");
+    const Converted converted = Convert(
+        scratch.path("class.csv"), {TableFormat::csv, TableFormat::xlsx, "", {}}, scratch.path("out.xlsx"));
+    ASSERT_EQ(converted.summary.end, BatchSummary::End::finished) << converted.summary.problem;
+    EXPECT_TRUE(converted.summary.encodingGuessed);
+    TableMeta meta;
+    EXPECT_EQ(ReadBack(scratch.path("out.xlsx"), TableFormat::xlsx, meta),
+              "name,wechsler,ratio,z,percentile,message\n"
+              "\"Jos\xC3\xA9\",115,1.5,1,84,\n");
+}
+
+TEST(TableOutput, SavKeepsLabelsAndMissingValues) {
+    ScratchFolder scratch;
+    test::WriteClassStatFile(scratch.path("class.sav"), false);
+    const Converted converted = Convert(
+        scratch.path("class.sav"), {TableFormat::sav, TableFormat::sav, "", {}}, scratch.path("out.sav"));
+    ASSERT_EQ(converted.summary.end, BatchSummary::End::finished) << converted.problem.detail;
+    EXPECT_EQ(converted.summary.tally.empty, 1u);  // the user-missing 999 is no score
+    TableMeta meta;
+    EXPECT_EQ(ReadBack(scratch.path("out.sav"), TableFormat::sav, meta),
+              "id,sex,wechsler,name,z,percentile,message\n"
+              "1,1,115,\"Anna\",1,84,\"\"\n"
+              "2,2,,\"Ben\",,,\"\"\n"
+              "3,1,160,\"Cleo\",4,99,\"Held at the scale's limit: percentile.\"\n");
+    ASSERT_EQ(meta.columns.size(), 7u);
+    EXPECT_EQ(meta.columns[0].label, "Pupil");
+    ASSERT_EQ(meta.columns[1].valueLabels.size(), 2u);
+    EXPECT_EQ(meta.columns[1].valueLabels[1].number, 2);
+    EXPECT_EQ(meta.columns[1].valueLabels[1].label, "boy");
+    EXPECT_EQ(meta.columns[2].label, "Full Scale IQ");
+    ASSERT_EQ(meta.columns[2].missingRanges.size(), 1u);
+    EXPECT_EQ(meta.columns[2].missingRanges[0], std::make_pair(999.0, 999.0));
+    ASSERT_EQ(meta.keptMissing.size(), 1u);
+    EXPECT_EQ(meta.keptMissing[0].number, 999);
+    EXPECT_EQ(meta.keptMissing[0].row, 1u);
+    EXPECT_FALSE(meta.columns[3].numeric);
+    EXPECT_TRUE(meta.columns[4].numeric);
+    EXPECT_EQ(meta.columns[4].label, "z (Morvane)");
+    EXPECT_EQ(meta.columns[5].label, "Percentile (Morvane)");
+    EXPECT_FALSE(meta.columns[6].numeric);
+}
+
+TEST(TableOutput, DtaKeepsLabels) {
+    ScratchFolder scratch;
+    test::WriteClassStatFile(scratch.path("class.dta"), true);
+    BatchOptions options;
+    options.outputs = {ScaleId::wechsler};
+    options.source = ScoreSource::scale;
+    options.scale = ScaleId::wechsler;
+    options.scoreColumn.text = "wechsler";
+    const Converted converted =
+        Convert(scratch.path("class.dta"), {TableFormat::dta, TableFormat::dta, "", {}},
+                scratch.path("out.dta"), options);
+    ASSERT_EQ(converted.summary.end, BatchSummary::End::finished) << converted.problem.detail;
+    TableMeta meta;
+    EXPECT_EQ(ReadBack(scratch.path("out.dta"), TableFormat::dta, meta),
+              "id,sex,wechsler,name,wechsler_2,message\n"
+              "1,1,115,\"Anna\",115,\n"
+              "2,2,70,\"Ben\",70,\n"
+              "3,1,160,\"Cleo\",160,\n");
+    ASSERT_EQ(meta.columns.size(), 6u);
+    EXPECT_EQ(meta.columns[0].label, "Pupil");
+    ASSERT_EQ(meta.columns[1].valueLabels.size(), 2u);
+    EXPECT_EQ(meta.columns[1].valueLabels[0].label, "girl");
+    EXPECT_EQ(meta.columns[4].label, "Wechsler IQ (Morvane)");
+}
+
+struct BadInput {
+    const char *name;
+    TableFormat format;
+    std::function<void(const std::string &)> make;
+    std::string sheet;
+    TableProblem::Kind kind;
+};
+
+TEST(TableInput, BadFilesAreRefusedWithTheirReason) {
+    const auto bytes = [](std::string content) {
+        return [content](const std::string &path) { test::WriteAll(path, content); };
+    };
+    const auto halfXlsx = [](const std::string &path) {
+        test::WriteClassXlsx(path + ".whole");
+        const std::string whole = ReadAll(path + ".whole");
+        test::WriteAll(path, whole.substr(0, whole.size() / 2));
+    };
+    using Kind = TableProblem::Kind;
+    const std::vector<BadInput> cases = {
+        {"CSV named .xlsx", TableFormat::xlsx, bytes("id,wechsler\n1,100\n"), "", Kind::notWorkbook},
+        {"password-protected workbook", TableFormat::xlsx,
+         bytes(std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, '\0')), "",
+         Kind::passwordProtected},
+        {"half a workbook", TableFormat::xlsx, halfXlsx, "", Kind::notWorkbook},
+        {"zip without a workbook", TableFormat::xlsx,
+         [](const std::string &path) {
+             test::WriteZip(path, {{"readme.txt", "hello"}});
+         },
+         "", Kind::notWorkbook},
+        {"sheet not there", TableFormat::xlsx, test::WriteClassXlsx, "Class 4a", Kind::noSheet},
+        {"sheet number not there", TableFormat::xlsx, test::WriteClassXlsx, "3", Kind::noSheet},
+        {"sheet XML not well-formed", TableFormat::xlsx,
+         [](const std::string &path) {
+             test::WriteZip(
+                 path,
+                 {{"xl/workbook.xml", "<workbook><sheets><sheet name=\"A\" id=\"r1\"/></sheets></workbook>"},
+                  {"xl/_rels/workbook.xml.rels",
+                   "<Relationships><Relationship Id=\"r1\" Target=\"s.xml\"/></Relationships>"},
+                  {"xl/s.xml", "<worksheet><sheetData><row><c><v>1</v></row>"}});
+         },
+         "", Kind::damaged},
+        {"ods sheet not there", TableFormat::ods, test::WriteScoresOds, "Marks", Kind::noSheet},
+        {"xlsx named .ods", TableFormat::ods, test::WriteClassXlsx, "", Kind::notWorkbook},
+        {"text named .sav", TableFormat::sav, bytes("id,wechsler\n1,100\n"), "", Kind::notStatFile},
+        {"sav from a newer SPSS", TableFormat::sav,
+         [](const std::string &path) {
+             test::WriteClassStatFile(path + ".sav", false);
+             std::string bytes = ReadAll(path + ".sav");
+             bytes[3] = '9';  // "$FL9"
+             test::WriteAll(path, bytes);
+         },
+         "", Kind::newerVersion},
+        {"dta from a newer Stata", TableFormat::dta,
+         bytes("<stata_dta><header><release>125</release><byteorder>LSF</byteorder><K>\x01\x00</K>"), "",
+         Kind::newerVersion},
+        {"sav named .dta", TableFormat::dta,
+         [](const std::string &path) { test::WriteClassStatFile(path, false); }, "", Kind::notStatFile},
+    };
+    ScratchFolder scratch;
+    for (const BadInput &bad : cases) {
+        SCOPED_TRACE(bad.name);
+        const std::string input = scratch.path("input");
+        bad.make(input);
+        const Converted converted =
+            Convert(input, {bad.format, TableFormat::csv, bad.sheet, {}}, scratch.path("out.csv"));
+        EXPECT_EQ(converted.summary.end, BatchSummary::End::badInput);
+        EXPECT_EQ(converted.problem.kind, bad.kind) << converted.problem.detail;
+        EXPECT_EQ(converted.bytes, "");
+    }
+}
+
+TEST(TableInput, SheetListNamesEverySheet) {
+    ScratchFolder scratch;
+    test::WriteClassXlsx(scratch.path("class.xlsx"));
+    const Converted converted = Convert(
+        scratch.path("class.xlsx"), {TableFormat::xlsx, TableFormat::csv, "x", {}}, scratch.path("out.csv"));
+    EXPECT_EQ(converted.problem.more, "'Class 3b', 'Notes'");
+}
+
+TEST(TableInput, SheetBeyondTheLimitIsRefused) {
+    ScratchFolder scratch;
+    test::WriteClassXlsx(scratch.path("class.xlsx"));
+    TableRun run{TableFormat::xlsx, TableFormat::csv, "", {}};
+    run.limits.sheetBytes = 200;
+    const Converted converted = Convert(scratch.path("class.xlsx"), run, scratch.path("out.csv"));
+    EXPECT_EQ(converted.problem.kind, TableProblem::Kind::sheetTooLarge);
+    EXPECT_EQ(converted.bytes, "");
+}
+
+}  // namespace
+}  // namespace morvane::batch

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QWindow>
 
+#include "compare/compare_window.h"
 #include "converter/accessibility.h"
 #include "converter/converter_window.h"
 #include "morvane_version.h"
@@ -89,6 +90,7 @@ MorvaneApplication::MorvaneApplication(int &argc, char **argv) : QApplication(ar
     addMenuHandler(menu_items::kAboutApplication, ShowsInFront<AboutWindow>());
     addMenuHandler(menu_items::kAbout, ShowsInFront<AboutWindow>());
     addMenuHandler(menu_items::kProfile, ShowsInFront<ProfileWindow>());
+    addMenuHandler(menu_items::kCompare, ShowsInFront<CompareWindow>());
     addMenuHandler(menu_items::kConvertFile, [] {
         ConvertFileDialog *dialog = ConvertFileDialog::instance();
         ShowInFront(dialog);
@@ -108,6 +110,14 @@ MorvaneApplication::MorvaneApplication(int &argc, char **argv) : QApplication(ar
         [] { ShowInFront(AboutWindow::instance()); },
         [] { AboutWindow::instance()->hide(); },
     });
+    CompareWindow::setLinks({
+        [menu](QMainWindow &window) { menu->installOn(window); },
+        [](MenuClient &window) {
+            window.addMenuHandler(menu_items::kControl, ShowsInFront<ConverterWindow>());
+            window.addMenuHandler(menu_items::kDescription, ShowsInFront<DescriptionWindow>());
+            window.addMenuHandler(menu_items::kAbout, ShowsInFront<AboutWindow>());
+        },
+    });
 }
 
 MorvaneApplication::~MorvaneApplication() {
@@ -117,6 +127,7 @@ MorvaneApplication::~MorvaneApplication() {
     disconnect(this, &QApplication::focusChanged, this, &MorvaneApplication::updateMenuItems);
     disconnect(this, &QGuiApplication::focusWindowChanged, this, &MorvaneApplication::updateMenuItems);
     ConverterWindow::setLinks({});
+    CompareWindow::setLinks({});
 }
 
 void MorvaneApplication::quitProgram() { QCoreApplication::exit(0); }

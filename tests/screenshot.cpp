@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "compare/compare_window.h"
 #include "converter/converter_window.h"
 #include "shell/about_window.h"
 #include "shell/application.h"
@@ -111,5 +112,15 @@ int main(int argc, char **argv) {
     ConvertFileDialog *convertFile = ConvertedClassFile(QDir(files.path()));
     ok &= convertFile && QTest::qWaitForWindowExposed(convertFile);
     ok &= convertFile && shot.save(convertFile, "convert-file");
+
+    // Last, so that the windows before it look as they always have.
+    CompareWindow *compare = CompareWindow::instance();
+    for (const auto &[name, text] :
+         {std::pair{"nameA", "Verbal Comprehension"}, std::pair{"scoreA", "118"},
+          std::pair{"reliabilityA", "0.95"}, std::pair{"nameB", "Processing Speed"},
+          std::pair{"scoreB", "103"}, std::pair{"reliabilityB", "0.88"}, std::pair{"correlation", "0.55"}})
+        compare->findChild<QLineEdit *>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
+    ok &= QTest::qWaitForWindowExposed(compare);
+    ok &= shot.save(compare, "compare");
     return ok ? 0 : 1;
 }

@@ -82,7 +82,7 @@ CompareForm::CompareForm(QWidget *parent) : QWidget(parent) {
 
     connect(modes_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (!checked) return;
-        pages_->setCurrentIndex(id);
+        showPage(id);
         reread();
     });
     // Before the reading, which skips the fields the method does not use.
@@ -150,6 +150,8 @@ QWidget *CompareForm::buildTwoScores() {
         name->setAccessibleName(tr("Name of score %1").arg(letter));
         //: A hint inside the empty name field of a score.
         name->setPlaceholderText(tr("e.g. Verbal Comprehension"));
+        name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QStringLiteral("Verbal Comprehension")) +
+                              16);
         messageFor(name);
         scale = scaleCombo(page, ("scale" + letter.toStdString()).c_str(),
                            tr("Scale of score %1").arg(letter), false);
@@ -191,6 +193,7 @@ QWidget *CompareForm::buildTwoScores() {
     lastConversion_->setAutoDefault(false);
     grid->addWidget(lastConversion_, row++, 0, 1, 5, Qt::AlignLeft);
     grid->setColumnStretch(5, 1);
+    grid->setRowStretch(row, 1);
     return page;
 }
 
@@ -198,6 +201,7 @@ QWidget *CompareForm::buildChange() {
     auto *page = new QWidget(this);
     auto *form = new QFormLayout(page);
     form->setContentsMargins(0, 0, 0, 0);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     const auto add = [&](const QString &caption, QWidget *field) {
         form->addRow(caption, field);
         form->addRow(messages_.value(field));
@@ -271,6 +275,15 @@ QWidget *CompareForm::buildShared() {
     stack->addWidget(row);
     stack->addWidget(messages_.value(metric_));
     return column;
+}
+
+void CompareForm::showPage(int index) {
+    // The page on show alone sets the form's height: the shorter one leaves
+    // no gap for the taller.
+    for (int page = 0; page < pages_->count(); ++page)
+        pages_->widget(page)->setSizePolicy(QSizePolicy::Preferred,
+                                            page == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    pages_->setCurrentIndex(index);
 }
 
 CompareMode CompareForm::mode() const { return CompareMode(modes_->checkedId()); }
@@ -367,7 +380,7 @@ void CompareForm::load() {
     for (QCheckBox *box : findChildren<QCheckBox *>())
         box->setChecked(stored.value(Key(box), box->isChecked()).toBool());
     setMode(CompareMode(stored.value(kGroup + QStringLiteral("mode"), 0).toInt() == 1));
-    pages_->setCurrentIndex(modes_->checkedId());
+    showPage(modes_->checkedId());
     loading_ = false;
 }
 

@@ -63,6 +63,7 @@ private:
     void refuse(QWidget *field, const QString &message);
     void showMessages();
     void methodChanged();
+    void showPage(int index);
     stats::ChangeMethod method() const;
     void load();
     void save() const;

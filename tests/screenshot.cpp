@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "compare/compare_form.h"
 #include "compare/compare_window.h"
 #include "converter/converter_window.h"
 #include "shell/about_window.h"
@@ -122,5 +123,10 @@ int main(int argc, char **argv) {
         compare->findChild<QLineEdit *>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
     ok &= QTest::qWaitForWindowExposed(compare);
     ok &= shot.save(compare, "compare");
+    for (const auto &[name, text] :
+         {std::pair{"before", "84"}, std::pair{"after", "97"}, std::pair{"retest", "0.88"}})
+        compare->findChild<QLineEdit *>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
+    compare->form()->setMode(CompareMode::change);
+    ok &= shot.save(compare, "compare-change");
     return ok ? 0 : 1;
 }

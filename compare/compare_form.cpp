@@ -104,7 +104,7 @@ QLineEdit *CompareForm::numberField(QWidget *parent, const char *name, const QSt
     auto *field = new QLineEdit(parent);
     field->setObjectName(QString::fromLatin1(name));
     field->setAccessibleName(accessibleName);
-    field->setMaximumWidth(110);
+    field->setMaximumWidth(140);
     messageFor(field);
     return field;
 }

@@ -116,6 +116,7 @@ int main(int argc, char **argv) {
 
     // Last, so that the windows before it look as they always have.
     CompareWindow *compare = CompareWindow::instance();
+    compare->form()->setMode(CompareMode::twoScores);
     for (const auto &[name, text] :
          {std::pair{"nameA", "Verbal Comprehension"}, std::pair{"scoreA", "118"},
           std::pair{"reliabilityA", "0.95"}, std::pair{"nameB", "Processing Speed"},

@@ -11,6 +11,7 @@
 #include "about/description_window.h"
 #include "app/menu.h"
 #include "app/translations.h"
+#include "compare/compare_window.h"
 #include "convert_file/convert_file_dialog.h"
 #include "converter/converter_window.h"
 #include "morvane_version.h"
@@ -89,6 +90,7 @@ MorvaneApplication::MorvaneApplication(int &argc, char **argv) : QApplication(ar
     addMenuHandler(menu_items::kAboutApplication, ShowsInFront<AboutWindow>());
     addMenuHandler(menu_items::kAbout, ShowsInFront<AboutWindow>());
     addMenuHandler(menu_items::kProfile, ShowsInFront<ProfileWindow>());
+    addMenuHandler(menu_items::kCompare, ShowsInFront<CompareWindow>());
     addMenuHandler(menu_items::kConvertFile, [] {
         ConvertFileDialog *dialog = ConvertFileDialog::instance();
         ShowInFront(dialog);

@@ -67,6 +67,8 @@ inline constexpr auto kMenuItems = [] {
          false},
         {kWindowMenu, kProfile, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "Score &Profile"), "Ctrl+R",
          false},
+        {kWindowMenu, kCompare, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "Co&mpare Scores"), "Ctrl+D",
+         true},
         {kWindowMenu, kAbout, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&About Morvane"), "", false},
         {kWindowMenu, kUntitledWindow, MenuItem, "", "", false},
         {kWindowMenu, kAboutApplication, AppleMenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "About Morvane"),

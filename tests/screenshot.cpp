@@ -21,6 +21,8 @@
 #include "about/about_window.h"
 #include "about/description_window.h"
 #include "app/application.h"
+#include "compare/compare_form.h"
+#include "compare/compare_window.h"
 #include "convert_file/convert_file_dialog.h"
 #include "convert_file/file_questions.h"
 #include "converter/converter_window.h"
@@ -111,5 +113,21 @@ int main(int argc, char **argv) {
     ConvertFileDialog *convertFile = ConvertedClassFile(QDir(files.path()));
     ok &= convertFile && QTest::qWaitForWindowExposed(convertFile);
     ok &= convertFile && shot.save(convertFile, "convert-file");
+
+    // Last, so that the windows before it look as they always have.
+    CompareWindow *compare = CompareWindow::instance();
+    compare->form()->setMode(CompareMode::twoScores);
+    for (const auto &[name, text] :
+         {std::pair{"nameA", "Verbal Comprehension"}, std::pair{"scoreA", "118"},
+          std::pair{"reliabilityA", "0.95"}, std::pair{"nameB", "Processing Speed"},
+          std::pair{"scoreB", "103"}, std::pair{"reliabilityB", "0.88"}, std::pair{"correlation", "0.55"}})
+        compare->findChild<QLineEdit *>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
+    ok &= QTest::qWaitForWindowExposed(compare);
+    ok &= shot.save(compare, "compare");
+    for (const auto &[name, text] :
+         {std::pair{"before", "84"}, std::pair{"after", "97"}, std::pair{"retest", "0.88"}})
+        compare->findChild<QLineEdit *>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
+    compare->form()->setMode(CompareMode::change);
+    ok &= shot.save(compare, "compare-change");
     return ok ? 0 : 1;
 }

@@ -26,6 +26,7 @@ inline constexpr std::string_view kWindowMenu = "WindowMenu";
 inline constexpr std::string_view kControl = "ControlMenuItem";
 inline constexpr std::string_view kDescription = "DescriptionMenuItem";
 inline constexpr std::string_view kProfile = "ProfileMenuItem";
+inline constexpr std::string_view kCompare = "CompareMenuItem";
 inline constexpr std::string_view kAbout = "AboutMenuItem";
 inline constexpr std::string_view kUntitledWindow = "UntitledMenu6";
 inline constexpr std::string_view kAboutApplication = "AboutQuen";
@@ -50,6 +51,7 @@ inline constexpr std::array kAll{kUntitledLeading,
                                  kControl,
                                  kDescription,
                                  kProfile,
+                                 kCompare,
                                  kAbout,
                                  kUntitledWindow,
                                  kAboutApplication,

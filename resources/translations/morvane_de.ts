@@ -98,6 +98,487 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
 </context>
 <context>
+    <name>morvane::CompareForm</name>
+    <message>
+        <source>Jacobson &amp; Truax (1991)</source>
+        <translation>Jacobson &amp; Truax (1991)</translation>
+    </message>
+    <message>
+        <source>Iverson (2001)</source>
+        <translation>Iverson (2001)</translation>
+    </message>
+    <message>
+        <source>Practice-adjusted, Chelune et al. (1993)</source>
+        <translation>Übungskorrigiert, Chelune et al. (1993)</translation>
+    </message>
+    <message>
+        <source>Regression-based, McSweeny et al. (1993)</source>
+        <translation>Regressionsbasiert, McSweeny et al. (1993)</translation>
+    </message>
+    <message>
+        <source>&amp;Two scores</source>
+        <translation>&amp;Zwei Werte</translation>
+    </message>
+    <message>
+        <source>Chan&amp;ge over time</source>
+        <translation>&amp;Veränderung über die Zeit</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Reliability</source>
+        <translation>Reliabilität</translation>
+    </message>
+    <message>
+        <source>Name of score %1</source>
+        <translation>Name von Wert %1</translation>
+    </message>
+    <message>
+        <source>e.g. Verbal Comprehension</source>
+        <extracomment>A hint inside the empty name field of a score.</extracomment>
+        <translation>z.&#x202f;B. Sprachverständnis</translation>
+    </message>
+    <message>
+        <source>Scale of score %1</source>
+        <translation>Skala von Wert %1</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Wert %1</translation>
+    </message>
+    <message>
+        <source>Reliability of score %1</source>
+        <translation>Reliabilität von Wert %1</translation>
+    </message>
+    <message>
+        <source>e.g. %1</source>
+        <translation>z.&#x202f;B. %1</translation>
+    </message>
+    <message>
+        <source>Score &amp;A:</source>
+        <translation>Wert &amp;A:</translation>
+    </message>
+    <message>
+        <source>Score &amp;B:</source>
+        <translation>We&amp;rt B:</translation>
+    </message>
+    <message>
+        <source>Correlation of the two tests in the norm sample</source>
+        <translation>Korrelation der beiden Tests in der Normstichprobe</translation>
+    </message>
+    <message>
+        <source>Optional: gives the base rate of the difference</source>
+        <translation>Optional: ergibt die Basisrate der Differenz</translation>
+    </message>
+    <message>
+        <source>Co&amp;rrelation of the two tests:</source>
+        <extracomment>A hint inside an empty field that may stay empty; %1 is &quot;0.65&quot; as the desktop writes decimals.</extracomment>
+        <translation>Korrelation der beiden &amp;Tests:</translation>
+    </message>
+    <message>
+        <source>optional, e.g. %1</source>
+        <translation>optional, z.&#x202f;B. %1</translation>
+    </message>
+    <message>
+        <source>Size of the norm sample</source>
+        <translation>Umfang der Normstichprobe</translation>
+    </message>
+    <message>
+        <source>Optional: the base rate from Student&apos;s t for a small sample</source>
+        <translation>Optional: die Basisrate aus Students t für eine kleine Stichprobe</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>optional</translation>
+    </message>
+    <message>
+        <source>&amp;Use the last conversion as score A</source>
+        <translation>&amp;Letzte Umrechnung als Wert A übernehmen</translation>
+    </message>
+    <message>
+        <source>Scale of both testings</source>
+        <translation>Skala beider Testungen</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Skala:</translation>
+    </message>
+    <message>
+        <source>Score at the first testing</source>
+        <translation>Wert bei der ersten Testung</translation>
+    </message>
+    <message>
+        <source>F&amp;irst testing:</source>
+        <translation>&amp;Erste Testung:</translation>
+    </message>
+    <message>
+        <source>Score at the second testing</source>
+        <translation>Wert bei der zweiten Testung</translation>
+    </message>
+    <message>
+        <source>&amp;Second testing:</source>
+        <translation>Z&amp;weite Testung:</translation>
+    </message>
+    <message>
+        <source>Test-retest correlation</source>
+        <translation>Retest-Korrelation</translation>
+    </message>
+    <message>
+        <source>Retest &amp;correlation:</source>
+        <translation>Retest-&amp;Korrelation:</translation>
+    </message>
+    <message>
+        <source>the scale&apos;s</source>
+        <extracomment>A hint inside the empty SD field: the scale&apos;s own SD is taken.</extracomment>
+        <translation>die der Skala</translation>
+    </message>
+    <message>
+        <source>Standard deviation at the first testing</source>
+        <translation>Standardabweichung bei der ersten Testung</translation>
+    </message>
+    <message>
+        <source>SD at the first testing:</source>
+        <translation>SD bei der ersten Testung:</translation>
+    </message>
+    <message>
+        <source>Standard deviation at the second testing</source>
+        <translation>Standardabweichung bei der zweiten Testung</translation>
+    </message>
+    <message>
+        <source>as the first</source>
+        <extracomment>A hint inside the empty SD field of the second testing: the first testing&apos;s SD is taken.</extracomment>
+        <translation>wie bei der ersten</translation>
+    </message>
+    <message>
+        <source>SD at the second testing:</source>
+        <translation>SD bei der zweiten Testung:</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source>&amp;Method:</source>
+        <translation>&amp;Methode:</translation>
+    </message>
+    <message>
+        <source>Mean practice gain</source>
+        <translation>Mittlerer Übungsgewinn</translation>
+    </message>
+    <message>
+        <source>Mean at the first testing</source>
+        <translation>Mittelwert bei der ersten Testung</translation>
+    </message>
+    <message>
+        <source>Mean at the first testing:</source>
+        <translation>Mittelwert bei der ersten Testung:</translation>
+    </message>
+    <message>
+        <source>Mean at the second testing</source>
+        <translation>Mittelwert bei der zweiten Testung</translation>
+    </message>
+    <message>
+        <source>Mean at the second testing:</source>
+        <translation>Mittelwert bei der zweiten Testung:</translation>
+    </message>
+    <message>
+        <source>&amp;Higher scores are better</source>
+        <translation>&amp;Höhere Werte sind besser</translation>
+    </message>
+    <message>
+        <source>Common metric</source>
+        <translation>Gemeinsame Metrik</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>O&amp;ne-tailed</source>
+        <translation>Ein&amp;seitig</translation>
+    </message>
+    <message>
+        <source>C&amp;ommon metric:</source>
+        <translation>Gemeinsame Metr&amp;ik:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>Nivea&amp;u:</translation>
+    </message>
+    <message>
+        <source>Type a number here, such as %1.</source>
+        <translation>Geben Sie hier eine Zahl ein, etwa %1.</translation>
+    </message>
+    <message>
+        <source>Type a number here.</source>
+        <translation>Geben Sie hier eine Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Type both scores and their reliabilities to compare them.</source>
+        <translation>Geben Sie beide Werte und ihre Reliabilitäten ein, um sie zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>Type the scores of both testings and the retest correlation to measure the change.</source>
+        <translation>Geben Sie die Werte beider Testungen und die Retest-Korrelation ein, um die Veränderung zu messen.</translation>
+    </message>
+    <message>
+        <source>Norm sample size:</source>
+        <extracomment>A hint inside an empty field that may stay empty.</extracomment>
+        <translation>Umfang der Normstichprobe:</translation>
+    </message>
+    <message>
+        <source>Practice gain:</source>
+        <translation>Übungsgewinn:</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ComparePicture</name>
+    <message>
+        <source>critical difference ±%1</source>
+        <translation>kritische Differenz ±%1</translation>
+    </message>
+    <message>
+        <source>critical change ±%1</source>
+        <translation>kritische Veränderung ±%1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CompareReport</name>
+    <message>
+        <source>%1 % level, one-tailed</source>
+        <translation>%1-%-Niveau, einseitig</translation>
+    </message>
+    <message>
+        <source>%1 % level</source>
+        <translation>%1-%-Niveau</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Difference between two scores, on the %1 metric</source>
+        <translation>Differenz zweier Werte, in der Metrik %1</translation>
+    </message>
+    <message>
+        <source>The difference of %1 points between %2 (%3) and %4 (%5) is reliable at the %6 (critical difference %7, %8).</source>
+        <translation>Die Differenz von %1 Punkten zwischen %2 (%3) und %4 (%5) ist auf dem %6 signifikant (kritische Differenz %7, %8).</translation>
+    </message>
+    <message>
+        <source>The difference of %1 points between %2 (%3) and %4 (%5) is not reliable at the %6 (critical difference %7, %8).</source>
+        <translation>Die Differenz von %1 Punkten zwischen %2 (%3) und %4 (%5) ist auf dem %6 nicht signifikant (kritische Differenz %7, %8).</translation>
+    </message>
+    <message>
+        <source>The difference of %1 points between %2 (%3) and %4 (%5) is reliable at the %6 (critical difference %7, %8) and is seen in %9 % of the population.</source>
+        <translation>Die Differenz von %1 Punkten zwischen %2 (%3) und %4 (%5) ist auf dem %6 signifikant (kritische Differenz %7, %8) und kommt bei %9&#xa0;% der Bevölkerung vor.</translation>
+    </message>
+    <message>
+        <source>The difference of %1 points between %2 (%3) and %4 (%5) is not reliable at the %6 (critical difference %7, %8) and is seen in %9 % of the population.</source>
+        <translation>Die Differenz von %1 Punkten zwischen %2 (%3) und %4 (%5) ist auf dem %6 nicht signifikant (kritische Differenz %7, %8) und kommt bei %9&#xa0;% der Bevölkerung vor.</translation>
+    </message>
+    <message>
+        <source>The difference of %1 points between %2 (%3) and %4 (%5) is reliable at the %6 (critical difference %7, %8); %9 % of the population show a difference at least this large in this direction.</source>
+        <translation>Die Differenz von %1 Punkten zwischen %2 (%3) und %4 (%5) ist auf dem %6 signifikant (kritische Differenz %7, %8); %9&#xa0;% der Bevölkerung zeigen eine mindestens so große Differenz in dieser Richtung.</translation>
+    </message>
+    <message>
+        <source>The difference of %1 points between %2 (%3) and %4 (%5) is not reliable at the %6 (critical difference %7, %8); %9 % of the population show a difference at least this large in this direction.</source>
+        <translation>Die Differenz von %1 Punkten zwischen %2 (%3) und %4 (%5) ist auf dem %6 nicht signifikant (kritische Differenz %7, %8); %9&#xa0;% der Bevölkerung zeigen eine mindestens so große Differenz in dieser Richtung.</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Kennwert</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Standard error of the difference</source>
+        <translation>Standardfehler der Differenz</translation>
+    </message>
+    <message>
+        <source>Critical difference (%1)</source>
+        <translation>Kritische Differenz (%1)</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>Reliable</source>
+        <translation>Signifikant</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Base rate, %1</source>
+        <translation>Basisrate, %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Change between two testings, on the %1 metric</source>
+        <translation>Veränderung zwischen zwei Testungen, in der Metrik %1</translation>
+    </message>
+    <message>
+        <source>%1 points from the expected %2</source>
+        <translation>%1 Punkte gegenüber den erwarteten %2</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>The change from %1 to %2 (%3) is a reliable improvement at the %4 by %5 (critical change %6, %7).</source>
+        <translation>Die Veränderung von %1 auf %2 (%3) ist auf dem %4 nach %5 eine reliable Verbesserung (kritische Veränderung %6, %7).</translation>
+    </message>
+    <message>
+        <source>The change from %1 to %2 (%3) is a reliable decline at the %4 by %5 (critical change %6, %7).</source>
+        <translation>Die Veränderung von %1 auf %2 (%3) ist auf dem %4 nach %5 eine reliable Verschlechterung (kritische Veränderung %6, %7).</translation>
+    </message>
+    <message>
+        <source>The change from %1 to %2 (%3) is not reliable at the %4 by %5 (critical change %6, %7).</source>
+        <translation>Die Veränderung von %1 auf %2 (%3) ist auf dem %4 nach %5 nicht reliabel (kritische Veränderung %6, %7).</translation>
+    </message>
+    <message>
+        <source>Expected at the second testing</source>
+        <translation>Erwartet bei der zweiten Testung</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Veränderung</translation>
+    </message>
+    <message>
+        <source>Standard error</source>
+        <translation>Standardfehler</translation>
+    </message>
+    <message>
+        <source>Critical change (%1)</source>
+        <translation>Kritische Veränderung (%1)</translation>
+    </message>
+    <message>
+        <source>t (%1 df)</source>
+        <translation>t (%1 df)</translation>
+    </message>
+    <message>
+        <source>reliable improvement</source>
+        <translation>reliable Verbesserung</translation>
+    </message>
+    <message>
+        <source>reliable decline</source>
+        <translation>reliable Verschlechterung</translation>
+    </message>
+    <message>
+        <source>no reliable change</source>
+        <translation>keine reliable Veränderung</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CompareView</name>
+    <message>
+        <source>Both scores on one axis</source>
+        <translation>Beide Werte auf einer Achse</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CompareWindow</name>
+    <message>
+        <source>Compare Scores</source>
+        <translation>Werte vergleichen</translation>
+    </message>
+    <message>
+        <source>Report sentence</source>
+        <translation>Satz für den Bericht</translation>
+    </message>
+    <message>
+        <source>There is no conversion yet: convert a score in the Morvane window first.</source>
+        <translation>Es gibt noch keine Umrechnung: Rechnen Sie zuerst einen Wert im Morvane-Fenster um.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>There is nothing to save yet.</source>
+        <translation>Es gibt noch nichts zu speichern.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Pictures can be saved as PNG, SVG or PDF; end the file name with .png, .svg or .pdf.</source>
+        <translation>Bilder lassen sich als PNG, SVG oder PDF speichern; der Dateiname muss auf .png, .svg oder .pdf enden.</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <extracomment>The name a saved picture is offered under; keep the ending .png.</extracomment>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Score comparison.png</source>
+        <translation>Wertevergleich.png</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF (*.pdf)</source>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>morvane::Comparison</name>
     <message>
         <source>Jacobson &amp; Truax (1991)</source>
@@ -767,6 +1248,10 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     <message>
         <source>&amp;Convert File…</source>
         <translation>Datei &amp;umrechnen…</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare Scores</source>
+        <translation>Werte &amp;vergleichen</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,487 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
 </context>
 <context>
+    <name>morvane::CompareForm</name>
+    <message>
+        <source>Jacobson &amp; Truax (1991)</source>
+        <translation>Jacobson y Truax (1991)</translation>
+    </message>
+    <message>
+        <source>Iverson (2001)</source>
+        <translation>Iverson (2001)</translation>
+    </message>
+    <message>
+        <source>Practice-adjusted, Chelune et al. (1993)</source>
+        <translation>Corregido por práctica, Chelune et al. (1993)</translation>
+    </message>
+    <message>
+        <source>Regression-based, McSweeny et al. (1993)</source>
+        <translation>Basado en la regresión, McSweeny et al. (1993)</translation>
+    </message>
+    <message>
+        <source>&amp;Two scores</source>
+        <translation>&amp;Dos puntuaciones</translation>
+    </message>
+    <message>
+        <source>Chan&amp;ge over time</source>
+        <translation>&amp;Cambio en el tiempo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Reliability</source>
+        <translation>Fiabilidad</translation>
+    </message>
+    <message>
+        <source>Name of score %1</source>
+        <translation>Nombre de la puntuación %1</translation>
+    </message>
+    <message>
+        <source>e.g. Verbal Comprehension</source>
+        <extracomment>A hint inside the empty name field of a score.</extracomment>
+        <translation>p.&#xa0;ej., Comprensión verbal</translation>
+    </message>
+    <message>
+        <source>Scale of score %1</source>
+        <translation>Escala de la puntuación %1</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Puntuación %1</translation>
+    </message>
+    <message>
+        <source>Reliability of score %1</source>
+        <translation>Fiabilidad de la puntuación %1</translation>
+    </message>
+    <message>
+        <source>e.g. %1</source>
+        <translation>p.&#xa0;ej., %1</translation>
+    </message>
+    <message>
+        <source>Score &amp;A:</source>
+        <translation>&amp;Puntuación A:</translation>
+    </message>
+    <message>
+        <source>Score &amp;B:</source>
+        <translation>Puntuación &amp;B:</translation>
+    </message>
+    <message>
+        <source>Correlation of the two tests in the norm sample</source>
+        <translation>Correlación de los dos tests en la muestra normativa</translation>
+    </message>
+    <message>
+        <source>Optional: gives the base rate of the difference</source>
+        <translation>Opcional: da la tasa base de la diferencia</translation>
+    </message>
+    <message>
+        <source>Co&amp;rrelation of the two tests:</source>
+        <extracomment>A hint inside an empty field that may stay empty; %1 is &quot;0.65&quot; as the desktop writes decimals.</extracomment>
+        <translation>Co&amp;rrelación de los dos tests:</translation>
+    </message>
+    <message>
+        <source>optional, e.g. %1</source>
+        <translation>opcional, p.&#xa0;ej., %1</translation>
+    </message>
+    <message>
+        <source>Size of the norm sample</source>
+        <translation>Tamaño de la muestra normativa</translation>
+    </message>
+    <message>
+        <source>Optional: the base rate from Student&apos;s t for a small sample</source>
+        <translation>Opcional: la tasa base por la t de Student para una muestra pequeña</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>opcional</translation>
+    </message>
+    <message>
+        <source>&amp;Use the last conversion as score A</source>
+        <translation>&amp;Usar la última conversión como puntuación A</translation>
+    </message>
+    <message>
+        <source>Scale of both testings</source>
+        <translation>Escala de ambas aplicaciones</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Escala:</translation>
+    </message>
+    <message>
+        <source>Score at the first testing</source>
+        <translation>Puntuación en la primera aplicación</translation>
+    </message>
+    <message>
+        <source>F&amp;irst testing:</source>
+        <translation>Pr&amp;imera aplicación:</translation>
+    </message>
+    <message>
+        <source>Score at the second testing</source>
+        <translation>Puntuación en la segunda aplicación</translation>
+    </message>
+    <message>
+        <source>&amp;Second testing:</source>
+        <translation>&amp;Segunda aplicación:</translation>
+    </message>
+    <message>
+        <source>Test-retest correlation</source>
+        <translation>Correlación test-retest</translation>
+    </message>
+    <message>
+        <source>Retest &amp;correlation:</source>
+        <translation>C&amp;orrelación test-retest:</translation>
+    </message>
+    <message>
+        <source>the scale&apos;s</source>
+        <extracomment>A hint inside the empty SD field: the scale&apos;s own SD is taken.</extracomment>
+        <translation>la de la escala</translation>
+    </message>
+    <message>
+        <source>Standard deviation at the first testing</source>
+        <translation>Desviación típica en la primera aplicación</translation>
+    </message>
+    <message>
+        <source>SD at the first testing:</source>
+        <translation>DT en la primera aplicación:</translation>
+    </message>
+    <message>
+        <source>Standard deviation at the second testing</source>
+        <translation>Desviación típica en la segunda aplicación</translation>
+    </message>
+    <message>
+        <source>as the first</source>
+        <extracomment>A hint inside the empty SD field of the second testing: the first testing&apos;s SD is taken.</extracomment>
+        <translation>como en la primera</translation>
+    </message>
+    <message>
+        <source>SD at the second testing:</source>
+        <translation>DT en la segunda aplicación:</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>&amp;Method:</source>
+        <translation>&amp;Método:</translation>
+    </message>
+    <message>
+        <source>Mean practice gain</source>
+        <translation>Ganancia media por práctica</translation>
+    </message>
+    <message>
+        <source>Mean at the first testing</source>
+        <translation>Media en la primera aplicación</translation>
+    </message>
+    <message>
+        <source>Mean at the first testing:</source>
+        <translation>Media en la primera aplicación:</translation>
+    </message>
+    <message>
+        <source>Mean at the second testing</source>
+        <translation>Media en la segunda aplicación</translation>
+    </message>
+    <message>
+        <source>Mean at the second testing:</source>
+        <translation>Media en la segunda aplicación:</translation>
+    </message>
+    <message>
+        <source>&amp;Higher scores are better</source>
+        <translation>Las puntuaciones más altas son me&amp;jores</translation>
+    </message>
+    <message>
+        <source>Common metric</source>
+        <translation>Métrica común</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>O&amp;ne-tailed</source>
+        <translation>Unila&amp;teral</translation>
+    </message>
+    <message>
+        <source>C&amp;ommon metric:</source>
+        <translation>Métrica comú&amp;n:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>Nive&amp;l:</translation>
+    </message>
+    <message>
+        <source>Type a number here, such as %1.</source>
+        <translation>Escriba aquí un número, por ejemplo %1.</translation>
+    </message>
+    <message>
+        <source>Type a number here.</source>
+        <translation>Escriba aquí un número.</translation>
+    </message>
+    <message>
+        <source>Type both scores and their reliabilities to compare them.</source>
+        <translation>Escriba ambas puntuaciones y sus fiabilidades para compararlas.</translation>
+    </message>
+    <message>
+        <source>Type the scores of both testings and the retest correlation to measure the change.</source>
+        <translation>Escriba las puntuaciones de ambas aplicaciones y la correlación test-retest para medir el cambio.</translation>
+    </message>
+    <message>
+        <source>Norm sample size:</source>
+        <extracomment>A hint inside an empty field that may stay empty.</extracomment>
+        <translation>Tamaño de la muestra normativa:</translation>
+    </message>
+    <message>
+        <source>Practice gain:</source>
+        <translation>Ganancia por práctica:</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ComparePicture</name>
+    <message>
+        <source>critical difference ±%1</source>
+        <translation>diferencia crítica ±%1</translation>
+    </message>
+    <message>
+        <source>critical change ±%1</source>
+        <translation>cambio crítico ±%1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CompareReport</name>
+    <message>
+        <source>%1 % level, one-tailed</source>
+        <translation>nivel del %1&#xa0;%, unilateral</translation>
+    </message>
+    <message>
+        <source>%1 % level</source>
+        <translation>nivel del %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Difference between two scores, on the %1 metric</source>
+        <translation>Diferencia entre dos puntuaciones, en la métrica %1</translation>
+    </message>
+    <message>
+        <source>The difference of %1 points between %2 (%3) and %4 (%5) is reliable at the %6 (critical difference %7, %8).</source>
+        <translation>La diferencia de %1 puntos entre %2 (%3) y %4 (%5) es significativa en el %6 (diferencia crítica %7, %8).</translation>
+    </message>
+    <message>
+        <source>The difference of %1 points between %2 (%3) and %4 (%5) is not reliable at the %6 (critical difference %7, %8).</source>
+        <translation>La diferencia de %1 puntos entre %2 (%3) y %4 (%5) no es significativa en el %6 (diferencia crítica %7, %8).</translation>
+    </message>
+    <message>
+        <source>The difference of %1 points between %2 (%3) and %4 (%5) is reliable at the %6 (critical difference %7, %8) and is seen in %9 % of the population.</source>
+        <translation>La diferencia de %1 puntos entre %2 (%3) y %4 (%5) es significativa en el %6 (diferencia crítica %7, %8) y se observa en el %9&#xa0;% de la población.</translation>
+    </message>
+    <message>
+        <source>The difference of %1 points between %2 (%3) and %4 (%5) is not reliable at the %6 (critical difference %7, %8) and is seen in %9 % of the population.</source>
+        <translation>La diferencia de %1 puntos entre %2 (%3) y %4 (%5) no es significativa en el %6 (diferencia crítica %7, %8) y se observa en el %9&#xa0;% de la población.</translation>
+    </message>
+    <message>
+        <source>The difference of %1 points between %2 (%3) and %4 (%5) is reliable at the %6 (critical difference %7, %8); %9 % of the population show a difference at least this large in this direction.</source>
+        <translation>La diferencia de %1 puntos entre %2 (%3) y %4 (%5) es significativa en el %6 (diferencia crítica %7, %8); el %9&#xa0;% de la población muestra una diferencia al menos tan grande en este sentido.</translation>
+    </message>
+    <message>
+        <source>The difference of %1 points between %2 (%3) and %4 (%5) is not reliable at the %6 (critical difference %7, %8); %9 % of the population show a difference at least this large in this direction.</source>
+        <translation>La diferencia de %1 puntos entre %2 (%3) y %4 (%5) no es significativa en el %6 (diferencia crítica %7, %8); el %9&#xa0;% de la población muestra una diferencia al menos tan grande en este sentido.</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Medida</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>Standard error of the difference</source>
+        <translation>Error típico de la diferencia</translation>
+    </message>
+    <message>
+        <source>Critical difference (%1)</source>
+        <translation>Diferencia crítica (%1)</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>Reliable</source>
+        <translation>Significativa</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Base rate, %1</source>
+        <translation>Tasa base, %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Change between two testings, on the %1 metric</source>
+        <translation>Cambio entre dos aplicaciones, en la métrica %1</translation>
+    </message>
+    <message>
+        <source>%1 points from the expected %2</source>
+        <translation>%1 puntos respecto a los %2 esperados</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 puntos</translation>
+    </message>
+    <message>
+        <source>The change from %1 to %2 (%3) is a reliable improvement at the %4 by %5 (critical change %6, %7).</source>
+        <translation>El cambio de %1 a %2 (%3) es una mejoría fiable en el %4 según %5 (cambio crítico %6, %7).</translation>
+    </message>
+    <message>
+        <source>The change from %1 to %2 (%3) is a reliable decline at the %4 by %5 (critical change %6, %7).</source>
+        <translation>El cambio de %1 a %2 (%3) es un empeoramiento fiable en el %4 según %5 (cambio crítico %6, %7).</translation>
+    </message>
+    <message>
+        <source>The change from %1 to %2 (%3) is not reliable at the %4 by %5 (critical change %6, %7).</source>
+        <translation>El cambio de %1 a %2 (%3) no es fiable en el %4 según %5 (cambio crítico %6, %7).</translation>
+    </message>
+    <message>
+        <source>Expected at the second testing</source>
+        <translation>Esperado en la segunda aplicación</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>Standard error</source>
+        <translation>Error típico</translation>
+    </message>
+    <message>
+        <source>Critical change (%1)</source>
+        <translation>Cambio crítico (%1)</translation>
+    </message>
+    <message>
+        <source>t (%1 df)</source>
+        <translation>t (%1 gl)</translation>
+    </message>
+    <message>
+        <source>reliable improvement</source>
+        <translation>mejoría fiable</translation>
+    </message>
+    <message>
+        <source>reliable decline</source>
+        <translation>empeoramiento fiable</translation>
+    </message>
+    <message>
+        <source>no reliable change</source>
+        <translation>sin cambio fiable</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CompareView</name>
+    <message>
+        <source>Both scores on one axis</source>
+        <translation>Ambas puntuaciones en un mismo eje</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CompareWindow</name>
+    <message>
+        <source>Compare Scores</source>
+        <translation>Comparar puntuaciones</translation>
+    </message>
+    <message>
+        <source>Report sentence</source>
+        <translation>Frase para el informe</translation>
+    </message>
+    <message>
+        <source>There is no conversion yet: convert a score in the Morvane window first.</source>
+        <translation>Aún no hay ninguna conversión: convierta primero una puntuación en la ventana de Morvane.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>There is nothing to save yet.</source>
+        <translation>Aún no hay nada que guardar.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>Pictures can be saved as PNG, SVG or PDF; end the file name with .png, .svg or .pdf.</source>
+        <translation>Las imágenes se pueden guardar como PNG, SVG o PDF; termine el nombre del archivo en .png, .svg o .pdf.</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <extracomment>The name a saved picture is offered under; keep the ending .png.</extracomment>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Score comparison.png</source>
+        <translation>Comparación de puntuaciones.png</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF (*.pdf)</source>
+        <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg);;PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>morvane::Comparison</name>
     <message>
         <source>Jacobson &amp; Truax (1991)</source>
@@ -767,6 +1248,10 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <message>
         <source>&amp;Convert File…</source>
         <translation>&amp;Convertir archivo…</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare Scores</source>
+        <translation>Compa&amp;rar puntuaciones</translation>
     </message>
 </context>
 <context>

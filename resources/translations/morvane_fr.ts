@@ -98,6 +98,487 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
 </context>
 <context>
+    <name>morvane::CompareForm</name>
+    <message>
+        <source>Jacobson &amp; Truax (1991)</source>
+        <translation>Jacobson &amp; Truax (1991)</translation>
+    </message>
+    <message>
+        <source>Iverson (2001)</source>
+        <translation>Iverson (2001)</translation>
+    </message>
+    <message>
+        <source>Practice-adjusted, Chelune et al. (1993)</source>
+        <translation>Corrigée de l&apos;effet de pratique, Chelune et al. (1993)</translation>
+    </message>
+    <message>
+        <source>Regression-based, McSweeny et al. (1993)</source>
+        <translation>Fondée sur la régression, McSweeny et al. (1993)</translation>
+    </message>
+    <message>
+        <source>&amp;Two scores</source>
+        <translation>D&amp;eux notes</translation>
+    </message>
+    <message>
+        <source>Chan&amp;ge over time</source>
+        <translation>É&amp;volution dans le temps</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Reliability</source>
+        <translation>Fidélité</translation>
+    </message>
+    <message>
+        <source>Name of score %1</source>
+        <translation>Nom de la note %1</translation>
+    </message>
+    <message>
+        <source>e.g. Verbal Comprehension</source>
+        <extracomment>A hint inside the empty name field of a score.</extracomment>
+        <translation>p.&#xa0;ex. Compréhension verbale</translation>
+    </message>
+    <message>
+        <source>Scale of score %1</source>
+        <translation>Échelle de la note %1</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Note %1</translation>
+    </message>
+    <message>
+        <source>Reliability of score %1</source>
+        <translation>Fidélité de la note %1</translation>
+    </message>
+    <message>
+        <source>e.g. %1</source>
+        <translation>p.&#xa0;ex. %1</translation>
+    </message>
+    <message>
+        <source>Score &amp;A:</source>
+        <translation>Note &amp;A&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Score &amp;B:</source>
+        <translation>Note &amp;B&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Correlation of the two tests in the norm sample</source>
+        <translation>Corrélation des deux tests dans l&apos;échantillon normatif</translation>
+    </message>
+    <message>
+        <source>Optional: gives the base rate of the difference</source>
+        <translation>Facultatif&#xa0;: donne le taux de base de la différence</translation>
+    </message>
+    <message>
+        <source>Co&amp;rrelation of the two tests:</source>
+        <extracomment>A hint inside an empty field that may stay empty; %1 is &quot;0.65&quot; as the desktop writes decimals.</extracomment>
+        <translation>&amp;Corrélation des deux tests&#xa0;:</translation>
+    </message>
+    <message>
+        <source>optional, e.g. %1</source>
+        <translation>facultatif, p.&#xa0;ex. %1</translation>
+    </message>
+    <message>
+        <source>Size of the norm sample</source>
+        <translation>Effectif de l&apos;échantillon normatif</translation>
+    </message>
+    <message>
+        <source>Optional: the base rate from Student&apos;s t for a small sample</source>
+        <translation>Facultatif&#xa0;: le taux de base par le t de Student pour un petit échantillon</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>facultatif</translation>
+    </message>
+    <message>
+        <source>&amp;Use the last conversion as score A</source>
+        <translation>&amp;Reprendre la dernière conversion comme note A</translation>
+    </message>
+    <message>
+        <source>Scale of both testings</source>
+        <translation>Échelle des deux passations</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Échelle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Score at the first testing</source>
+        <translation>Note à la première passation</translation>
+    </message>
+    <message>
+        <source>F&amp;irst testing:</source>
+        <translation>&amp;Première passation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Score at the second testing</source>
+        <translation>Note à la seconde passation</translation>
+    </message>
+    <message>
+        <source>&amp;Second testing:</source>
+        <translation>&amp;Seconde passation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Test-retest correlation</source>
+        <translation>Corrélation test-retest</translation>
+    </message>
+    <message>
+        <source>Retest &amp;correlation:</source>
+        <translation>C&amp;orrélation test-retest&#xa0;:</translation>
+    </message>
+    <message>
+        <source>the scale&apos;s</source>
+        <extracomment>A hint inside the empty SD field: the scale&apos;s own SD is taken.</extracomment>
+        <translation>celui de l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>Standard deviation at the first testing</source>
+        <translation>Écart type à la première passation</translation>
+    </message>
+    <message>
+        <source>SD at the first testing:</source>
+        <translation>ET à la première passation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Standard deviation at the second testing</source>
+        <translation>Écart type à la seconde passation</translation>
+    </message>
+    <message>
+        <source>as the first</source>
+        <extracomment>A hint inside the empty SD field of the second testing: the first testing&apos;s SD is taken.</extracomment>
+        <translation>comme à la première</translation>
+    </message>
+    <message>
+        <source>SD at the second testing:</source>
+        <translation>ET à la seconde passation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>&amp;Method:</source>
+        <translation>&amp;Méthode&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mean practice gain</source>
+        <translation>Gain moyen de pratique</translation>
+    </message>
+    <message>
+        <source>Mean at the first testing</source>
+        <translation>Moyenne à la première passation</translation>
+    </message>
+    <message>
+        <source>Mean at the first testing:</source>
+        <translation>Moyenne à la première passation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mean at the second testing</source>
+        <translation>Moyenne à la seconde passation</translation>
+    </message>
+    <message>
+        <source>Mean at the second testing:</source>
+        <translation>Moyenne à la seconde passation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Higher scores are better</source>
+        <translation>Une note plus &amp;haute est meilleure</translation>
+    </message>
+    <message>
+        <source>Common metric</source>
+        <translation>Métrique commune</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message>
+        <source>O&amp;ne-tailed</source>
+        <translation>&amp;Unilatéral</translation>
+    </message>
+    <message>
+        <source>C&amp;ommon metric:</source>
+        <translation>Métri&amp;que commune&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>N&amp;iveau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Type a number here, such as %1.</source>
+        <translation>Saisissez ici un nombre, par exemple %1.</translation>
+    </message>
+    <message>
+        <source>Type a number here.</source>
+        <translation>Saisissez ici un nombre.</translation>
+    </message>
+    <message>
+        <source>Type both scores and their reliabilities to compare them.</source>
+        <translation>Saisissez les deux notes et leurs fidélités pour les comparer.</translation>
+    </message>
+    <message>
+        <source>Type the scores of both testings and the retest correlation to measure the change.</source>
+        <translation>Saisissez les notes des deux passations et la corrélation test-retest pour mesurer l&apos;évolution.</translation>
+    </message>
+    <message>
+        <source>Norm sample size:</source>
+        <extracomment>A hint inside an empty field that may stay empty.</extracomment>
+        <translation>Effectif de l&apos;échantillon normatif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Practice gain:</source>
+        <translation>Gain de pratique&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ComparePicture</name>
+    <message>
+        <source>critical difference ±%1</source>
+        <translation>différence critique ±%1</translation>
+    </message>
+    <message>
+        <source>critical change ±%1</source>
+        <translation>changement critique ±%1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CompareReport</name>
+    <message>
+        <source>%1 % level, one-tailed</source>
+        <translation>niveau de %1&#x202f;%, unilatéral</translation>
+    </message>
+    <message>
+        <source>%1 % level</source>
+        <translation>niveau de %1&#x202f;%</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Difference between two scores, on the %1 metric</source>
+        <translation>Différence entre deux notes, dans la métrique %1</translation>
+    </message>
+    <message>
+        <source>The difference of %1 points between %2 (%3) and %4 (%5) is reliable at the %6 (critical difference %7, %8).</source>
+        <translation>La différence de %1 points entre %2 (%3) et %4 (%5) est significative au %6 (différence critique %7, %8).</translation>
+    </message>
+    <message>
+        <source>The difference of %1 points between %2 (%3) and %4 (%5) is not reliable at the %6 (critical difference %7, %8).</source>
+        <translation>La différence de %1 points entre %2 (%3) et %4 (%5) n&apos;est pas significative au %6 (différence critique %7, %8).</translation>
+    </message>
+    <message>
+        <source>The difference of %1 points between %2 (%3) and %4 (%5) is reliable at the %6 (critical difference %7, %8) and is seen in %9 % of the population.</source>
+        <translation>La différence de %1 points entre %2 (%3) et %4 (%5) est significative au %6 (différence critique %7, %8) et s&apos;observe chez %9&#x202f;% de la population.</translation>
+    </message>
+    <message>
+        <source>The difference of %1 points between %2 (%3) and %4 (%5) is not reliable at the %6 (critical difference %7, %8) and is seen in %9 % of the population.</source>
+        <translation>La différence de %1 points entre %2 (%3) et %4 (%5) n&apos;est pas significative au %6 (différence critique %7, %8) et s&apos;observe chez %9&#x202f;% de la population.</translation>
+    </message>
+    <message>
+        <source>The difference of %1 points between %2 (%3) and %4 (%5) is reliable at the %6 (critical difference %7, %8); %9 % of the population show a difference at least this large in this direction.</source>
+        <translation>La différence de %1 points entre %2 (%3) et %4 (%5) est significative au %6 (différence critique %7, %8)&#x202f;; %9&#x202f;% de la population présentent une différence au moins aussi grande dans ce sens.</translation>
+    </message>
+    <message>
+        <source>The difference of %1 points between %2 (%3) and %4 (%5) is not reliable at the %6 (critical difference %7, %8); %9 % of the population show a difference at least this large in this direction.</source>
+        <translation>La différence de %1 points entre %2 (%3) et %4 (%5) n&apos;est pas significative au %6 (différence critique %7, %8)&#x202f;; %9&#x202f;% de la population présentent une différence au moins aussi grande dans ce sens.</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Différence</translation>
+    </message>
+    <message>
+        <source>Standard error of the difference</source>
+        <translation>Erreur type de la différence</translation>
+    </message>
+    <message>
+        <source>Critical difference (%1)</source>
+        <translation>Différence critique (%1)</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>Reliable</source>
+        <translation>Significative</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Base rate, %1</source>
+        <translation>Taux de base, %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message>
+        <source>Change between two testings, on the %1 metric</source>
+        <translation>Évolution entre deux passations, dans la métrique %1</translation>
+    </message>
+    <message>
+        <source>%1 points from the expected %2</source>
+        <translation>%1 points par rapport aux %2 attendus</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>The change from %1 to %2 (%3) is a reliable improvement at the %4 by %5 (critical change %6, %7).</source>
+        <translation>Le changement de %1 à %2 (%3) est une amélioration fiable au %4 selon %5 (changement critique %6, %7).</translation>
+    </message>
+    <message>
+        <source>The change from %1 to %2 (%3) is a reliable decline at the %4 by %5 (critical change %6, %7).</source>
+        <translation>Le changement de %1 à %2 (%3) est une détérioration fiable au %4 selon %5 (changement critique %6, %7).</translation>
+    </message>
+    <message>
+        <source>The change from %1 to %2 (%3) is not reliable at the %4 by %5 (critical change %6, %7).</source>
+        <translation>Le changement de %1 à %2 (%3) n&apos;est pas fiable au %4 selon %5 (changement critique %6, %7).</translation>
+    </message>
+    <message>
+        <source>Expected at the second testing</source>
+        <translation>Attendu à la seconde passation</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Changement</translation>
+    </message>
+    <message>
+        <source>Standard error</source>
+        <translation>Erreur type</translation>
+    </message>
+    <message>
+        <source>Critical change (%1)</source>
+        <translation>Changement critique (%1)</translation>
+    </message>
+    <message>
+        <source>t (%1 df)</source>
+        <translation>t (%1 ddl)</translation>
+    </message>
+    <message>
+        <source>reliable improvement</source>
+        <translation>amélioration fiable</translation>
+    </message>
+    <message>
+        <source>reliable decline</source>
+        <translation>détérioration fiable</translation>
+    </message>
+    <message>
+        <source>no reliable change</source>
+        <translation>pas de changement fiable</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CompareView</name>
+    <message>
+        <source>Both scores on one axis</source>
+        <translation>Les deux notes sur un même axe</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CompareWindow</name>
+    <message>
+        <source>Compare Scores</source>
+        <translation>Comparer des notes</translation>
+    </message>
+    <message>
+        <source>Report sentence</source>
+        <translation>Phrase pour le compte rendu</translation>
+    </message>
+    <message>
+        <source>There is no conversion yet: convert a score in the Morvane window first.</source>
+        <translation>Il n&apos;y a pas encore de conversion&#xa0;: convertissez d&apos;abord une note dans la fenêtre Morvane.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Enregistrer l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>There is nothing to save yet.</source>
+        <translation>Il n&apos;y a encore rien à enregistrer.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Pictures can be saved as PNG, SVG or PDF; end the file name with .png, .svg or .pdf.</source>
+        <translation>Les images s&apos;enregistrent en PNG, SVG ou PDF&#x202f;; terminez le nom du fichier par .png, .svg ou .pdf.</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <extracomment>The name a saved picture is offered under; keep the ending .png.</extracomment>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Score comparison.png</source>
+        <translation>Comparaison de notes.png</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF (*.pdf)</source>
+        <translation>Image PNG (*.png);;Dessin SVG (*.svg);;PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>morvane::Comparison</name>
     <message>
         <source>Jacobson &amp; Truax (1991)</source>
@@ -767,6 +1248,10 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <message>
         <source>&amp;Convert File…</source>
         <translation>&amp;Convertir un fichier…</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare Scores</source>
+        <translation>Comparer des &amp;notes</translation>
     </message>
 </context>
 <context>

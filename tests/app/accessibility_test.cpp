@@ -128,7 +128,8 @@ private slots:
     void menusReadAsTheyShow() {
         QCOMPARE(MenusAsRead(ConverterWindow::instance()->menuBar()),
                  (QStringList{"File: Convert File…, Print…, Quit", "Edit: Undo, —, Cut, Copy, Paste",
-                              "Window: Control, Description, Score Profile, About Morvane, About Morvane"}));
+                              "Window: Control, Description, Score Profile, Compare Scores, About Morvane, "
+                              "About Morvane"}));
     }
 
     // The result line becomes the description of the field the user pressed

@@ -129,8 +129,9 @@ private slots:
         QTest::newRow("File") << "UntitledMenu2" << QStringList{"File", "Convert File…", "Print…", "Quit"};
         QTest::newRow("Edit") << "UntitledMenu0" << QStringList{"Edit", "Undo", "", "Cut", "Copy", "Paste"};
         QTest::newRow("Window") << "WindowMenu"
-                                << QStringList{"Window",        "Control",       "Description",
-                                               "Score Profile", "About Morvane", "About Morvane"};
+                                << QStringList{"Window",        "Control",        "Description",
+                                               "Score Profile", "Compare Scores", "About Morvane",
+                                               "About Morvane"};
     }
 
     void menusKeepTheirWords() {

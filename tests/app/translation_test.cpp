@@ -21,6 +21,7 @@
 #include "app/application.h"
 #include "app/menu.h"
 #include "app/translations.h"
+#include "compare/compare_window.h"
 #include "convert_file/convert_file_dialog.h"
 #include "converter/converter_window.h"
 #include "engine/batch/batch_job.h"
@@ -55,7 +56,8 @@ constexpr Seen kSeen[] = {
      "Wechsler IQ scores must range from 1 to 199.|\"\"\"abc\"\" is not a number.\""},
     {"de", "menu titles", "&Datei|&Bearbeiten|&Fenster"},
     {"de", "file menu", "Datei &umrechnen…|&Drucken…|&Beenden"},
-    {"de", "window menu", "&Umrechner|&Beschreibung|&Testwertprofil|Über &Morvane|Über Morvane"},
+    {"de", "window menu",
+     "&Umrechner|&Beschreibung|&Testwertprofil|Werte &vergleichen|Über &Morvane|Über Morvane"},
     {"de", "raw score mean caption", "Mittelwert"},
     {"de", "calculate button", "Berechnen"},
     {"de", "percentile out of range", "Prozentrang: Der Wert muss zwischen 1 und 99 liegen."},
@@ -84,7 +86,8 @@ constexpr Seen kSeen[] = {
     {"fr", "menu titles", "&Fichier|É&dition|Fe&nêtre"},
     {"fr", "file menu", "&Convertir un fichier…|&Imprimer…|&Quitter"},
     {"fr", "window menu",
-     "&Convertisseur|&Description|&Profil des notes|À propos de &Morvane|À propos de Morvane"},
+     "&Convertisseur|&Description|&Profil des notes|Comparer des &notes|À propos de &Morvane|À propos de "
+     "Morvane"},
     {"fr", "raw score mean caption", "moyenne"},
     {"fr", "calculate button", "Calculer"},
     {"fr", "percentile out of range", "Rang percentile\u00a0: la valeur doit être comprise entre 1 et 99."},
@@ -115,7 +118,8 @@ constexpr Seen kSeen[] = {
     {"es", "menu titles", "&Archivo|&Editar|&Ventana"},
     {"es", "file menu", "&Convertir archivo…|&Imprimir…|&Salir"},
     {"es", "window menu",
-     "&Conversor|&Descripción|&Perfil de puntuaciones|Acerca de &Morvane|Acerca de Morvane"},
+     "&Conversor|&Descripción|&Perfil de puntuaciones|Compa&rar puntuaciones|Acerca de &Morvane|Acerca de "
+     "Morvane"},
     {"es", "raw score mean caption", "media"},
     {"es", "calculate button", "Calcular"},
     {"es", "percentile out of range", "Percentil: el valor debe estar entre 1 y 99."},
@@ -389,7 +393,7 @@ private slots:
     // different.
     void windowLettersAreUnique_data() {
         QTest::addColumn<QString>("window");
-        for (const char *window : {"converter", "description", "profile", "convert file"})
+        for (const char *window : {"converter", "description", "profile", "convert file", "compare"})
             QTest::newRow(window) << QString::fromLatin1(window);
     }
 
@@ -400,6 +404,7 @@ private slots:
         if (window == "description") shown = DescriptionWindow::instance();
         if (window == "profile") shown = ProfileWindow::instance();
         if (window == "convert file") shown = ConvertFileDialog::instance();
+        if (window == "compare") shown = CompareWindow::instance();
         QVERIFY(shown);
         QStringList texts;
         if (auto *main = qobject_cast<QMainWindow *>(shown))

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "case_window/case_window.h"
 #include "converter/converter_window.h"
 #include "shell/about_window.h"
 #include "shell/application.h"
@@ -111,5 +112,9 @@ int main(int argc, char **argv) {
     ConvertFileDialog *convertFile = ConvertedClassFile(QDir(files.path()));
     ok &= convertFile && QTest::qWaitForWindowExposed(convertFile);
     ok &= convertFile && shot.save(convertFile, "convert-file");
+
+    CaseWindow *battery = CaseWindow::open(QStringLiteral(MORVANE_EXAMPLES_DIR "/battery.morvane"));
+    ok &= battery && QTest::qWaitForWindowExposed(battery);
+    ok &= battery && shot.save(battery, "case");
     return ok ? 0 : 1;
 }

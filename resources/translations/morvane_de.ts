@@ -81,6 +81,590 @@
     </message>
 </context>
 <context>
+    <name>morvane::CasePicture</name>
+    <message>
+        <source>IQ</source>
+        <translation>IQ</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <translation>PR</translation>
+    </message>
+    <message>
+        <source>Other tests</source>
+        <translation>Weitere Tests</translation>
+    </message>
+    <message>
+        <source>Composites</source>
+        <translation>Kompositwerte</translation>
+    </message>
+    <message>
+        <source>the person’s mean</source>
+        <translation>Mittelwert der Person</translation>
+    </message>
+    <message>
+        <source>The tests on a common scale: %1.</source>
+        <translation>Die Tests auf einer gemeinsamen Skala: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Case profile</source>
+        <translation>Fallprofil</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CaseReport</name>
+    <message>
+        <source>Strengths and weaknesses need at least two scores with a reliability in the person’s mean.</source>
+        <translation>Für Stärken und Schwächen braucht es mindestens zwei Werte mit Reliabilität im Mittelwert der Person.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Against the mean of %1 scores (z = %2), significant at %3 % for the whole profile:</source>
+        <translation>Gegenüber dem Mittelwert aus %1 Werten (z = %2), signifikant auf dem %3-%-Niveau für das ganze Profil:</translation>
+    </message>
+    <message>
+        <source>Against the mean of %1 scores (z = %2), significant at %3 %:</source>
+        <translation>Gegenüber dem Mittelwert aus %1 Werten (z = %2), signifikant auf dem %3-%-Niveau:</translation>
+    </message>
+    <message>
+        <source>%1 strengths: %2; weaknesses: %3.</source>
+        <translation>%1 Stärken: %2; Schwächen: %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 (percentile rank %3, %4), %5 % interval %6, reliability %7.</source>
+        <translation>%1: %2 (Prozentrang %3, %4), %5-%-Konfidenzintervall %6, Reliabilität %7.</translation>
+    </message>
+    <message>
+        <source>Ranges: %1 (%2). Intervals from each test’s reliability. Strengths and weaknesses: the ipsative method of Davis (1959) as Silverstein (1982) gives it. Composites: Tellegen &amp; Briggs (1967), reliability by Mosier (1943). How common low scores are: Crawford, Garthwaite &amp; Gault (2007).</source>
+        <translation>Bereiche: %1 (%2). Konfidenzintervalle aus der Reliabilität jedes Tests. Stärken und Schwächen: ipsative Methode nach Davis (1959) in der Form von Silverstein (1982). Kompositwerte: Tellegen &amp; Briggs (1967), Reliabilität nach Mosier (1943). Häufigkeit niedriger Werte: Crawford, Garthwaite &amp; Gault (2007).</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <translation>PR</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Klassifikation</translation>
+    </message>
+    <message>
+        <source>%1 % interval</source>
+        <translation>%1-%-KI</translation>
+    </message>
+    <message>
+        <source>Strength or weakness</source>
+        <translation>Stärke oder Schwäche</translation>
+    </message>
+    <message>
+        <source>Composite</source>
+        <translation>Kompositwert</translation>
+    </message>
+    <message>
+        <source>Name or code:</source>
+        <translation>Name oder Code:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Date of testing:</source>
+        <translation>Untersuchungsdatum:</translation>
+    </message>
+    <message>
+        <source>Age at testing (years;months):</source>
+        <translation>Alter bei der Untersuchung (Jahre;Monate):</translation>
+    </message>
+    <message>
+        <source>Examiner:</source>
+        <translation>Testleiter:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>Test results</source>
+        <translation>Testergebnisse</translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>Der Bericht konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CaseTable</name>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Type into a cell to change it; the scale is chosen from a list. The results follow each change.</source>
+        <translation>In eine Zelle tippen, um sie zu ändern; die Skala wird aus einer Liste gewählt. Die Ergebnisse folgen jeder Änderung.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Norm mean</source>
+        <translation>Mittelwert der Norm</translation>
+    </message>
+    <message>
+        <source>Norm SD</source>
+        <translation>SD der Norm</translation>
+    </message>
+    <message>
+        <source>Reliability</source>
+        <translation>Reliabilität</translation>
+    </message>
+    <message>
+        <source>In mean</source>
+        <translation>Im Mittelwert</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <translation>PR</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Klassifikation</translation>
+    </message>
+    <message>
+        <source>%1 % interval</source>
+        <translation>%1-%-KI</translation>
+    </message>
+    <message>
+        <source>Strength or weakness</source>
+        <translation>Stärke oder Schwäche</translation>
+    </message>
+    <message>
+        <source>In the mean</source>
+        <translation>Im Mittelwert</translation>
+    </message>
+    <message>
+        <source>Not in the mean</source>
+        <translation>Nicht im Mittelwert</translation>
+    </message>
+    <message>
+        <source>Composite</source>
+        <translation>Kompositwert</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CaseTexts</name>
+    <message>
+        <source>Wechsler IQ</source>
+        <translation>Wechsler-IQ</translation>
+    </message>
+    <message>
+        <source>Percentile rank</source>
+        <translation>Prozentrang</translation>
+    </message>
+    <message>
+        <source>Scaled score</source>
+        <translation>Wertpunkte</translation>
+    </message>
+    <message>
+        <source>Raw score</source>
+        <translation>Rohwert</translation>
+    </message>
+    <message>
+        <source>Own scale</source>
+        <translation>Eigene Skala</translation>
+    </message>
+    <message>
+        <source>Type the score.</source>
+        <translation>Den Wert eingeben.</translation>
+    </message>
+    <message>
+        <source>The score is not a number.</source>
+        <translation>Der Wert ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The score is outside its scale’s range.</source>
+        <translation>Der Wert liegt außerhalb des Bereichs seiner Skala.</translation>
+    </message>
+    <message>
+        <source>A raw score or own scale needs its norm mean and SD.</source>
+        <translation>Ein Rohwert oder eine eigene Skala braucht Mittelwert und SD der Norm.</translation>
+    </message>
+    <message>
+        <source>The SD must be above 0.</source>
+        <translation>Die SD muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The reliability must be a number between 0 and 1.</source>
+        <translation>Die Reliabilität muss eine Zahl zwischen 0 und 1 sein.</translation>
+    </message>
+    <message>
+        <source>A test of the composite has no result.</source>
+        <translation>Ein Test des Kompositwerts hat kein Ergebnis.</translation>
+    </message>
+    <message>
+        <source>A composite needs the tests’ average intercorrelation.</source>
+        <translation>Ein Kompositwert braucht die mittlere Interkorrelation der Tests.</translation>
+    </message>
+    <message>
+        <source>These correlations give the composite no variance.</source>
+        <translation>Mit diesen Korrelationen hat der Kompositwert keine Varianz.</translation>
+    </message>
+    <message>
+        <source>at or below z = %1</source>
+        <translation>bei oder unter z = %1</translation>
+    </message>
+    <message>
+        <source>at or below percentile rank %1</source>
+        <translation>bei oder unter Prozentrang %1</translation>
+    </message>
+    <message>
+        <source>None of %1 scores is %2.</source>
+        <translation>Keiner von %1 Werten liegt %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 scores %3</source>
+        <translation>%1 von %2 Werten %3</translation>
+    </message>
+    <message>
+        <source>%1; how common that is needs the tests’ intercorrelations (an average r of 0 or more).</source>
+        <translation>%1; wie häufig das ist, lässt sich erst mit den Interkorrelationen der Tests sagen (mittleres r von 0 oder mehr).</translation>
+    </message>
+    <message>
+        <source>%1; %2 % of healthy people show at least as many (Monte Carlo, %3 draws).</source>
+        <translation>%1; %2 % der Gesunden zeigen mindestens so viele (Monte Carlo, %3 Ziehungen).</translation>
+    </message>
+    <message>
+        <source>%1; %2 % of healthy people show at least as many.</source>
+        <translation>%1; %2 % der Gesunden zeigen mindestens so viele.</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>die Datei</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read: %2</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>“%1” could not be saved: %2. The file on the disk is as it was.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2. Die Datei auf dem Datenträger ist unverändert.</translation>
+    </message>
+    <message>
+        <source>“%1” is damaged and was not opened (%2).</source>
+        <translation>„%1“ ist beschädigt und wurde nicht geöffnet (%2).</translation>
+    </message>
+    <message>
+        <source>“%1” is not a Morvane case.</source>
+        <translation>„%1“ ist kein Morvane-Fall.</translation>
+    </message>
+    <message>
+        <source>“%1” was saved by a newer Morvane (case format %2); this one reads format %3. Nothing was opened.</source>
+        <translation>„%1“ wurde mit einem neueren Morvane gespeichert (Fallformat %2); dieses liest Format %3. Es wurde nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: %2 has no “%3”.</source>
+        <translation>„%1“ wurde nicht geöffnet: %2 hat kein „%3“.</translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: %2 has a wrong “%3”.</source>
+        <translation>„%1“ wurde nicht geöffnet: %2 hat ein ungültiges „%3“.</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Weakness</source>
+        <translation>Schwäche</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CaseWindow</name>
+    <message>
+        <source>Save the changes to the case “%1”?</source>
+        <translation>Änderungen am Fall „%1“ speichern?</translation>
+    </message>
+    <message>
+        <source>Without saving, the changes are lost.</source>
+        <translation>Ohne Speichern gehen die Änderungen verloren.</translation>
+    </message>
+    <message>
+        <source>Morvane cases (*.morvane)</source>
+        <translation>Morvane-Fälle (*.morvane)</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>Fall öffnen</translation>
+    </message>
+    <message>
+        <source>Save Case</source>
+        <translation>Fall speichern</translation>
+    </message>
+    <message>
+        <source>Export Report</source>
+        <translation>Bericht exportieren</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>&amp;Tests</source>
+        <translation>&amp;Tests</translation>
+    </message>
+    <message>
+        <source>Strengths and weaknesses</source>
+        <translation>Stärken und Schwächen</translation>
+    </message>
+    <message>
+        <source>Composites</source>
+        <translation>Kompositwerte</translation>
+    </message>
+    <message>
+        <source>How common the low scores are</source>
+        <translation>Häufigkeit der niedrigen Werte</translation>
+    </message>
+    <message>
+        <source>Name or code</source>
+        <translation>Name oder Code</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Date of testing</source>
+        <translation>Untersuchungsdatum</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <extracomment>How a date is typed; keep the digits&apos; order, which is the one the file stores.</extracomment>
+        <translation>JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>As year, month and day: 2016-09-21</source>
+        <translation>Als Jahr, Monat und Tag: 2016-09-21</translation>
+    </message>
+    <message>
+        <source>Age at testing</source>
+        <translation>Alter bei der Untersuchung</translation>
+    </message>
+    <message>
+        <source>Examiner</source>
+        <translation>Testleiter</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>&amp;Name or code:</source>
+        <translation>&amp;Name oder Code:</translation>
+    </message>
+    <message>
+        <source>Date of &amp;birth:</source>
+        <translation>&amp;Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Date of testin&amp;g:</source>
+        <translation>&amp;Untersuchungsdatum:</translation>
+    </message>
+    <message>
+        <source>Age at testing:</source>
+        <translation>Alter bei der Untersuchung:</translation>
+    </message>
+    <message>
+        <source>E&amp;xaminer:</source>
+        <translation>Testl&amp;eiter:</translation>
+    </message>
+    <message>
+        <source>N&amp;otes:</source>
+        <translation>N&amp;otizen:</translation>
+    </message>
+    <message>
+        <source>Range system</source>
+        <translation>Klassifikation</translation>
+    </message>
+    <message>
+        <source>Confidence level</source>
+        <translation>Konfidenzniveau</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Picture axis</source>
+        <translation>Achse der Grafik</translation>
+    </message>
+    <message>
+        <source>IQ</source>
+        <translation>IQ</translation>
+    </message>
+    <message>
+        <source>Percentile rank</source>
+        <translation>Prozentrang</translation>
+    </message>
+    <message>
+        <source>Average correlation between the tests</source>
+        <translation>Mittlere Korrelation zwischen den Tests</translation>
+    </message>
+    <message>
+        <source>For composites and for how common low scores are, e.g. 0.45</source>
+        <translation>Für Kompositwerte und die Häufigkeit niedriger Werte, z. B. 0.45</translation>
+    </message>
+    <message>
+        <source>Cut-off for low scores, as</source>
+        <translation>Grenze für niedrige Werte, als</translation>
+    </message>
+    <message>
+        <source>Cut-off for low scores</source>
+        <translation>Grenze für niedrige Werte</translation>
+    </message>
+    <message>
+        <source>Range s&amp;ystem:</source>
+        <translation>&amp;Klassifikation:</translation>
+    </message>
+    <message>
+        <source>Confidence &amp;level:</source>
+        <translation>Konfidenzni&amp;veau:</translation>
+    </message>
+    <message>
+        <source>Picture &amp;axis:</source>
+        <translation>&amp;Achse der Grafik:</translation>
+    </message>
+    <message>
+        <source>Average &amp;r:</source>
+        <translation>Mittleres &amp;r:</translation>
+    </message>
+    <message>
+        <source>Low-score c&amp;ut-off:</source>
+        <translation>Grenze für niedrige &amp;Werte:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd Test</source>
+        <translation>Test &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ke Composite</source>
+        <translation>Kompositwert bi&amp;lden</translation>
+    </message>
+    <message>
+        <source>%1 (years;months)</source>
+        <translation>%1 (Jahre;Monate)</translation>
+    </message>
+    <message>
+        <source>Type the dates as year, month and day: 2016-09-21.</source>
+        <translation>Die Daten als Jahr, Monat und Tag eingeben: 2016-09-21.</translation>
+    </message>
+    <message>
+        <source>The testing date comes before the date of birth.</source>
+        <translation>Das Untersuchungsdatum liegt vor dem Geburtsdatum.</translation>
+    </message>
+    <message>
+        <source>New case</source>
+        <translation>Neuer Fall</translation>
+    </message>
+    <message>
+        <source>%1[*] – Case</source>
+        <translation>%1[*] – Fall</translation>
+    </message>
+    <message>
+        <source>Select two or more tests in the table to make a composite of them.</source>
+        <translation>Zwei oder mehr Tests in der Tabelle auswählen, um daraus einen Kompositwert zu bilden.</translation>
+    </message>
+    <message>
+        <source>Composite of %1</source>
+        <translation>Kompositwert aus %1</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Fall</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>%1 Bericht.pdf</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Grafik speichern</translation>
+    </message>
+    <message>
+        <source>%1 profile.png</source>
+        <translation>%1 Profil.png</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Save P&amp;icture…</source>
+        <translation>Grafik &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>Export Report…</source>
+        <translation>Bericht exportieren…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Recent Cases</source>
+        <translation>Zuletzt geöffnete Fälle</translation>
+    </message>
+    <message>
+        <source>No cases yet</source>
+        <translation>Noch keine Fälle</translation>
+    </message>
+</context>
+<context>
     <name>morvane::CommandLine</name>
     <message>
         <source>Converts a test score into z, T, Wechsler IQ, NCE, CEEB, AGCT and percentile scores.
@@ -767,6 +1351,26 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     <message>
         <source>&amp;Convert File…</source>
         <translation>Datei &amp;umrechnen…</translation>
+    </message>
+    <message>
+        <source>&amp;New Case</source>
+        <translation>&amp;Neuer Fall</translation>
+    </message>
+    <message>
+        <source>&amp;Open Case…</source>
+        <translation>Fall ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speic&amp;hern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Report…</source>
+        <translation>Bericht &amp;exportieren…</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,590 @@
     </message>
 </context>
 <context>
+    <name>morvane::CasePicture</name>
+    <message>
+        <source>IQ</source>
+        <translation>CI</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <translation>Pc</translation>
+    </message>
+    <message>
+        <source>Other tests</source>
+        <translation>Otras pruebas</translation>
+    </message>
+    <message>
+        <source>Composites</source>
+        <translation>Puntuaciones compuestas</translation>
+    </message>
+    <message>
+        <source>the person’s mean</source>
+        <translation>media de la persona</translation>
+    </message>
+    <message>
+        <source>The tests on a common scale: %1.</source>
+        <translation>Las pruebas en una escala común: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>Case profile</source>
+        <translation>Perfil del caso</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CaseReport</name>
+    <message>
+        <source>Strengths and weaknesses need at least two scores with a reliability in the person’s mean.</source>
+        <translation>Los puntos fuertes y débiles requieren al menos dos puntuaciones con fiabilidad en la media de la persona.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Against the mean of %1 scores (z = %2), significant at %3 % for the whole profile:</source>
+        <translation>Frente a la media de %1 puntuaciones (z = %2), significativo al %3 % para todo el perfil:</translation>
+    </message>
+    <message>
+        <source>Against the mean of %1 scores (z = %2), significant at %3 %:</source>
+        <translation>Frente a la media de %1 puntuaciones (z = %2), significativo al %3 %:</translation>
+    </message>
+    <message>
+        <source>%1 strengths: %2; weaknesses: %3.</source>
+        <translation>%1 puntos fuertes: %2; puntos débiles: %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 (percentile rank %3, %4), %5 % interval %6, reliability %7.</source>
+        <translation>%1: %2 (percentil %3, %4), intervalo de confianza al %5 % %6, fiabilidad %7.</translation>
+    </message>
+    <message>
+        <source>Ranges: %1 (%2). Intervals from each test’s reliability. Strengths and weaknesses: the ipsative method of Davis (1959) as Silverstein (1982) gives it. Composites: Tellegen &amp; Briggs (1967), reliability by Mosier (1943). How common low scores are: Crawford, Garthwaite &amp; Gault (2007).</source>
+        <translation>Clasificación: %1 (%2). Intervalos de confianza a partir de la fiabilidad de cada prueba. Puntos fuertes y débiles: método ipsativo de Davis (1959) en la forma de Silverstein (1982). Puntuaciones compuestas: Tellegen y Briggs (1967), fiabilidad según Mosier (1943). Frecuencia de puntuaciones bajas: Crawford, Garthwaite y Gault (2007).</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <translation>Pc</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>%1 % interval</source>
+        <translation>IC al %1 %</translation>
+    </message>
+    <message>
+        <source>Strength or weakness</source>
+        <translation>Punto fuerte o débil</translation>
+    </message>
+    <message>
+        <source>Composite</source>
+        <translation>Puntuación compuesta</translation>
+    </message>
+    <message>
+        <source>Name or code:</source>
+        <translation>Nombre o código:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Fecha de nacimiento:</translation>
+    </message>
+    <message>
+        <source>Date of testing:</source>
+        <translation>Fecha de evaluación:</translation>
+    </message>
+    <message>
+        <source>Age at testing (years;months):</source>
+        <translation>Edad en la evaluación (años;meses):</translation>
+    </message>
+    <message>
+        <source>Examiner:</source>
+        <translation>Examinador:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notas:</translation>
+    </message>
+    <message>
+        <source>Test results</source>
+        <translation>Resultados de las pruebas</translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>No se pudo escribir el informe.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CaseTable</name>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Pruebas</translation>
+    </message>
+    <message>
+        <source>Type into a cell to change it; the scale is chosen from a list. The results follow each change.</source>
+        <translation>Escriba en una celda para cambiarla; la escala se elige de una lista. Los resultados siguen cada cambio.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Norm mean</source>
+        <translation>Media del baremo</translation>
+    </message>
+    <message>
+        <source>Norm SD</source>
+        <translation>DT del baremo</translation>
+    </message>
+    <message>
+        <source>Reliability</source>
+        <translation>Fiabilidad</translation>
+    </message>
+    <message>
+        <source>In mean</source>
+        <translation>En la media</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <translation>Pc</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>%1 % interval</source>
+        <translation>IC al %1 %</translation>
+    </message>
+    <message>
+        <source>Strength or weakness</source>
+        <translation>Punto fuerte o débil</translation>
+    </message>
+    <message>
+        <source>In the mean</source>
+        <translation>En la media</translation>
+    </message>
+    <message>
+        <source>Not in the mean</source>
+        <translation>Fuera de la media</translation>
+    </message>
+    <message>
+        <source>Composite</source>
+        <translation>Puntuación compuesta</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CaseTexts</name>
+    <message>
+        <source>Wechsler IQ</source>
+        <translation>CI de Wechsler</translation>
+    </message>
+    <message>
+        <source>Percentile rank</source>
+        <translation>Percentil</translation>
+    </message>
+    <message>
+        <source>Scaled score</source>
+        <translation>Puntuación escalar</translation>
+    </message>
+    <message>
+        <source>Raw score</source>
+        <translation>Puntuación directa</translation>
+    </message>
+    <message>
+        <source>Own scale</source>
+        <translation>Escala propia</translation>
+    </message>
+    <message>
+        <source>Type the score.</source>
+        <translation>Escriba la puntuación.</translation>
+    </message>
+    <message>
+        <source>The score is not a number.</source>
+        <translation>La puntuación no es un número.</translation>
+    </message>
+    <message>
+        <source>The score is outside its scale’s range.</source>
+        <translation>La puntuación está fuera del rango de su escala.</translation>
+    </message>
+    <message>
+        <source>A raw score or own scale needs its norm mean and SD.</source>
+        <translation>Una puntuación directa o una escala propia necesita la media y la DT del baremo.</translation>
+    </message>
+    <message>
+        <source>The SD must be above 0.</source>
+        <translation>La DT debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>The reliability must be a number between 0 and 1.</source>
+        <translation>La fiabilidad debe ser un número entre 0 y 1.</translation>
+    </message>
+    <message>
+        <source>A test of the composite has no result.</source>
+        <translation>Una prueba de la puntuación compuesta no tiene resultado.</translation>
+    </message>
+    <message>
+        <source>A composite needs the tests’ average intercorrelation.</source>
+        <translation>Una puntuación compuesta necesita la intercorrelación media de las pruebas.</translation>
+    </message>
+    <message>
+        <source>These correlations give the composite no variance.</source>
+        <translation>Con estas correlaciones la puntuación compuesta no tiene varianza.</translation>
+    </message>
+    <message>
+        <source>at or below z = %1</source>
+        <translation>iguales o inferiores a z = %1</translation>
+    </message>
+    <message>
+        <source>at or below percentile rank %1</source>
+        <translation>iguales o inferiores al percentil %1</translation>
+    </message>
+    <message>
+        <source>None of %1 scores is %2.</source>
+        <translation>Ninguna de %1 puntuaciones es %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 scores %3</source>
+        <translation>%1 de %2 puntuaciones %3</translation>
+    </message>
+    <message>
+        <source>%1; how common that is needs the tests’ intercorrelations (an average r of 0 or more).</source>
+        <translation>%1; su frecuencia requiere las intercorrelaciones de las pruebas (una r media de 0 o más).</translation>
+    </message>
+    <message>
+        <source>%1; %2 % of healthy people show at least as many (Monte Carlo, %3 draws).</source>
+        <translation>%1; el %2 % de las personas sanas presenta al menos tantas (Monte Carlo, %3 extracciones).</translation>
+    </message>
+    <message>
+        <source>%1; %2 % of healthy people show at least as many.</source>
+        <translation>%1; el %2 % de las personas sanas presenta al menos tantas.</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>el archivo</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read: %2</source>
+        <translation>No se pudo leer «%1»: %2</translation>
+    </message>
+    <message>
+        <source>“%1” could not be saved: %2. The file on the disk is as it was.</source>
+        <translation>No se pudo guardar «%1»: %2. El archivo del disco sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>“%1” is damaged and was not opened (%2).</source>
+        <translation>«%1» está dañado y no se abrió (%2).</translation>
+    </message>
+    <message>
+        <source>“%1” is not a Morvane case.</source>
+        <translation>«%1» no es un caso de Morvane.</translation>
+    </message>
+    <message>
+        <source>“%1” was saved by a newer Morvane (case format %2); this one reads format %3. Nothing was opened.</source>
+        <translation>«%1» se guardó con un Morvane más reciente (formato de caso %2); este lee el formato %3. No se abrió nada.</translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: %2 has no “%3”.</source>
+        <translation>«%1» no se abrió: %2 no tiene «%3».</translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: %2 has a wrong “%3”.</source>
+        <translation>«%1» no se abrió: %2 tiene un «%3» erróneo.</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Punto fuerte</translation>
+    </message>
+    <message>
+        <source>Weakness</source>
+        <translation>Punto débil</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CaseWindow</name>
+    <message>
+        <source>Save the changes to the case “%1”?</source>
+        <translation>¿Guardar los cambios del caso «%1»?</translation>
+    </message>
+    <message>
+        <source>Without saving, the changes are lost.</source>
+        <translation>Sin guardar, los cambios se pierden.</translation>
+    </message>
+    <message>
+        <source>Morvane cases (*.morvane)</source>
+        <translation>Casos de Morvane (*.morvane)</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>Abrir caso</translation>
+    </message>
+    <message>
+        <source>Save Case</source>
+        <translation>Guardar caso</translation>
+    </message>
+    <message>
+        <source>Export Report</source>
+        <translation>Exportar informe</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>&amp;Tests</source>
+        <translation>&amp;Pruebas</translation>
+    </message>
+    <message>
+        <source>Strengths and weaknesses</source>
+        <translation>Puntos fuertes y débiles</translation>
+    </message>
+    <message>
+        <source>Composites</source>
+        <translation>Puntuaciones compuestas</translation>
+    </message>
+    <message>
+        <source>How common the low scores are</source>
+        <translation>Frecuencia de las puntuaciones bajas</translation>
+    </message>
+    <message>
+        <source>Name or code</source>
+        <translation>Nombre o código</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Date of testing</source>
+        <translation>Fecha de evaluación</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <extracomment>How a date is typed; keep the digits&apos; order, which is the one the file stores.</extracomment>
+        <translation>AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>As year, month and day: 2016-09-21</source>
+        <translation>Como año, mes y día: 2016-09-21</translation>
+    </message>
+    <message>
+        <source>Age at testing</source>
+        <translation>Edad en la evaluación</translation>
+    </message>
+    <message>
+        <source>Examiner</source>
+        <translation>Examinador</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>&amp;Name or code:</source>
+        <translation>&amp;Nombre o código:</translation>
+    </message>
+    <message>
+        <source>Date of &amp;birth:</source>
+        <translation>Fecha de nacimien&amp;to:</translation>
+    </message>
+    <message>
+        <source>Date of testin&amp;g:</source>
+        <translation>&amp;Fecha de evaluación:</translation>
+    </message>
+    <message>
+        <source>Age at testing:</source>
+        <translation>Edad en la evaluación:</translation>
+    </message>
+    <message>
+        <source>E&amp;xaminer:</source>
+        <translation>E&amp;xaminador:</translation>
+    </message>
+    <message>
+        <source>N&amp;otes:</source>
+        <translation>N&amp;otas:</translation>
+    </message>
+    <message>
+        <source>Range system</source>
+        <translation>Sistema de clasificación</translation>
+    </message>
+    <message>
+        <source>Confidence level</source>
+        <translation>Nivel de confianza</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Picture axis</source>
+        <translation>Eje del gráfico</translation>
+    </message>
+    <message>
+        <source>IQ</source>
+        <translation>CI</translation>
+    </message>
+    <message>
+        <source>Percentile rank</source>
+        <translation>Percentil</translation>
+    </message>
+    <message>
+        <source>Average correlation between the tests</source>
+        <translation>Correlación media entre las pruebas</translation>
+    </message>
+    <message>
+        <source>For composites and for how common low scores are, e.g. 0.45</source>
+        <translation>Para las puntuaciones compuestas y la frecuencia de puntuaciones bajas, p. ej., 0.45</translation>
+    </message>
+    <message>
+        <source>Cut-off for low scores, as</source>
+        <translation>Punto de corte de las puntuaciones bajas, como</translation>
+    </message>
+    <message>
+        <source>Cut-off for low scores</source>
+        <translation>Punto de corte de las puntuaciones bajas</translation>
+    </message>
+    <message>
+        <source>Range s&amp;ystem:</source>
+        <translation>&amp;Sistema de clasificación:</translation>
+    </message>
+    <message>
+        <source>Confidence &amp;level:</source>
+        <translation>Nive&amp;l de confianza:</translation>
+    </message>
+    <message>
+        <source>Picture &amp;axis:</source>
+        <translation>E&amp;je del gráfico:</translation>
+    </message>
+    <message>
+        <source>Average &amp;r:</source>
+        <translation>&amp;r medio:</translation>
+    </message>
+    <message>
+        <source>Low-score c&amp;ut-off:</source>
+        <translation>Punto de &amp;corte de puntuaciones bajas:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd Test</source>
+        <translation>Añadir pr&amp;ueba</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ke Composite</source>
+        <translation>For&amp;mar puntuación compuesta</translation>
+    </message>
+    <message>
+        <source>%1 (years;months)</source>
+        <translation>%1 (años;meses)</translation>
+    </message>
+    <message>
+        <source>Type the dates as year, month and day: 2016-09-21.</source>
+        <translation>Escriba las fechas como año, mes y día: 2016-09-21.</translation>
+    </message>
+    <message>
+        <source>The testing date comes before the date of birth.</source>
+        <translation>La fecha de evaluación es anterior a la de nacimiento.</translation>
+    </message>
+    <message>
+        <source>New case</source>
+        <translation>Caso nuevo</translation>
+    </message>
+    <message>
+        <source>%1[*] – Case</source>
+        <translation>%1[*] – Caso</translation>
+    </message>
+    <message>
+        <source>Select two or more tests in the table to make a composite of them.</source>
+        <translation>Seleccione dos o más pruebas en la tabla para formar con ellas una puntuación compuesta.</translation>
+    </message>
+    <message>
+        <source>Composite of %1</source>
+        <translation>Puntuación compuesta de %1</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Caso</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>%1 informe.pdf</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Guardar gráfico</translation>
+    </message>
+    <message>
+        <source>%1 profile.png</source>
+        <translation>%1 perfil.png</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save P&amp;icture…</source>
+        <translation>&amp;Guardar gráfico…</translation>
+    </message>
+    <message>
+        <source>Export Report…</source>
+        <translation>Exportar informe…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Recent Cases</source>
+        <translation>Casos recientes</translation>
+    </message>
+    <message>
+        <source>No cases yet</source>
+        <translation>Todavía no hay casos</translation>
+    </message>
+</context>
+<context>
     <name>morvane::CommandLine</name>
     <message>
         <source>Converts a test score into z, T, Wechsler IQ, NCE, CEEB, AGCT and percentile scores.
@@ -767,6 +1351,26 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <message>
         <source>&amp;Convert File…</source>
         <translation>&amp;Convertir archivo…</translation>
+    </message>
+    <message>
+        <source>&amp;New Case</source>
+        <translation>&amp;Nuevo caso</translation>
+    </message>
+    <message>
+        <source>&amp;Open Case…</source>
+        <translation>&amp;Abrir caso…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Guardar co&amp;mo…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Report…</source>
+        <translation>&amp;Exportar informe…</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,590 @@
     </message>
 </context>
 <context>
+    <name>morvane::CasePicture</name>
+    <message>
+        <source>IQ</source>
+        <translation>QI</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <translation>RP</translation>
+    </message>
+    <message>
+        <source>Other tests</source>
+        <translation>Autres tests</translation>
+    </message>
+    <message>
+        <source>Composites</source>
+        <translation>Notes composites</translation>
+    </message>
+    <message>
+        <source>the person’s mean</source>
+        <translation>moyenne de la personne</translation>
+    </message>
+    <message>
+        <source>The tests on a common scale: %1.</source>
+        <translation>Les tests sur une échelle commune&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Case profile</source>
+        <translation>Profil du cas</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CaseReport</name>
+    <message>
+        <source>Strengths and weaknesses need at least two scores with a reliability in the person’s mean.</source>
+        <translation>Les points forts et faibles demandent au moins deux notes avec leur fidélité dans la moyenne de la personne.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Against the mean of %1 scores (z = %2), significant at %3 % for the whole profile:</source>
+        <translation>Par rapport à la moyenne de %1 notes (z = %2), significatif à %3&#x202f;% pour l’ensemble du profil&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Against the mean of %1 scores (z = %2), significant at %3 %:</source>
+        <translation>Par rapport à la moyenne de %1 notes (z = %2), significatif à %3&#x202f;%&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 strengths: %2; weaknesses: %3.</source>
+        <translation>%1 points forts&#xa0;: %2&#x202f;; points faibles&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 (percentile rank %3, %4), %5 % interval %6, reliability %7.</source>
+        <translation>%1&#xa0;: %2 (rang percentile %3, %4), intervalle de confiance à %5&#x202f;% %6, fidélité %7.</translation>
+    </message>
+    <message>
+        <source>Ranges: %1 (%2). Intervals from each test’s reliability. Strengths and weaknesses: the ipsative method of Davis (1959) as Silverstein (1982) gives it. Composites: Tellegen &amp; Briggs (1967), reliability by Mosier (1943). How common low scores are: Crawford, Garthwaite &amp; Gault (2007).</source>
+        <translation>Classification&#xa0;: %1 (%2). Intervalles de confiance d’après la fidélité de chaque test. Points forts et faibles&#xa0;: méthode ipsative de Davis (1959) sous la forme de Silverstein (1982). Notes composites&#xa0;: Tellegen &amp; Briggs (1967), fidélité selon Mosier (1943). Fréquence des notes faibles&#xa0;: Crawford, Garthwaite &amp; Gault (2007).</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domaine</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <translation>RP</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>%1 % interval</source>
+        <translation>IC à %1&#x202f;%</translation>
+    </message>
+    <message>
+        <source>Strength or weakness</source>
+        <translation>Point fort ou faible</translation>
+    </message>
+    <message>
+        <source>Composite</source>
+        <translation>Note composite</translation>
+    </message>
+    <message>
+        <source>Name or code:</source>
+        <translation>Nom ou code&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Date de naissance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date of testing:</source>
+        <translation>Date de passation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Age at testing (years;months):</source>
+        <translation>Âge à la passation (années&#x202f;;mois)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Examiner:</source>
+        <translation>Examinateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Test results</source>
+        <translation>Résultats des tests</translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>Le compte rendu n’a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CaseTable</name>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Type into a cell to change it; the scale is chosen from a list. The results follow each change.</source>
+        <translation>Tapez dans une cellule pour la modifier&#x202f;; l’échelle se choisit dans une liste. Les résultats suivent chaque modification.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domaine</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Norm mean</source>
+        <translation>Moyenne de l’étalonnage</translation>
+    </message>
+    <message>
+        <source>Norm SD</source>
+        <translation>ET de l’étalonnage</translation>
+    </message>
+    <message>
+        <source>Reliability</source>
+        <translation>Fidélité</translation>
+    </message>
+    <message>
+        <source>In mean</source>
+        <translation>Dans la moyenne</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <translation>RP</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>%1 % interval</source>
+        <translation>IC à %1&#x202f;%</translation>
+    </message>
+    <message>
+        <source>Strength or weakness</source>
+        <translation>Point fort ou faible</translation>
+    </message>
+    <message>
+        <source>In the mean</source>
+        <translation>Dans la moyenne</translation>
+    </message>
+    <message>
+        <source>Not in the mean</source>
+        <translation>Hors de la moyenne</translation>
+    </message>
+    <message>
+        <source>Composite</source>
+        <translation>Note composite</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CaseTexts</name>
+    <message>
+        <source>Wechsler IQ</source>
+        <translation>QI de Wechsler</translation>
+    </message>
+    <message>
+        <source>Percentile rank</source>
+        <translation>Rang percentile</translation>
+    </message>
+    <message>
+        <source>Scaled score</source>
+        <translation>Note standard</translation>
+    </message>
+    <message>
+        <source>Raw score</source>
+        <translation>Note brute</translation>
+    </message>
+    <message>
+        <source>Own scale</source>
+        <translation>Échelle propre</translation>
+    </message>
+    <message>
+        <source>Type the score.</source>
+        <translation>Saisissez la note.</translation>
+    </message>
+    <message>
+        <source>The score is not a number.</source>
+        <translation>La note n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The score is outside its scale’s range.</source>
+        <translation>La note est hors de l’étendue de son échelle.</translation>
+    </message>
+    <message>
+        <source>A raw score or own scale needs its norm mean and SD.</source>
+        <translation>Une note brute ou une échelle propre demande la moyenne et l’ET de l’étalonnage.</translation>
+    </message>
+    <message>
+        <source>The SD must be above 0.</source>
+        <translation>L’ET doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>The reliability must be a number between 0 and 1.</source>
+        <translation>La fidélité doit être un nombre entre 0 et 1.</translation>
+    </message>
+    <message>
+        <source>A test of the composite has no result.</source>
+        <translation>Un test de la note composite n’a pas de résultat.</translation>
+    </message>
+    <message>
+        <source>A composite needs the tests’ average intercorrelation.</source>
+        <translation>Une note composite demande l’intercorrélation moyenne des tests.</translation>
+    </message>
+    <message>
+        <source>These correlations give the composite no variance.</source>
+        <translation>Avec ces corrélations, la note composite n’a pas de variance.</translation>
+    </message>
+    <message>
+        <source>at or below z = %1</source>
+        <translation>inférieures ou égales à z = %1</translation>
+    </message>
+    <message>
+        <source>at or below percentile rank %1</source>
+        <translation>inférieures ou égales au rang percentile %1</translation>
+    </message>
+    <message>
+        <source>None of %1 scores is %2.</source>
+        <translation>Aucune des %1 notes n’est %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 scores %3</source>
+        <translation>%1 notes sur %2 %3</translation>
+    </message>
+    <message>
+        <source>%1; how common that is needs the tests’ intercorrelations (an average r of 0 or more).</source>
+        <translation>%1&#x202f;; la fréquence de ce résultat demande les intercorrélations des tests (un r moyen de 0 ou plus).</translation>
+    </message>
+    <message>
+        <source>%1; %2 % of healthy people show at least as many (Monte Carlo, %3 draws).</source>
+        <translation>%1&#x202f;; %2&#x202f;% des personnes saines en présentent au moins autant (Monte-Carlo, %3 tirages).</translation>
+    </message>
+    <message>
+        <source>%1; %2 % of healthy people show at least as many.</source>
+        <translation>%1&#x202f;; %2&#x202f;% des personnes saines en présentent au moins autant.</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>le fichier</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read: %2</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>“%1” could not be saved: %2. The file on the disk is as it was.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être enregistré&#xa0;: %2. Le fichier sur le disque est inchangé.</translation>
+    </message>
+    <message>
+        <source>“%1” is damaged and was not opened (%2).</source>
+        <translation>«&#xa0;%1&#xa0;» est endommagé et n’a pas été ouvert (%2).</translation>
+    </message>
+    <message>
+        <source>“%1” is not a Morvane case.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un cas Morvane.</translation>
+    </message>
+    <message>
+        <source>“%1” was saved by a newer Morvane (case format %2); this one reads format %3. Nothing was opened.</source>
+        <translation>«&#xa0;%1&#xa0;» a été enregistré par un Morvane plus récent (format de cas %2)&#x202f;; celui-ci lit le format %3. Rien n’a été ouvert.</translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: %2 has no “%3”.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas été ouvert&#xa0;: %2 n’a pas de «&#xa0;%3&#xa0;».</translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: %2 has a wrong “%3”.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas été ouvert&#xa0;: %2 a un «&#xa0;%3&#xa0;» erroné.</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Point fort</translation>
+    </message>
+    <message>
+        <source>Weakness</source>
+        <translation>Point faible</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CaseWindow</name>
+    <message>
+        <source>Save the changes to the case “%1”?</source>
+        <translation>Enregistrer les modifications du cas «&#xa0;%1&#xa0;»&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Without saving, the changes are lost.</source>
+        <translation>Sans enregistrement, les modifications sont perdues.</translation>
+    </message>
+    <message>
+        <source>Morvane cases (*.morvane)</source>
+        <translation>Cas Morvane (*.morvane)</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>Ouvrir un cas</translation>
+    </message>
+    <message>
+        <source>Save Case</source>
+        <translation>Enregistrer le cas</translation>
+    </message>
+    <message>
+        <source>Export Report</source>
+        <translation>Exporter le compte rendu</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>&amp;Tests</source>
+        <translation>&amp;Tests</translation>
+    </message>
+    <message>
+        <source>Strengths and weaknesses</source>
+        <translation>Points forts et faibles</translation>
+    </message>
+    <message>
+        <source>Composites</source>
+        <translation>Notes composites</translation>
+    </message>
+    <message>
+        <source>How common the low scores are</source>
+        <translation>Fréquence des notes faibles</translation>
+    </message>
+    <message>
+        <source>Name or code</source>
+        <translation>Nom ou code</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Date of testing</source>
+        <translation>Date de passation</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <extracomment>How a date is typed; keep the digits&apos; order, which is the one the file stores.</extracomment>
+        <translation>AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>As year, month and day: 2016-09-21</source>
+        <translation>En année, mois et jour&#xa0;: 2016-09-21</translation>
+    </message>
+    <message>
+        <source>Age at testing</source>
+        <translation>Âge à la passation</translation>
+    </message>
+    <message>
+        <source>Examiner</source>
+        <translation>Examinateur</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>&amp;Name or code:</source>
+        <translation>N&amp;om ou code&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date of &amp;birth:</source>
+        <translation>Date de n&amp;aissance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date of testin&amp;g:</source>
+        <translation>Date de &amp;passation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Age at testing:</source>
+        <translation>Âge à la passation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>E&amp;xaminer:</source>
+        <translation>E&amp;xaminateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>N&amp;otes:</source>
+        <translation>Not&amp;es&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Range system</source>
+        <translation>Système de classification</translation>
+    </message>
+    <message>
+        <source>Confidence level</source>
+        <translation>Niveau de confiance</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message>
+        <source>Picture axis</source>
+        <translation>Axe du graphique</translation>
+    </message>
+    <message>
+        <source>IQ</source>
+        <translation>QI</translation>
+    </message>
+    <message>
+        <source>Percentile rank</source>
+        <translation>Rang percentile</translation>
+    </message>
+    <message>
+        <source>Average correlation between the tests</source>
+        <translation>Corrélation moyenne entre les tests</translation>
+    </message>
+    <message>
+        <source>For composites and for how common low scores are, e.g. 0.45</source>
+        <translation>Pour les notes composites et la fréquence des notes faibles, p. ex. 0.45</translation>
+    </message>
+    <message>
+        <source>Cut-off for low scores, as</source>
+        <translation>Seuil des notes faibles, en</translation>
+    </message>
+    <message>
+        <source>Cut-off for low scores</source>
+        <translation>Seuil des notes faibles</translation>
+    </message>
+    <message>
+        <source>Range s&amp;ystem:</source>
+        <translation>&amp;Système de classification&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Confidence &amp;level:</source>
+        <translation>Niveau de &amp;confiance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Picture &amp;axis:</source>
+        <translation>Axe du &amp;graphique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Average &amp;r:</source>
+        <translation>&amp;r moyen&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Low-score c&amp;ut-off:</source>
+        <translation>Se&amp;uil des notes faibles&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd Test</source>
+        <translation>A&amp;jouter un test</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ke Composite</source>
+        <translation>Former une note co&amp;mposite</translation>
+    </message>
+    <message>
+        <source>%1 (years;months)</source>
+        <translation>%1 (années&#x202f;;mois)</translation>
+    </message>
+    <message>
+        <source>Type the dates as year, month and day: 2016-09-21.</source>
+        <translation>Saisissez les dates en année, mois et jour&#xa0;: 2016-09-21.</translation>
+    </message>
+    <message>
+        <source>The testing date comes before the date of birth.</source>
+        <translation>La date de passation précède la date de naissance.</translation>
+    </message>
+    <message>
+        <source>New case</source>
+        <translation>Nouveau cas</translation>
+    </message>
+    <message>
+        <source>%1[*] – Case</source>
+        <translation>%1[*] – Cas</translation>
+    </message>
+    <message>
+        <source>Select two or more tests in the table to make a composite of them.</source>
+        <translation>Sélectionnez deux tests ou plus dans le tableau pour en former une note composite.</translation>
+    </message>
+    <message>
+        <source>Composite of %1</source>
+        <translation>Note composite de %1</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Cas</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>%1 compte rendu.pdf</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>%1 profile.png</source>
+        <translation>%1 profil.png</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Save P&amp;icture…</source>
+        <translation>Enregistrer l’&amp;image…</translation>
+    </message>
+    <message>
+        <source>Export Report…</source>
+        <translation>Exporter le compte rendu…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Recent Cases</source>
+        <translation>Cas récents</translation>
+    </message>
+    <message>
+        <source>No cases yet</source>
+        <translation>Aucun cas pour l’instant</translation>
+    </message>
+</context>
+<context>
     <name>morvane::CommandLine</name>
     <message>
         <source>Converts a test score into z, T, Wechsler IQ, NCE, CEEB, AGCT and percentile scores.
@@ -767,6 +1351,26 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <message>
         <source>&amp;Convert File…</source>
         <translation>&amp;Convertir un fichier…</translation>
+    </message>
+    <message>
+        <source>&amp;New Case</source>
+        <translation>&amp;Nouveau cas</translation>
+    </message>
+    <message>
+        <source>&amp;Open Case…</source>
+        <translation>&amp;Ouvrir un cas…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Report…</source>
+        <translation>E&amp;xporter le compte rendu…</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "case_window/case_window.h"
 #include "converter/converter_window.h"
 #include "converter/desktop_wording.h"
 #include "converter/field_table.h"
@@ -389,7 +390,7 @@ private slots:
     // different.
     void windowLettersAreUnique_data() {
         QTest::addColumn<QString>("window");
-        for (const char *window : {"converter", "description", "profile", "convert file"})
+        for (const char *window : {"converter", "description", "profile", "convert file", "case"})
             QTest::newRow(window) << QString::fromLatin1(window);
     }
 
@@ -400,6 +401,7 @@ private slots:
         if (window == "description") shown = DescriptionWindow::instance();
         if (window == "profile") shown = ProfileWindow::instance();
         if (window == "convert file") shown = ConvertFileDialog::instance();
+        if (window == "case") shown = CaseWindow::newCase();
         QVERIFY(shown);
         QStringList texts;
         if (auto *main = qobject_cast<QMainWindow *>(shown))

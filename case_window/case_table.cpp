@@ -206,10 +206,18 @@ CaseTest CaseTable::testAt(int row) const {
     test.domain = CellText(*this, row, domainColumn).toStdString();
     if (const QTableWidgetItem *scale = item(row, scaleColumn))
         test.scale = scale->data(kScaleKeyRole).toString().toStdString();
-    test.score = CellText(*this, row, scoreColumn).trimmed().toStdString();
-    test.mean = CellText(*this, row, meanColumn).trimmed().toStdString();
-    test.sd = CellText(*this, row, sdColumn).trimmed().toStdString();
-    test.reliability = CellText(*this, row, reliabilityColumn).trimmed().toStdString();
+    // The file keeps numbers with a point, whatever the desktop writes, so
+    // that it reads the same on every machine and in morvane-case.
+    const bool comma = DesktopWording::decimalSeparator() == QLatin1Char(',');
+    const auto number = [&](int column) {
+        QString text = CellText(*this, row, column).trimmed();
+        if (comma) text.replace(QLatin1Char(','), QLatin1Char('.'));
+        return text.toStdString();
+    };
+    test.score = number(scoreColumn);
+    test.mean = number(meanColumn);
+    test.sd = number(sdColumn);
+    test.reliability = number(reliabilityColumn);
     if (const QTableWidgetItem *inMean = item(row, inMeanColumn))
         test.inMean = inMean->checkState() == Qt::Checked;
     return test;

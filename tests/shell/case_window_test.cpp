@@ -188,6 +188,21 @@ private slots:
         QCOMPARE(std::get<Case>(reread), window->currentCase());
     }
 
+    // A German desktop writes decimals with a comma; the file keeps a point.
+    void decimalCommaOnAGermanDesktop() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        CaseWindow *window = CaseWindow::open(kBattery);
+        const int row = RowNamed(window, QStringLiteral("Animal Naming"));
+        EditCell(window, row, CaseTable::sdColumn, QStringLiteral("5,2"));
+        EditCell(window, row, CaseTable::reliabilityColumn, QStringLiteral("0,75"));
+        const CaseTest test = window->currentCase().tests[std::size_t(row)];
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(test.sd, std::string("5.2"));
+        QCOMPARE(test.reliability, std::string("0.75"));
+        QCOMPARE(Cell(window, row, CaseTable::sdColumn), QStringLiteral("5,2"));
+        QCOMPARE(Cell(window, row, CaseTable::zColumn), QStringLiteral("-1,44"));
+    }
+
     void saveAndReopenRoundTrip() {
         CaseWindow *window = CaseWindow::open(kBattery);
         EditCell(window, RowNamed(window, QStringLiteral("Coding")), CaseTable::scoreColumn,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -348,6 +349,33 @@ private slots:
         QVERIFY(copied->text().contains(QStringLiteral("Coding\tProcessing Speed\tScaled score\t4\t-2.00")));
         QVERIFY(copied->text().contains(Sentence(window, "lowScoreSentence")));
         QVERIFY(copied->html().contains(QStringLiteral("<th>Test</th>")));
+    }
+
+    // The axis is in the metric chosen: its outermost marks are those of
+    // z = -3 and +3 on that scale.
+    void pictureAxis_data() {
+        QTest::addColumn<QString>("axis");
+        QTest::addColumn<QStringList>("marks");
+        QTest::newRow("z") << "z" << QStringList{QStringLiteral("\u22123"), QStringLiteral("+3")};
+        QTest::newRow("T") << "T" << QStringList{QStringLiteral("20"), QStringLiteral("80")};
+        QTest::newRow("IQ") << "IQ" << QStringList{QStringLiteral("55"), QStringLiteral("145")};
+        QTest::newRow("percentile rank")
+            << "Percentile rank" << QStringList{QStringLiteral("1"), QStringLiteral("99")};
+    }
+
+    void pictureAxis() {
+        QFETCH(QString, axis);
+        QFETCH(QStringList, marks);
+        CaseWindow *window = CaseWindow::open(kBattery);
+        auto *axes = window->findChild<QComboBox *>(QStringLiteral("axisList"));
+        axes->setCurrentIndex(axes->findText(axis));
+        const QString path = folder->filePath(QStringLiteral("picture.svg"));
+        QCOMPARE(window->savePicture(path), QString());
+        QFile svg(path);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(svg.readAll());
+        for (const QString &mark : marks)
+            QVERIFY2(text.contains(QLatin1Char('>') + mark + QStringLiteral("</text>")), qPrintable(mark));
     }
 
     void damagedFilesOpenNothing_data() {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -7,6 +8,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -409,6 +412,30 @@ private slots:
                                   QStringLiteral("--"), QStringLiteral("-b.morvane")}),
                  (QStringList{QStringLiteral("a.morvane"), QStringLiteral("-b.morvane")}));
         QCOMPARE(CaseFilesToOpen({QStringLiteral("morvane")}), QStringList());
+    }
+
+    // Tab reaches every control, and a screen reader hears a name for each.
+    void everyControlIsReachedAndNamed() {
+        CaseWindow *window = CaseWindow::open(kBattery);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget *start = QApplication::focusWidget();
+        QSet<QWidget *> reached{start};
+        for (int tab = 0; tab < 100; ++tab) {
+            QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == start) break;
+            reached << QApplication::focusWidget();
+        }
+        QCOMPARE(QApplication::focusWidget(), start);
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            if (!control->isVisibleTo(window) || !(control->focusPolicy() & Qt::TabFocus) ||
+                qobject_cast<QScrollBar *>(control) || control->focusProxy())
+                continue;
+            QVERIFY2(reached.contains(control),
+                     qPrintable(control->objectName() + control->metaObject()->className()));
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(),
+                     qPrintable(control->objectName() + control->metaObject()->className()));
+        }
     }
 
     // A new case typed, its scale chosen and saved with the keyboard alone.

@@ -459,12 +459,9 @@ private slots:
             QTest::keyClick(window->windowHandle(), key, modifiers);
         };
         type(QStringLiteral("K-1"));
-        // Tab on to Add Test, and press it.
-        for (int tab = 0; tab < 40 && QApplication::focusWidget()->objectName() != "addTestButton"; ++tab)
-            press(Qt::Key_Tab);
-        press(Qt::Key_Space);
+        press(Qt::Key_D, Qt::AltModifier);  // Add Test, which clicks after its press shows
         QTableWidget *table = window->table();
-        QCOMPARE(QApplication::focusWidget(), table);
+        QTRY_COMPARE(QApplication::focusWidget(), table);
         type(QStringLiteral("Story Recall"));
         press(Qt::Key_Return);
         press(Qt::Key_Right);

@@ -274,6 +274,32 @@ private slots:
         QCOMPARE(std::get<Case>(reread).tests[0].score, std::string(saved ? "113" : "112"));
     }
 
+    // Composites name their tests by position: moving and removing rows
+    // keeps each composite on its own tests, and one that loses a test goes.
+    void rowsMoveAndGoWithTheirComposites() {
+        CaseWindow *window = CaseWindow::open(kBattery);
+        QTableWidget *table = window->table();
+        const int memory = RowNamed(window, QStringLiteral("Memory composite"));
+        const QString memoryZ = Cell(window, memory, CaseTable::zColumn);
+        table->setCurrentCell(RowNamed(window, QStringLiteral("Story Recall")), CaseTable::scoreColumn);
+        window->moveCurrentRow(-1);
+        QCOMPARE(Cell(window, 11, CaseTable::nameColumn), QStringLiteral("Story Recall"));
+        QCOMPARE(Cell(window, 12, CaseTable::nameColumn), QStringLiteral("Coding"));
+        QCOMPARE(table->currentRow(), 11);
+        QCOMPARE(Cell(window, RowNamed(window, QStringLiteral("Memory composite")), CaseTable::zColumn),
+                 memoryZ);
+
+        table->setCurrentCell(RowNamed(window, QStringLiteral("Vocabulary")), CaseTable::nameColumn);
+        window->removeSelectedRows();
+        QCOMPARE(RowNamed(window, QStringLiteral("Vocabulary")), -1);
+        QCOMPARE(RowNamed(window, QStringLiteral("Verbal composite")), -1);
+        QCOMPARE(table->rowCount(), 15);
+        QCOMPARE(Cell(window, RowNamed(window, QStringLiteral("Memory composite")), CaseTable::zColumn),
+                 memoryZ);
+        QCOMPARE(window->currentCase().composites.size(), std::size_t(1));
+        QVERIFY(window->isWindowModified());
+    }
+
     // The Memory composite of T 38 and T 32 with r = .45 (Tellegen & Briggs
     // 1967): z = -3 / sqrt(2 + 2 * .45), and Mosier's (1943) reliability
     // 1 - (.18 + .15) / 2.9; worked here, not taken from the engine.

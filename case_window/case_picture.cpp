@@ -112,7 +112,8 @@ qreal CasePicture::labelWidth() const {
 }
 
 qreal CasePicture::heightFor() const {
-    return lineHeight() * (qreal(rows_.size()) + 1) + 3.2 * QFontMetricsF(font_).height() + 16;
+    return lineHeight() * qreal(rows_.size()) + 2 * (QFontMetricsF(smallFont_).height() + 2) +
+           3.2 * QFontMetricsF(font_).height() + 16;
 }
 
 void CasePicture::paint(QPainter &painter, const QRectF &area) const {
@@ -123,7 +124,8 @@ void CasePicture::paint(QPainter &painter, const QRectF &area) const {
     const qreal line = lineHeight();
     const qreal left = area.left() + labelWidth();
     const qreal right = area.right() - 12;
-    const qreal top = area.top() + line;  // the ranges' names above the zones
+    const qreal labelLine = QFontMetricsF(smallFont_).height() + 2;
+    const qreal top = area.top() + 2 * labelLine;  // the ranges' names above the zones, on two lines
     const qreal bottom = top + line * qreal(rows_.size()) + 4;
     const auto x = [&](double z) {
         return left + (std::clamp(z, -kReach, kReach) + kReach) / (2 * kReach) * (right - left);
@@ -136,11 +138,16 @@ void CasePicture::paint(QPainter &painter, const QRectF &area) const {
         const qreal from = x((edges.lower - 100) / 15), to = x((edges.upper - 100) / 15);
         const QRectF zone(from, top, to - from, bottom - top);
         if (band % 2 == 1) painter.fillRect(zone, colours_.zone);
+        // The names stand on two staggered lines, so that each may be as
+        // wide as its zone and half of each neighbour's before it meets the
+        // next name on its line.
+        const QRectF place(from - zone.width() / 2, area.top() + qreal(band % 2) * labelLine,
+                           2 * zone.width(), labelLine);
         const QString name = QFontMetricsF(smallFont_)
                                  .elidedText(Capitalised(Translated(system.bands[band].label)),
-                                             Qt::ElideRight, zone.width() - 4);
+                                             Qt::ElideRight, place.width() - 6);
         painter.setPen(colours_.faintText);
-        painter.drawText(QRectF(from, area.top(), to - from, line), Qt::AlignCenter, name);
+        painter.drawText(place, Qt::AlignCenter, name);
     }
 
     painter.setFont(font_);

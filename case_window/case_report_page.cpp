@@ -128,7 +128,7 @@ QStringList Sentences(const Case &theCase, const CaseResults &results) {
 }
 
 QString HtmlTable(const QList<QStringList> &table) {
-    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
+    QString html = QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
     for (qsizetype row = 0; row < table.size(); ++row) {
         html += QStringLiteral("<tr>");
         const QString cell = row == 0 ? QStringLiteral("th") : QStringLiteral("td");
@@ -188,7 +188,9 @@ void FillReport(QTextDocument &document, const Case &theCase, const CaseResults 
     html += QStringLiteral("<p><img src=\"%1\" width=\"%2\"></p>")
                 .arg(kPictureUrl.toString())
                 .arg(int(picture.width() / picture.devicePixelRatio() * 0.85));
-    html += HtmlTable(ReportTable(theCase, results));
+    // Smaller than the text, so that the names fit their column on paper.
+    html += QStringLiteral("<div style=\"font-size: 7pt\">%1</div>")
+                .arg(HtmlTable(ReportTable(theCase, results)));
     for (const QString &sentence : Sentences(theCase, results))
         html += QStringLiteral("<p>%1</p>").arg(sentence.toHtmlEscaped());
     html += QStringLiteral("<p><small>%1</small></p>").arg(MethodsNote(theCase).toHtmlEscaped());

@@ -11,6 +11,7 @@
 #include "about/description_window.h"
 #include "app/menu.h"
 #include "app/translations.h"
+#include "case_window/case_window.h"
 #include "compare/compare_window.h"
 #include "convert_file/convert_file_dialog.h"
 #include "converter/converter_window.h"
@@ -61,6 +62,22 @@ EditAbilities AbilitiesOf(QWidget *focus) {
     return {};
 }
 
+// Closing the converter, the main window, ends the program; a case with
+// unsaved changes asks first and may keep it open.
+class QuitGuard : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Close && !QCoreApplication::closingDown() &&
+            qobject_cast<ConverterWindow *>(watched) && !CaseWindow::closeAll()) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 MorvaneApplication *App() { return qobject_cast<MorvaneApplication *>(QCoreApplication::instance()); }
@@ -78,6 +95,7 @@ MorvaneApplication::MorvaneApplication(int &argc, char **argv) : QApplication(ar
     // The converter window is the main window and quits on close; closing
     // the description window last must not end the program on its own.
     setQuitOnLastWindowClosed(false);
+    installEventFilter(new QuitGuard(this));
 
     Menu *menu = Menu::instance();
     connect(menu, &Menu::chosen, this, [this](const QString &name) { menuCommand(name.toStdString()); });
@@ -91,6 +109,11 @@ MorvaneApplication::MorvaneApplication(int &argc, char **argv) : QApplication(ar
     addMenuHandler(menu_items::kAbout, ShowsInFront<AboutWindow>());
     addMenuHandler(menu_items::kProfile, ShowsInFront<ProfileWindow>());
     addMenuHandler(menu_items::kCompare, ShowsInFront<CompareWindow>());
+    addMenuHandler(menu_items::kNewCase, [] { return CaseWindow::newCase() != nullptr; });
+    addMenuHandler(menu_items::kOpenCase, [] {
+        CaseWindow::chooseAndOpen(activeWindow());
+        return true;
+    });
     addMenuHandler(menu_items::kConvertFile, [] {
         ConvertFileDialog *dialog = ConvertFileDialog::instance();
         ShowInFront(dialog);
@@ -128,7 +151,10 @@ MorvaneApplication::~MorvaneApplication() {
     SetWindowLinks({});
 }
 
-void MorvaneApplication::quitProgram() { QCoreApplication::exit(0); }
+void MorvaneApplication::quitProgram() {
+    // A case with unsaved changes asks first, and may keep the program open.
+    if (CaseWindow::closeAll()) QCoreApplication::exit(0);
+}
 
 void MorvaneApplication::enableMenuItems(MenuItemSwitches &items) {
     items.setItemEnabled(menu_items::kAboutApplication, true);

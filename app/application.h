@@ -31,9 +31,10 @@ public:
     // for English.
     const QString &language() const { return language_; }
 
-    // Ends the program with exit code 0 whatever windows are open. The about
-    // window refuses to close (it hides instead), which would make a plain
-    // quit() give up.
+    // Ends the program with exit code 0 whatever windows are open, once every
+    // case with unsaved changes has been saved or given up. The about window
+    // refuses to close (it hides instead), which would make a plain quit()
+    // give up.
     static void quitProgram();
 
 private:

@@ -68,6 +68,20 @@ std::optional<int> AnswerInformationRequest(int &argc, char **argv) {
     return 0;
 }
 
+QStringList CaseFilesToOpen(const QStringList &arguments) {
+    QStringList files;
+    bool optionsEnd = false;
+    for (qsizetype k = 1; k < arguments.size(); ++k) {
+        const QString &argument = arguments[k];
+        if (!optionsEnd && argument == QLatin1String("--")) {
+            optionsEnd = true;
+            continue;
+        }
+        if (optionsEnd || !argument.startsWith(QLatin1Char('-'))) files << argument;
+    }
+    return files;
+}
+
 int RefuseWithoutDisplay(int &argc, char **argv) {
     QCoreApplication application(argc, argv);
     InstallTranslations(application);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QStringList>
 #include <optional>
 
 namespace morvane {
@@ -14,5 +15,10 @@ std::optional<int> AnswerInformationRequest(int &argc, char **argv);
 // Says on standard error, in the desktop's language, that the program needs
 // a graphical desktop: the exit code to end with.
 int RefuseWithoutDisplay(int &argc, char **argv);
+
+// The case files named on the command line, `morvane case.morvane`: every
+// argument after the program's name that is no option. Qt has taken its own
+// options out of the list by then.
+QStringList CaseFilesToOpen(const QStringList &arguments);
 
 }  // namespace morvane

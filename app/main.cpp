@@ -7,6 +7,7 @@
 #include "about/about_window.h"
 #include "app/application.h"
 #include "app/command_line.h"
+#include "case_window/case_window.h"
 #include "ui/program_icon.h"
 
 namespace {
@@ -32,6 +33,8 @@ int main(int argc, char **argv) {
 
     morvane::MorvaneApplication app(argc, argv);
     morvane::AboutWindow::instance();
+    for (const QString &path : morvane::CaseFilesToOpen(QCoreApplication::arguments()))
+        morvane::CaseWindow::open(path);
     // The icon set, from the program's own files rather than a theme lookup,
     // goes to the window system once the start-up screen is on its way:
     // reading and sending every size up to 256 pixels first would hold the

@@ -48,6 +48,14 @@ inline constexpr auto kMenuItems = [] {
         //: The menus and their items. "&" marks the letter that opens an item with Alt (on a title) or
         //: by itself (in an open menu): within one menu, and among the menu titles, no two may share one.
         {"", kFileMenu, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&File"), "", false},
+        {kFileMenu, kNewCase, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&New Case"), "Ctrl+N", true},
+        {kFileMenu, kOpenCase, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Open Case…"), "Ctrl+Shift+O",
+         true},
+        {kFileMenu, kSaveCase, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Save"), "Ctrl+S", false},
+        {kFileMenu, kSaveCaseAs, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "Save &As…"), "Ctrl+Shift+S",
+         false},
+        {kFileMenu, kExportReport, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Export Report…"), "",
+         false},
         {kFileMenu, kConvertFile, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Convert File…"), "Ctrl+O",
          true},
         {kFileMenu, kPrint, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Print…"), "Ctrl+P", false},

@@ -66,7 +66,7 @@ struct ReportLine {
 };
 
 int Report(const ReportLine &line) {
-    if (line.format != "text" && line.format != "csv")
+    if (line.format != "text" && line.format != "csv" && line.format != "html")
         return BadUsage(Fill(Translated(case_texts::kUnknownFormat), {line.format}));
     auto reading = ReadCaseFile(line.casePath);
     if (const auto *error = std::get_if<CaseFileError>(&reading)) {
@@ -75,8 +75,9 @@ int Report(const ReportLine &line) {
     }
     const Case &theCase = std::get<Case>(reading);
     const CaseResults results = ResultsOf(theCase);
-    const std::string report =
-        line.format == "csv" ? CaseReportCsv(results) : CaseReportText(theCase, results);
+    const std::string report = line.format == "csv"    ? CaseReportCsv(results)
+                               : line.format == "html" ? CaseReportHtml(theCase, results)
+                                                       : CaseReportText(theCase, results);
 
     if (line.outputPath.empty() || line.outputPath == "-") {
         std::cout << report;

@@ -81,54 +81,120 @@ std::string CaseReportCsv(const CaseResults &results) {
     return csv;
 }
 
-std::string CaseReportText(const Case &theCase, const CaseResults &results) {
+namespace {
+
+struct ReportParts {
+    std::vector<std::string> person;              // "Case: C-0417", "Born: …"
+    std::vector<std::vector<std::string>> table;  // the header first
+    std::vector<std::string> notes;               // the lines under the table
+    std::string sentence;                         // on low scores, last
+};
+
+ReportParts PartsOf(const Case &theCase, const CaseResults &results) {
     const CasePerson &person = theCase.person;
     const CaseSettings &settings = theCase.settings;
-    std::string text = "Case: " + person.name + "\n";
-    if (!person.birthDate.empty()) text += "Born: " + person.birthDate + "\n";
-    if (!person.testDate.empty()) text += "Tested: " + person.testDate + "\n";
-    if (!results.age.empty()) text += "Age at testing: " + results.age + " (years;months)\n";
-    if (!person.examiner.empty()) text += "Examiner: " + person.examiner + "\n";
-    if (!person.notes.empty()) text += "Notes: " + person.notes + "\n";
+    ReportParts parts;
+    parts.person.push_back("Case: " + person.name);
+    if (!person.birthDate.empty()) parts.person.push_back("Born: " + person.birthDate);
+    if (!person.testDate.empty()) parts.person.push_back("Tested: " + person.testDate);
+    if (!results.age.empty()) parts.person.push_back("Age at testing: " + results.age + " (years;months)");
+    if (!person.examiner.empty()) parts.person.push_back("Examiner: " + person.examiner);
+    if (!person.notes.empty()) parts.person.push_back("Notes: " + person.notes);
 
     const std::string interval = std::to_string(settings.confidenceLevel) + " % interval";
-    std::vector<std::vector<std::string>> table{
-        {"Test", "Domain", "Scale", "Score", "z", "PR", "Range", interval, "Strength"}};
+    parts.table = {{"Test", "Domain", "Scale", "Score", "z", "PR", "Range", interval, "Strength"}};
     std::vector<std::string> problems;
     for (const RowResult &row : results.rows) {
         if (row.problem != RowProblem::none) {
             // The reason goes below the table, where it does not stretch a column.
-            table.push_back({row.name, row.domain, row.scale, row.score});
+            parts.table.push_back({row.name, row.domain, row.scale, row.score});
             problems.push_back(row.name + ": " + row.message);
             continue;
         }
-        table.push_back({row.name, row.domain, row.scale, row.score, row.zText, row.percentile, row.range,
-                         row.low.empty() ? "" : RangeBetween(row.low, row.high), StrengthOf(row.deviation)});
+        parts.table.push_back({row.name, row.domain, row.scale, row.score, row.zText, row.percentile,
+                               row.range, row.low.empty() ? "" : RangeBetween(row.low, row.high),
+                               StrengthOf(row.deviation)});
     }
-    text += "\n" + Table(table) + "\n";
 
     if (results.ipsative) {
-        text += "Strengths and weaknesses: each score with a reliability against the mean of " +
-                std::to_string(results.ipsativeCount) + " scores (z " +
-                FixedDecimal(results.ipsative->mean, 2) + "), significant at " +
-                std::to_string(settings.confidenceLevel) + " %" +
-                (settings.bonferroni ? " for the whole profile (Bonferroni)" : "") +
-                " (Davis 1959; Silverstein 1982).\n";
-        text += "Strengths: " + Names(results, Deviation::strength) + ".\n";
-        text += "Weaknesses: " + Names(results, Deviation::weakness) + ".\n";
+        parts.notes.push_back("Strengths and weaknesses: each score with a reliability against the mean of " +
+                              std::to_string(results.ipsativeCount) + " scores (z " +
+                              FixedDecimal(results.ipsative->mean, 2) + "), significant at " +
+                              std::to_string(settings.confidenceLevel) + " %" +
+                              (settings.bonferroni ? " for the whole profile (Bonferroni)" : "") +
+                              " (Davis 1959; Silverstein 1982).");
+        parts.notes.push_back("Strengths: " + Names(results, Deviation::strength) + ".");
+        parts.notes.push_back("Weaknesses: " + Names(results, Deviation::weakness) + ".");
     } else {
-        text += "Strengths and weaknesses: need at least two scores with a reliability in the mean.\n";
+        parts.notes.push_back(
+            "Strengths and weaknesses: need at least two scores with a reliability in the mean.");
     }
     const BandSystemInfo &bands = BandSystemOf(BandSystemByKey(settings.bandSystem));
-    text += "Ranges: " + std::string(bands.shortName.english) + ", " + std::string(bands.source) + "\n";
-    text += "Intervals: " + interval + " from each test's reliability" +
-            (settings.aroundTrueScore ? ", around the estimated true score" : "") + ".\n";
+    parts.notes.push_back("Ranges: " + std::string(bands.shortName.english) + ", " +
+                          std::string(bands.source));
+    parts.notes.push_back("Intervals: " + interval + " from each test's reliability" +
+                          (settings.aroundTrueScore ? ", around the estimated true score" : "") + ".");
     if (!theCase.composites.empty())
-        text += "Composites: Tellegen & Briggs (1967), reliability by Mosier (1943).\n";
-    text += "Low scores: Crawford, Garthwaite & Gault (2007).\n";
-    for (const std::string &problem : problems) text += "No results for " + problem + "\n";
-    text += "\n" + results.lowScores.sentence + "\n";
+        parts.notes.push_back("Composites: Tellegen & Briggs (1967), reliability by Mosier (1943).");
+    parts.notes.push_back("Low scores: Crawford, Garthwaite & Gault (2007).");
+    for (const std::string &problem : problems) parts.notes.push_back("No results for " + problem);
+    parts.sentence = results.lowScores.sentence;
+    return parts;
+}
+
+std::string Escaped(const std::string &text) {
+    std::string escaped;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+}  // namespace
+
+std::string CaseReportText(const Case &theCase, const CaseResults &results) {
+    const ReportParts parts = PartsOf(theCase, results);
+    std::string text;
+    for (const std::string &line : parts.person) text += line + "\n";
+    text += "\n" + Table(parts.table) + "\n";
+    for (const std::string &line : parts.notes) text += line + "\n";
+    text += "\n" + parts.sentence + "\n";
     return text;
+}
+
+std::string CaseReportHtml(const Case &theCase, const CaseResults &results) {
+    const ReportParts parts = PartsOf(theCase, results);
+    std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                       Escaped(parts.person.front()) + "</title>\n</head>\n<body>\n<p>";
+    for (std::size_t i = 0; i < parts.person.size(); ++i)
+        html += (i ? "<br>\n" : "") + Escaped(parts.person[i]);
+    html += "</p>\n<table>\n";
+    for (std::size_t row = 0; row < parts.table.size(); ++row) {
+        const char *cell = row == 0 ? "th" : "td";
+        html += "<tr>";
+        for (const std::string &text : parts.table[row])
+            html += std::string("<") + cell + ">" + Escaped(text) + "</" + cell + ">";
+        html += "</tr>\n";
+    }
+    html += "</table>\n";
+    for (const std::string &line : parts.notes) html += "<p>" + Escaped(line) + "</p>\n";
+    html += "<p>" + Escaped(parts.sentence) + "</p>\n</body>\n</html>\n";
+    return html;
 }
 
 }  // namespace morvane::cli

@@ -17,4 +17,8 @@ std::string CaseReportCsv(const CaseResults &results);
 // numbers, and at the end the sentence on low scores.
 std::string CaseReportText(const Case &theCase, const CaseResults &results);
 
+// The same as a web page, every text escaped: the person, the table, the
+// notes and the sentence on low scores, for a browser or a word processor.
+std::string CaseReportHtml(const Case &theCase, const CaseResults &results);
+
 }  // namespace morvane::cli

@@ -28,7 +28,8 @@ inline constexpr std::string_view kOptions = CliText(
     "Options:\n"
     "  -f, --format=FORMAT     text (the default), or csv with one row per test and\n"
     "                            composite and the columns name, domain, scale,\n"
-    "                            score, z, pr, range, low, high, strength\n"
+    "                            score, z, pr, range, low, high, strength; or html,\n"
+    "                            the text report as a web page\n"
     "  -o, --output=FILE       write to FILE instead of standard output; FILE is\n"
     "                            replaced only when the report is complete\n"
     "\n"
@@ -49,7 +50,7 @@ inline constexpr std::string_view kNoCommand = CliText("which command? The comma
 inline constexpr std::string_view kUnknownCommand = CliText("unknown command '{}' (the command is: report)");
 inline constexpr std::string_view kNoCase = CliText("report needs the case file to report on");
 inline constexpr std::string_view kUnknownFormat =
-    CliText("unknown report format '{}' (choose from text, csv)");
+    CliText("unknown report format '{}' (choose from text, csv, html)");
 
 // The case file's problems: the file, then where in it and what. A file that
 // cannot be read or written gets morvane-convert's own words.

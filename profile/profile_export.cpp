@@ -103,26 +103,6 @@ QString SaveProfilePicture(const ScoreProfile &profile, const ProfileTable &tabl
         "Pictures can be saved as PNG, SVG or PDF; end the file name with .png, .svg or .pdf.");
 }
 
-QString SavePictureFolder() {
-    // Desktops without a Pictures or Documents folder still name one, and a
-    // chooser started there opens somewhere else with a name that is not there.
-    QString folder = QDir::homePath();
-    for (const auto location : {QStandardPaths::DocumentsLocation, QStandardPaths::PicturesLocation}) {
-        const QString candidate = QStandardPaths::writableLocation(location);
-        if (!candidate.isEmpty() && QDir(candidate).exists()) folder = candidate;
-    }
-    return folder;
-}
-
-QString PictureFileFilters() {
-    return ExportWords::tr("PNG image (*.png);;SVG drawing (*.svg)") + QStringLiteral(";;") +
-           PdfPictureFilter() + QStringLiteral(";;") + PdfPageFilter();
-}
-
-QString PdfPictureFilter() { return ExportWords::tr("PDF, picture (*.pdf)"); }
-
-QString PdfPageFilter() { return ExportWords::tr("PDF, page with the table (*.pdf)"); }
-
 QMimeData *ProfileMimeData(const ProfileTable &table) {
     auto *data = new QMimeData;
     data->setText(ToPlainText(table));

@@ -6,6 +6,7 @@
 
 #include "engine/profile.h"
 #include "profile/profile_table.h"
+#include "ui/picture_files.h"
 
 class QMimeData;
 class QPrinter;
@@ -23,16 +24,6 @@ enum class PdfContent { picture, page };
 // text, or why it could not.
 QString SaveProfilePicture(const ScoreProfile &profile, const ProfileTable &table, const QString &path,
                            PdfContent content = PdfContent::picture);
-
-// The folder Save Picture… starts in: Pictures, else Documents, else the
-// home folder, whichever is there.
-QString SavePictureFolder();
-
-// The file types SaveProfilePicture writes, for a file dialog, and the two
-// kinds of PDF among them.
-QString PictureFileFilters();
-QString PdfPictureFilter();
-QString PdfPageFilter();
 
 // What Copy puts on the clipboard: the report sentence and the table as
 // plain text, and the same as HTML.

@@ -24,17 +24,6 @@ struct PictureWords {
 };
 QString FromStd(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-QColor WithAlpha(QColor colour, int alpha) {
-    colour.setAlpha(alpha);
-    return colour;
-}
-
-QColor Mixed(const QColor &from, const QColor &to, double share) {
-    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
-                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
-                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
-}
-
 // The scale the picture names the score in: the one entered, or the
 // Wechsler IQ for a raw score or a percentile rank, as the report sentence does.
 ProfileScale NamedScale(const ScoreProfile &profile) {
@@ -65,39 +54,6 @@ QRectF Wrapped(const QFontMetricsF &metrics, const QString &text, double width) 
 }
 
 }  // namespace
-
-PictureColours PictureColours::FromPalette(const QPalette &palette) {
-    PictureColours colours;
-    colours.background = palette.color(QPalette::Base);
-    colours.text = palette.color(QPalette::Text);
-    // Text on light and dark alike reaches WCAG's 4.5:1 for normal text; the
-    // zones' tints are mild enough to keep it there.
-    colours.faintText = ReadableOn(Mixed(colours.text, colours.background, 0.35), colours.background);
-    colours.curve = colours.text;
-    // A dark scheme's highlight is often too dark to read on its base: it is
-    // lightened (or a light scheme's darkened) until it does.
-    QColor accent = palette.color(QPalette::Highlight);
-    if (ContrastRatio(accent, colours.background) < kReadableContrast) {
-        const QColor link = palette.color(QPalette::Link);
-        if (ContrastRatio(link, colours.background) > ContrastRatio(accent, colours.background))
-            accent = link;
-    }
-    accent = ReadableOn(accent, colours.background);
-    colours.score = accent;
-    colours.area = WithAlpha(accent, 80);
-    colours.zone = WithAlpha(colours.text, 14);
-    colours.scoreZone = WithAlpha(accent, 40);
-    colours.interval = colours.text;
-    return colours;
-}
-
-PictureColours PictureColours::Paper() {
-    QPalette paper(Qt::black, Qt::white);
-    paper.setColor(QPalette::Base, Qt::white);
-    paper.setColor(QPalette::Text, Qt::black);
-    paper.setColor(QPalette::Highlight, QColor(31, 95, 191));
-    return FromPalette(paper);
-}
 
 // A range's name over the zones: inside its zone where it fits there,
 // otherwise centred over the zone on a row of its own, never smaller than

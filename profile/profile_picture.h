@@ -10,6 +10,7 @@
 
 #include "engine/profile.h"
 #include "profile/profile_axes.h"
+#include "ui/picture_colours.h"
 
 class QPainter;
 class QPalette;
@@ -20,24 +21,6 @@ namespace morvane {
 // meaning (W3C, 2018, success criterion 1.4.11 "Non-text Contrast"); text
 // takes kReadableContrast, 4.5:1 (criterion 1.4.3).
 inline constexpr double kGraphicContrast = 3;
-
-// The colours of the picture, taken from a palette so that it reads on light
-// and dark schemes alike.
-struct PictureColours {
-    QColor background;
-    QColor text;
-    QColor faintText;
-    QColor curve;
-    QColor area;       // below the score
-    QColor score;      // the score's line and label
-    QColor zone;       // every other band
-    QColor scoreZone;  // the band the score is in
-    QColor interval;
-
-    static PictureColours FromPalette(const QPalette &palette);
-    // Black on white, for paper and for pictures saved into documents.
-    static PictureColours Paper();
-};
 
 // The normal curve with the score marked and the area below it shaded, the
 // descriptive bands as zones, the confidence interval as a bracket, and

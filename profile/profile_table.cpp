@@ -40,11 +40,6 @@ QString IntervalNote(const ScoreProfile &profile) {
 
 }  // namespace
 
-QString Capitalised(QString text) {
-    if (!text.isEmpty()) text[0] = text[0].toUpper();
-    return text;
-}
-
 QString ProfileScaleName(ProfileScale scale) {
     switch (scale) {
         case ProfileScale::z:

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "engine/profile.h"
+#include "ui/qt_text.h"
 
 namespace morvane {
 
@@ -40,8 +41,5 @@ QString ToPlainText(const ProfileTable &table);
 
 // The same as a real table for a word processor.
 QString ToHtml(const ProfileTable &table);
-
-// A label as it begins a cell: "Exceptionally high".
-QString Capitalised(QString text);
 
 }  // namespace morvane

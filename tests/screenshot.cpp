@@ -21,6 +21,7 @@
 #include "about/about_window.h"
 #include "about/description_window.h"
 #include "app/application.h"
+#include "case_window/case_window.h"
 #include "compare/compare_form.h"
 #include "compare/compare_window.h"
 #include "convert_file/convert_file_dialog.h"
@@ -129,5 +130,8 @@ int main(int argc, char **argv) {
         compare->findChild<QLineEdit *>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
     compare->form()->setMode(CompareMode::change);
     ok &= shot.save(compare, "compare-change");
+    CaseWindow *battery = CaseWindow::open(QStringLiteral(MORVANE_EXAMPLES_DIR "/battery.morvane"));
+    ok &= battery && QTest::qWaitForWindowExposed(battery);
+    ok &= battery && shot.save(battery, "case");
     return ok ? 0 : 1;
 }

@@ -10,6 +10,11 @@ namespace morvane::menu_items {
 // items, and by the windows, which serve and enable them.
 inline constexpr std::string_view kUntitledLeading = "UntitledMenu3";
 inline constexpr std::string_view kFileMenu = "UntitledMenu2";
+inline constexpr std::string_view kNewCase = "CaseNew";
+inline constexpr std::string_view kOpenCase = "CaseOpen";
+inline constexpr std::string_view kSaveCase = "CaseSave";
+inline constexpr std::string_view kSaveCaseAs = "CaseSaveAs";
+inline constexpr std::string_view kExportReport = "CaseExportReport";
 inline constexpr std::string_view kConvertFile = "FileConvert";
 inline constexpr std::string_view kPrint = "Print";
 inline constexpr std::string_view kQuit = "FileQuit";
@@ -35,6 +40,11 @@ inline constexpr std::string_view kUntitledTrailing = "UntitledMenu4";
 
 inline constexpr std::array kAll{kUntitledLeading,
                                  kFileMenu,
+                                 kNewCase,
+                                 kOpenCase,
+                                 kSaveCase,
+                                 kSaveCaseAs,
+                                 kExportReport,
                                  kConvertFile,
                                  kPrint,
                                  kQuit,

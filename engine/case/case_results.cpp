@@ -102,6 +102,8 @@ void Fill(RowResult &row, const ScoreProfile &profile, const ScaleReading &readi
             return ScoreOn(ProfileScale::own, z, reading.own).text;
         };
         row.low = end(interval->lower);
+        row.lowZ = interval->lower;
+        row.highZ = interval->upper;
         row.high = end(interval->upper);
     }
 }

@@ -38,10 +38,11 @@ struct RowResult {
 
     double z = 0;
     std::optional<double> reliability;
-    std::string zText;       // "+0.80"
-    std::string percentile;  // "78.8", "< 0.1"
-    std::string range;       // the descriptive band: "high average"
-    std::string low, high;   // the interval's ends on the test's own scale; empty without a reliability
+    std::string zText;           // "+0.80"
+    std::string percentile;      // "78.8", "< 0.1"
+    std::string range;           // the descriptive band: "high average"
+    std::string low, high;       // the interval's ends on the test's own scale; empty without a reliability
+    double lowZ = 0, highZ = 0;  // the same ends as z, for a picture on any metric
     Deviation deviation = Deviation::none;
 };
 

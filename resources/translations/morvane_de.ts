@@ -16,7 +16,7 @@
     <name>morvane::AacnLabels</name>
     <message>
         <source>exceptionally low</source>
-        <extracomment>The AACN consensus labels (Guilmette et al., 2020), from the lowest band up, in lower case as they read inside a sentence: &quot;in the %1 range&quot;.</extracomment>
+        <extracomment>The AACN consensus labels (Guilmette et al., 2020), from the lowest band up, in lower case as they read inside a sentence: "in the %1 range".</extracomment>
         <translation>außergewöhnlich niedrig</translation>
     </message>
     <message>
@@ -48,7 +48,7 @@
     <name>morvane::AboutWindow</name>
     <message>
         <source>© %1 %2</source>
-        <extracomment>The copyright line: %1 is the year, %2 the authors (&quot;the Morvane authors&quot;).</extracomment>
+        <extracomment>The copyright line: %1 is the year, %2 the authors ("the Morvane authors").</extracomment>
         <translation>© %1 %2</translation>
     </message>
     <message>
@@ -68,7 +68,7 @@
     <name>morvane::BandSystems</name>
     <message>
         <source>AACN</source>
-        <extracomment>The short names of the systems of range labels, in brackets after a label: &quot;average (AACN)&quot;.</extracomment>
+        <extracomment>The short names of the systems of range labels, in brackets after a label: "average (AACN)".</extracomment>
         <translation>AACN</translation>
     </message>
     <message>
@@ -86,7 +86,7 @@
         <source>Converts a test score into z, T, Wechsler IQ, NCE, CEEB, AGCT and percentile scores.
 Type a raw score with the mean and standard deviation of its distribution, or any one
 standard score, and press Calculate. Without options it opens the converter window.</source>
-        <extracomment>The description under the usage line of &quot;morvane --help&quot;; lines up to 80 characters.</extracomment>
+        <extracomment>The description under the usage line of "morvane --help"; lines up to 80 characters.</extracomment>
         <translation>Rechnet einen Testwert in z-Wert, T-Wert, Wechsler-IQ, NCE, CEEB, AGCT und
 Prozentrang um. Geben Sie einen Rohwert mit Mittelwert und Standardabweichung
 seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
@@ -146,7 +146,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     <message>
         <source>e.g. Verbal Comprehension</source>
         <extracomment>A hint inside the empty name field of a score.</extracomment>
-        <translation>z.&#x202f;B. Sprachverständnis</translation>
+        <translation>z. B. Sprachverständnis</translation>
     </message>
     <message>
         <source>Scale of score %1</source>
@@ -162,7 +162,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>e.g. %1</source>
-        <translation>z.&#x202f;B. %1</translation>
+        <translation>z. B. %1</translation>
     </message>
     <message>
         <source>Score &amp;A:</source>
@@ -182,19 +182,19 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>Co&amp;rrelation of the two tests:</source>
-        <extracomment>A hint inside an empty field that may stay empty; %1 is &quot;0.65&quot; as the desktop writes decimals.</extracomment>
+        <extracomment>A hint inside an empty field that may stay empty; %1 is "0.65" as the desktop writes decimals.</extracomment>
         <translation>Korrelation der beiden &amp;Tests:</translation>
     </message>
     <message>
         <source>optional, e.g. %1</source>
-        <translation>optional, z.&#x202f;B. %1</translation>
+        <translation>optional, z. B. %1</translation>
     </message>
     <message>
         <source>Size of the norm sample</source>
         <translation>Umfang der Normstichprobe</translation>
     </message>
     <message>
-        <source>Optional: the base rate from Student&apos;s t for a small sample</source>
+        <source>Optional: the base rate from Student's t for a small sample</source>
         <translation>Optional: die Basisrate aus Students t für eine kleine Stichprobe</translation>
     </message>
     <message>
@@ -238,8 +238,8 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <translation>Retest-&amp;Korrelation:</translation>
     </message>
     <message>
-        <source>the scale&apos;s</source>
-        <extracomment>A hint inside the empty SD field: the scale&apos;s own SD is taken.</extracomment>
+        <source>the scale's</source>
+        <extracomment>A hint inside the empty SD field: the scale's own SD is taken.</extracomment>
         <translation>die der Skala</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>as the first</source>
-        <extracomment>A hint inside the empty SD field of the second testing: the first testing&apos;s SD is taken.</extracomment>
+        <extracomment>A hint inside the empty SD field of the second testing: the first testing's SD is taken.</extracomment>
         <translation>wie bei der ersten</translation>
     </message>
     <message>
@@ -305,7 +305,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1&#xa0;%</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>O&amp;ne-tailed</source>
@@ -384,19 +384,19 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>The difference of %1 points between %2 (%3) and %4 (%5) is reliable at the %6 (critical difference %7, %8) and is seen in %9 % of the population.</source>
-        <translation>Die Differenz von %1 Punkten zwischen %2 (%3) und %4 (%5) ist auf dem %6 signifikant (kritische Differenz %7, %8) und kommt bei %9&#xa0;% der Bevölkerung vor.</translation>
+        <translation>Die Differenz von %1 Punkten zwischen %2 (%3) und %4 (%5) ist auf dem %6 signifikant (kritische Differenz %7, %8) und kommt bei %9 % der Bevölkerung vor.</translation>
     </message>
     <message>
         <source>The difference of %1 points between %2 (%3) and %4 (%5) is not reliable at the %6 (critical difference %7, %8) and is seen in %9 % of the population.</source>
-        <translation>Die Differenz von %1 Punkten zwischen %2 (%3) und %4 (%5) ist auf dem %6 nicht signifikant (kritische Differenz %7, %8) und kommt bei %9&#xa0;% der Bevölkerung vor.</translation>
+        <translation>Die Differenz von %1 Punkten zwischen %2 (%3) und %4 (%5) ist auf dem %6 nicht signifikant (kritische Differenz %7, %8) und kommt bei %9 % der Bevölkerung vor.</translation>
     </message>
     <message>
         <source>The difference of %1 points between %2 (%3) and %4 (%5) is reliable at the %6 (critical difference %7, %8); %9 % of the population show a difference at least this large in this direction.</source>
-        <translation>Die Differenz von %1 Punkten zwischen %2 (%3) und %4 (%5) ist auf dem %6 signifikant (kritische Differenz %7, %8); %9&#xa0;% der Bevölkerung zeigen eine mindestens so große Differenz in dieser Richtung.</translation>
+        <translation>Die Differenz von %1 Punkten zwischen %2 (%3) und %4 (%5) ist auf dem %6 signifikant (kritische Differenz %7, %8); %9 % der Bevölkerung zeigen eine mindestens so große Differenz in dieser Richtung.</translation>
     </message>
     <message>
         <source>The difference of %1 points between %2 (%3) and %4 (%5) is not reliable at the %6 (critical difference %7, %8); %9 % of the population show a difference at least this large in this direction.</source>
-        <translation>Die Differenz von %1 Punkten zwischen %2 (%3) und %4 (%5) ist auf dem %6 nicht signifikant (kritische Differenz %7, %8); %9&#xa0;% der Bevölkerung zeigen eine mindestens so große Differenz in dieser Richtung.</translation>
+        <translation>Die Differenz von %1 Punkten zwischen %2 (%3) und %4 (%5) ist auf dem %6 nicht signifikant (kritische Differenz %7, %8); %9 % der Bevölkerung zeigen eine mindestens so große Differenz in dieser Richtung.</translation>
     </message>
     <message>
         <source>Measure</source>
@@ -444,7 +444,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1&#xa0;%</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Change between two testings, on the %1 metric</source>
@@ -626,7 +626,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>The correlation of the two tests cannot exceed the geometric mean of their reliabilities, %1.</source>
-        <extracomment>%1 is the square root of the product of both reliabilities, as in &quot;0.933&quot;.</extracomment>
+        <extracomment>%1 is the square root of the product of both reliabilities, as in "0.933".</extracomment>
         <translation>Die Korrelation der beiden Tests kann das geometrische Mittel ihrer Reliabilitäten, %1, nicht übersteigen.</translation>
     </message>
     <message>
@@ -660,7 +660,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>Which score a message is about, before the message itself: &quot;Score B: T scores must range from 1 to 99.&quot;</extracomment>
+        <extracomment>Which score a message is about, before the message itself: "Score B: T scores must range from 1 to 99."</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -985,8 +985,8 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <translation>Ein Umrechner für Normwerte von den Morvane-Autoren</translation>
     </message>
     <message>
-        <source>* held at the scale&apos;s limit</source>
-        <extracomment>Shown when a result lay beyond its scale&apos;s range and is written at the limit, with a star. The box is 100 pixels wide and has room for two lines.</extracomment>
+        <source>* held at the scale's limit</source>
+        <extracomment>Shown when a result lay beyond its scale's range and is written at the limit, with a star. The box is 100 pixels wide and has room for two lines.</extracomment>
         <translation>* auf Skalengrenze begrenzt</translation>
     </message>
 </context>
@@ -1001,7 +1001,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     <name>morvane::FieldTable</name>
     <message>
         <source>raw score</source>
-        <extracomment>A caption under a score field of the converter form. Its box is 80 pixels wide (100 for the raw score&apos;s mean and sd). Use the field&apos;s usual short form where the full term is longer than the English caption: the type shrinks for every caption when one does not fit.</extracomment>
+        <extracomment>A caption under a score field of the converter form. Its box is 80 pixels wide (100 for the raw score's mean and sd). Use the field's usual short form where the full term is longer than the English caption: the type shrinks for every caption when one does not fit.</extracomment>
         <translation>Rohwert</translation>
     </message>
     <message>
@@ -1054,13 +1054,13 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <translation>Zeile 1: keine Spalte %1: Die Kopfzeile hat %2 Spalten</translation>
     </message>
     <message>
-        <source>line 1: no column &apos;%1&apos; in the header</source>
+        <source>line 1: no column '%1' in the header</source>
         <extracomment>A column asked for by name that the header does not have.</extracomment>
-        <translation>Zeile 1: keine Spalte &apos;%1&apos; in der Kopfzeile</translation>
+        <translation>Zeile 1: keine Spalte '%1' in der Kopfzeile</translation>
     </message>
     <message>
-        <source>line 1: the column &apos;%1&apos; is not named after a scale, so the scale of its scores is not known</source>
-        <translation>Zeile 1: Die Spalte &apos;%1&apos; ist nicht nach einer Skala benannt, daher ist die Skala ihrer Werte unbekannt</translation>
+        <source>line 1: the column '%1' is not named after a scale, so the scale of its scores is not known</source>
+        <translation>Zeile 1: Die Spalte '%1' ist nicht nach einer Skala benannt, daher ist die Skala ihrer Werte unbekannt</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -1068,12 +1068,12 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <source>text follows the closing quote of a field (a quote inside a quoted field is written &quot;&quot;)</source>
-        <translation>nach dem schließenden Anführungszeichen eines Felds folgt Text (ein Anführungszeichen in einem Feld in Anführungszeichen wird &quot;&quot; geschrieben)</translation>
+        <source>text follows the closing quote of a field (a quote inside a quoted field is written "")</source>
+        <translation>nach dem schließenden Anführungszeichen eines Felds folgt Text (ein Anführungszeichen in einem Feld in Anführungszeichen wird "" geschrieben)</translation>
     </message>
     <message>
-        <source>a quote inside a field that does not start with one (quote the whole field and write the quote as &quot;&quot;)</source>
-        <translation>ein Anführungszeichen in einem Feld, das nicht mit einem beginnt (setzen Sie das ganze Feld in Anführungszeichen und schreiben Sie das Anführungszeichen als &quot;&quot;)</translation>
+        <source>a quote inside a field that does not start with one (quote the whole field and write the quote as "")</source>
+        <translation>ein Anführungszeichen in einem Feld, das nicht mit einem beginnt (setzen Sie das ganze Feld in Anführungszeichen und schreiben Sie das Anführungszeichen als "")</translation>
     </message>
     <message>
         <source>the file ends inside the quoted field that starts on this line</source>
@@ -1089,7 +1089,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>a record longer than %1, the most read as one row</source>
-        <extracomment>%1 is a size, &quot;1 MiB&quot;.</extracomment>
+        <extracomment>%1 is a size, "1 MiB".</extracomment>
         <translation>ein Datensatz länger als %1, die größte Länge, die als eine Zeile gelesen wird</translation>
     </message>
     <message>
@@ -1115,12 +1115,12 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>the file is not %1 text</source>
-        <extracomment>The file&apos;s bytes are not text in the encoding it is read in: %1 names it (&quot;UTF-16&quot;, &quot;Windows-1252&quot;).</extracomment>
+        <extracomment>The file's bytes are not text in the encoding it is read in: %1 names it ("UTF-16", "Windows-1252").</extracomment>
         <translation>die Datei ist kein %1-Text</translation>
     </message>
     <message>
         <source>a character of the output cannot be written in %1</source>
-        <extracomment>A character of the output that the file&apos;s encoding has no code for: %1 names the encoding.</extracomment>
+        <extracomment>A character of the output that the file's encoding has no code for: %1 names the encoding.</extracomment>
         <translation>ein Zeichen der Ausgabe lässt sich nicht in %1 schreiben</translation>
     </message>
 </context>
@@ -1143,7 +1143,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     <name>morvane::HelpText</name>
     <message>
         <source>Score</source>
-        <extracomment>The heading of the description&apos;s table of scales.</extracomment>
+        <extracomment>The heading of the description's table of scales.</extracomment>
         <translation>Skala</translation>
     </message>
     <message>
@@ -1159,11 +1159,11 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <translation>Möglicher Wertebereich</translation>
     </message>
     <message>
-        <source>This program can calculate a variety of standard scores if given an obtained score and its distribution&apos;s mean and standard deviation. Alternatively, a variety of standard scores can be calculated from any other score. For an introduction to standard scores, see the encyclopedia article &quot;Standard score&quot;.</source>
+        <source>This program can calculate a variety of standard scores if given an obtained score and its distribution's mean and standard deviation. Alternatively, a variety of standard scores can be calculated from any other score. For an introduction to standard scores, see the encyclopedia article "Standard score".</source>
         <translation>Dieses Programm berechnet verschiedene Normwerte aus einem erzielten Wert und dem Mittelwert und der Standardabweichung seiner Verteilung. Ebenso lassen sich verschiedene Normwerte aus jedem anderen Wert berechnen. Eine Einführung in Normwerte bietet der Enzyklopädie-Artikel „Standardisierung (Statistik)“.</translation>
     </message>
     <message>
-        <source>The normal-probability and inverse-probability algorithms are formulas 7.1.28 and 26.2.23 of Abramowitz and Stegun&apos;s Handbook of Mathematical Functions (1964).</source>
+        <source>The normal-probability and inverse-probability algorithms are formulas 7.1.28 and 26.2.23 of Abramowitz and Stegun's Handbook of Mathematical Functions (1964).</source>
         <translation>Die Algorithmen für die Normalverteilung und ihre Umkehrung sind die Formeln 7.1.28 und 26.2.23 aus dem Handbook of Mathematical Functions von Abramowitz und Stegun (1964).</translation>
     </message>
     <message>
@@ -1172,17 +1172,17 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>Morvane, copyright © %1 %2. Morvane is free software: you may pass on copies of it, sell them and change it under the terms of the GNU General Public License, version 3 or any later version, as long as every copy carries this notice and that licence.</source>
-        <extracomment>%1 is the year, %2 the authors (&quot;the Morvane authors&quot;). A faithful translation of the licence notice; the licence keeps its name, GNU General Public License.</extracomment>
+        <extracomment>%1 is the year, %2 the authors ("the Morvane authors"). A faithful translation of the licence notice; the licence keeps its name, GNU General Public License.</extracomment>
         <translation>Morvane, Copyright © %1 %2. Morvane ist freie Software: Sie dürfen Kopien davon weitergeben, verkaufen und das Programm verändern, und zwar unter den Bedingungen der GNU General Public License, Version 3 oder jeder späteren Version, sofern jede Kopie diesen Hinweis und diese Lizenz enthält.</translation>
     </message>
     <message>
         <source>To cite this program: %1 (%2). Morvane: a standard-score converter [Computer software]. The Morvane authors.</source>
-        <extracomment>%1 is the authors (&quot;the Morvane authors&quot;), %2 the year.</extracomment>
+        <extracomment>%1 is the authors ("the Morvane authors"), %2 the year.</extracomment>
         <translation>Zitiervorschlag: %1 (%2). Morvane: a standard-score converter [Morvane: ein Umrechner für Normwerte] [Computersoftware]. The Morvane authors.</translation>
     </message>
     <message>
         <source>This program is provided as is, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. Standard scores are only as sound as the test, the norms and the scores they come from. The program is meant to be used with professional care and judgment by users qualified to interpret test scores, who check its results before they rely on them. The user alone is responsible for any decision, report or recommendation based in whole or in part on the results of this program. In no event shall %1 be liable for any claim, damages or other liability, whether in an action of contract, tort or otherwise, arising from, out of or in connection with the program or its use.</source>
-        <extracomment>A faithful translation of the warranty disclaimer; %1 is the authors (&quot;the Morvane authors&quot;).</extracomment>
+        <extracomment>A faithful translation of the warranty disclaimer; %1 is the authors ("the Morvane authors").</extracomment>
         <translation>Dieses Programm wird so bereitgestellt, wie es ist, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art, einschließlich, aber nicht beschränkt auf die Gewährleistung der Marktgängigkeit, der Eignung für einen bestimmten Zweck und der Nichtverletzung von Rechten Dritter. Normwerte sind nur so verlässlich wie der Test, die Normen und die Werte, aus denen sie stammen. Das Programm ist dafür bestimmt, mit fachlicher Sorgfalt und fachlichem Urteil von Personen verwendet zu werden, die zur Interpretation von Testwerten qualifiziert sind und seine Ergebnisse prüfen, bevor sie sich darauf verlassen. Die Verantwortung für jede Entscheidung, jeden Bericht und jede Empfehlung, die ganz oder teilweise auf den Ergebnissen dieses Programms beruhen, trägt allein, wer das Programm verwendet. In keinem Fall haften %1 für Ansprüche, Schäden oder sonstige Haftung, sei es aus Vertrag, unerlaubter Handlung oder auf andere Weise, die aus dem Programm oder seiner Verwendung oder im Zusammenhang damit entstehen.</translation>
     </message>
 </context>
@@ -1190,7 +1190,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     <name>morvane::Menu</name>
     <message>
         <source>&amp;File</source>
-        <extracomment>The menus and their items. &quot;&amp;&quot; marks the letter that opens an item with Alt (on a title) or by itself (in an open menu): within one menu, and among the menu titles, no two may share one.</extracomment>
+        <extracomment>The menus and their items. "&amp;" marks the letter that opens an item with Alt (on a title) or by itself (in an open menu): within one menu, and among the menu titles, no two may share one.</extracomment>
         <translation>&amp;Datei</translation>
     </message>
     <message>
@@ -1253,6 +1253,26 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <source>Co&amp;mpare Scores</source>
         <translation>Werte &amp;vergleichen</translation>
     </message>
+<message>
+        <source>&amp;New Case</source>
+        <translation>&amp;Neuer Fall</translation>
+    </message>
+    <message>
+        <source>&amp;Open Case…</source>
+        <translation>Fall ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speic&amp;hern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Report…</source>
+        <translation>Bericht &amp;exportieren…</translation>
+    </message>
 </context>
 <context>
     <name>morvane::Messages</name>
@@ -1270,7 +1290,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>%1 scores must range from %2 to %3.</source>
-        <extracomment>%1 is the scale&apos;s name, %2 and %3 the ends of its range: &quot;T scores must range from 1 to 99.&quot;</extracomment>
+        <extracomment>%1 is the scale's name, %2 and %3 the ends of its range: "T scores must range from 1 to 99."</extracomment>
         <translation>%1: Der Wert muss zwischen %2 und %3 liegen.</translation>
     </message>
 </context>
@@ -1298,7 +1318,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1&#xa0;%</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Reliabilit&amp;y and level:</source>
@@ -1317,7 +1337,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <translation>Konfidenzniveau</translation>
     </message>
     <message>
-        <source>Type the test&apos;s reliability as a number between 0 and 1, as 0.92.</source>
+        <source>Type the test's reliability as a number between 0 and 1, as 0.92.</source>
         <translation>Geben Sie die Reliabilität des Tests als Zahl zwischen 0 und 1 ein, etwa 0,92.</translation>
     </message>
     <message>
@@ -1365,8 +1385,8 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>e.g. %1</source>
-        <extracomment>A hint inside the empty reliability field; %1 is &quot;0.95&quot; as the desktop writes decimals.</extracomment>
-        <translation>z.&#x202f;B. %1</translation>
+        <extracomment>A hint inside the empty reliability field; %1 is "0.95" as the desktop writes decimals.</extracomment>
+        <translation>z. B. %1</translation>
     </message>
     <message>
         <source>&amp;Reliability:</source>
@@ -1374,7 +1394,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1&#xa0;%</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Le&amp;vel:</source>
@@ -1439,10 +1459,10 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     <message>
         <source>e.g. WISC-V FSIQ</source>
         <extracomment>A hint inside the empty test name field.</extracomment>
-        <translation>z.&#xa0;B. WISC-V Gesamt-IQ</translation>
+        <translation>z. B. WISC-V Gesamt-IQ</translation>
     </message>
     <message>
-        <source>Remembered from an earlier session: is it this test&apos;s reliability?</source>
+        <source>Remembered from an earlier session: is it this test's reliability?</source>
         <translation>Aus einer früheren Sitzung übernommen: Ist das die Reliabilität dieses Tests?</translation>
     </message>
     <message>
@@ -1485,7 +1505,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     <name>morvane::ProfilePicture</name>
     <message>
         <source>%1 percentile</source>
-        <extracomment>Under the score&apos;s name on the curve; %1 is the percentile rank as an ordinal, &quot;97.7th&quot;.</extracomment>
+        <extracomment>Under the score's name on the curve; %1 is the percentile rank as an ordinal, "97.7th".</extracomment>
         <translation>Prozentrang %1</translation>
     </message>
     <message>
@@ -1498,7 +1518,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>%1 % CI %2 (r = %3)</source>
-        <extracomment>Beside the interval&apos;s bracket: %1 the level, &quot;95&quot;; %2 the interval, &quot;121–133&quot;; %3 the reliability, &quot;.96&quot;.</extracomment>
+        <extracomment>Beside the interval's bracket: %1 the level, "95"; %2 the interval, "121–133"; %3 the reliability, ".96".</extracomment>
         <translation>%1-%-KI %2 (r = %3)</translation>
     </message>
 </context>
@@ -1562,7 +1582,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <translation>Die Prozentränge stammen aus der exakten Normalverteilung; das Morvane-Fenster verwendet die klassischen Näherungen, die in der letzten Stelle abweichen können.</translation>
     </message>
     <message>
-        <source>* held at the scale&apos;s limit</source>
+        <source>* held at the scale's limit</source>
         <translation>* auf Skalengrenze begrenzt</translation>
     </message>
     <message>
@@ -1626,7 +1646,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <translation>Testwertprofil.png</translation>
     </message>
     <message>
-        <source>The reliability was remembered from an earlier session; confirm it beside the interval&apos;s settings if it is this test&apos;s.</source>
+        <source>The reliability was remembered from an earlier session; confirm it beside the interval's settings if it is this test's.</source>
         <translation>Die Reliabilität stammt aus einer früheren Sitzung; bestätigen Sie sie bei den Einstellungen des Intervalls, wenn sie zu diesem Test gehört.</translation>
     </message>
 </context>
@@ -1634,7 +1654,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     <name>morvane::Ranges</name>
     <message>
         <source>%1 to %2</source>
-        <extracomment>Two ends of a range: &quot;1 to 99&quot;, &quot;-6.99 to +6.99&quot;, &quot;average to high average&quot;.</extracomment>
+        <extracomment>Two ends of a range: "1 to 99", "-6.99 to +6.99", "average to high average".</extracomment>
         <translation>%1 bis %2</translation>
     </message>
 </context>
@@ -1642,7 +1662,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     <name>morvane::Release</name>
     <message>
         <source>the Morvane authors</source>
-        <extracomment>The authors of the program, as they read inside a sentence: &quot;© 2026 the Morvane authors&quot;, &quot;In no event shall the Morvane authors be liable ...&quot;.</extracomment>
+        <extracomment>The authors of the program, as they read inside a sentence: "© 2026 the Morvane authors", "In no event shall the Morvane authors be liable ...".</extracomment>
         <translation>die Morvane-Autoren</translation>
     </message>
 </context>
@@ -1650,57 +1670,57 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     <name>morvane::ReportSentence</name>
     <message>
         <source>%1st</source>
-        <extracomment>An ordinal number ending in 1, as in &quot;the 21st percentile&quot;. A language that writes percentile ranks without an ordinal ending keeps %1 alone.</extracomment>
+        <extracomment>An ordinal number ending in 1, as in "the 21st percentile". A language that writes percentile ranks without an ordinal ending keeps %1 alone.</extracomment>
         <translation>%1</translation>
     </message>
     <message>
         <source>%1nd</source>
-        <extracomment>An ordinal number ending in 2, as in &quot;the 2.2nd percentile&quot;.</extracomment>
+        <extracomment>An ordinal number ending in 2, as in "the 2.2nd percentile".</extracomment>
         <translation>%1</translation>
     </message>
     <message>
         <source>%1rd</source>
-        <extracomment>An ordinal number ending in 3, as in &quot;the 93.3rd percentile&quot;.</extracomment>
+        <extracomment>An ordinal number ending in 3, as in "the 93.3rd percentile".</extracomment>
         <translation>%1</translation>
     </message>
     <message>
         <source>%1th</source>
-        <extracomment>Any other ordinal number, as in &quot;the 97.7th percentile&quot;.</extracomment>
+        <extracomment>Any other ordinal number, as in "the 97.7th percentile".</extracomment>
         <translation>%1</translation>
     </message>
     <message>
         <source>at the %1 percentile</source>
-        <extracomment>Where the score falls; %1 is the percentile rank as an ordinal, &quot;97.7th&quot;.</extracomment>
+        <extracomment>Where the score falls; %1 is the percentile rank as an ordinal, "97.7th".</extracomment>
         <translation>bei Prozentrang %1</translation>
     </message>
     <message>
         <source>below the %1 percentile</source>
-        <extracomment>Where a score below the lowest rank shown falls; %1 is &quot;0.1st&quot;.</extracomment>
+        <extracomment>Where a score below the lowest rank shown falls; %1 is "0.1st".</extracomment>
         <translation>unter Prozentrang %1</translation>
     </message>
     <message>
         <source>above the %1 percentile</source>
-        <extracomment>Where a score above the highest rank shown falls; %1 is &quot;99.9th&quot;.</extracomment>
+        <extracomment>Where a score above the highest rank shown falls; %1 is "99.9th".</extracomment>
         <translation>über Prozentrang %1</translation>
     </message>
     <message>
         <source>in the %1 range (%2)</source>
-        <extracomment>%1 is the label of the descriptive range, &quot;exceptionally high&quot;; %2 the short name of its system, &quot;AACN&quot;.</extracomment>
+        <extracomment>%1 is the label of the descriptive range, "exceptionally high"; %2 the short name of its system, "AACN".</extracomment>
         <translation>im Bereich „%1“ (%2)</translation>
     </message>
     <message>
         <source>%1 or more</source>
-        <extracomment>A score held at the top of its scale: &quot;199 or more&quot;.</extracomment>
+        <extracomment>A score held at the top of its scale: "199 or more".</extracomment>
         <translation>%1 oder mehr</translation>
     </message>
     <message>
         <source>%1 or less</source>
-        <extracomment>A score held at the bottom of its scale: &quot;1 or less&quot;.</extracomment>
+        <extracomment>A score held at the bottom of its scale: "1 or less".</extracomment>
         <translation>%1 oder weniger</translation>
     </message>
     <message>
         <source>A z score of %1 falls %2, %3%4.</source>
-        <extracomment>%1 the score, %2 where it falls (&quot;at the 97.7th percentile&quot;), %3 the range, %4 the interval or nothing.</extracomment>
+        <extracomment>%1 the score, %2 where it falls ("at the 97.7th percentile"), %3 the range, %4 the interval or nothing.</extracomment>
         <translation>Ein z-Wert von %1 liegt %2, %3%4.</translation>
     </message>
     <message>
@@ -1725,7 +1745,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>; %1 % CI %2 (r = %3)</source>
-        <extracomment>The end of the sentence with a confidence interval: %1 is the level, &quot;95&quot;; %2 the interval, &quot;123–137&quot;; %3 the reliability it was computed with, &quot;.96&quot;.</extracomment>
+        <extracomment>The end of the sentence with a confidence interval: %1 is the level, "95"; %2 the interval, "123–137"; %3 the reliability it was computed with, ".96".</extracomment>
         <translation>; %1-%-KI %2 (r = %3)</translation>
     </message>
     <message>
@@ -1735,12 +1755,12 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The test&apos;s name before the sentence: %1 &quot;WISC-V FSIQ&quot;, %2 the sentence, &quot;A Wechsler IQ of 130 falls …&quot;.</extracomment>
+        <extracomment>The test's name before the sentence: %1 "WISC-V FSIQ", %2 the sentence, "A Wechsler IQ of 130 falls …".</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>A raw score of %1 (mean %2, SD %3) is a standard score of %4 and falls %5, %6%7.</source>
-        <extracomment>%1 the raw score, %2 its mean, %3 its SD, %4 the standard score (mean 100, SD 15), %5 where it falls (&quot;at the 97.7th percentile&quot;), %6 the range (&quot;in the average range (AACN)&quot;), %7 the interval or nothing.</extracomment>
+        <extracomment>%1 the raw score, %2 its mean, %3 its SD, %4 the standard score (mean 100, SD 15), %5 where it falls ("at the 97.7th percentile"), %6 the range ("in the average range (AACN)"), %7 the interval or nothing.</extracomment>
         <translation>Ein Rohwert von %1 (Mittelwert %2, SD %3) entspricht einem Normwert von %4 und liegt %5, %6%7.</translation>
     </message>
     <message>
@@ -1752,13 +1772,13 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
 <context>
     <name>morvane::RowMessages</name>
     <message>
-        <source>&quot;%1&quot; is not a number.</source>
+        <source>"%1" is not a number.</source>
         <extracomment>A cell that should hold a number: %1 is the cell, shortened when long.</extracomment>
         <translation>„%1“ ist keine Zahl.</translation>
     </message>
     <message>
         <source>The row has %1 column; the score is in column %2.</source>
-        <extracomment>A row too short to have the column of its score: %1 its columns (1), %2 the score&apos;s column.</extracomment>
+        <extracomment>A row too short to have the column of its score: %1 its columns (1), %2 the score's column.</extracomment>
         <translation>Die Zeile hat %1 Spalte; der Wert steht in Spalte %2.</translation>
     </message>
     <message>
@@ -1791,7 +1811,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>The row has %1 columns; the header has %2.</source>
-        <extracomment>A row with more cells than the header has names: %1 its columns, %2 the header&apos;s.</extracomment>
+        <extracomment>A row with more cells than the header has names: %1 its columns, %2 the header's.</extracomment>
         <translation>Die Zeile hat %1 Spalten; die Kopfzeile hat %2.</translation>
     </message>
     <message>
@@ -1805,13 +1825,13 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <translation>Die Gruppe ist leer.</translation>
     </message>
     <message>
-        <source>The norms have no group &quot;%1&quot;.</source>
+        <source>The norms have no group "%1".</source>
         <extracomment>A group the norms do not have: %1 the group, shortened when long.</extracomment>
         <translation>Die Normen haben keine Gruppe „%1“.</translation>
     </message>
     <message>
-        <source>The raw score %1 is not in the norms of group &quot;%2&quot; (%3 to %4).</source>
-        <extracomment>A raw score the group&apos;s norm table has no row for: %1 the score, %2 the group, %3 and %4 the lowest and the highest raw score of the table.</extracomment>
+        <source>The raw score %1 is not in the norms of group "%2" (%3 to %4).</source>
+        <extracomment>A raw score the group's norm table has no row for: %1 the score, %2 the group, %3 and %4 the lowest and the highest raw score of the table.</extracomment>
         <translation>Der Rohwert %1 ist nicht in den Normen der Gruppe „%2“ (%3 bis %4).</translation>
     </message>
 </context>
@@ -1835,7 +1855,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>Normal Curve Equivalent</source>
-        <extracomment>The long name of the NCE scale, in the description&apos;s table of scales.</extracomment>
+        <extracomment>The long name of the NCE scale, in the description's table of scales.</extracomment>
         <translation>Normal Curve Equivalent</translation>
     </message>
     <message>
@@ -1844,7 +1864,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>College Entrance Exam Board</source>
-        <extracomment>The long name of the CEEB scale, in the description&apos;s table of scales.</extracomment>
+        <extracomment>The long name of the CEEB scale, in the description's table of scales.</extracomment>
         <translation>College Entrance Exam Board</translation>
     </message>
     <message>
@@ -1853,17 +1873,17 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>Army General Class Test</source>
-        <extracomment>The long name of the AGCT scale, in the description&apos;s table of scales.</extracomment>
+        <extracomment>The long name of the AGCT scale, in the description's table of scales.</extracomment>
         <translation>Army General Class Test</translation>
     </message>
     <message>
         <source>Percentile</source>
-        <extracomment>The scale&apos;s name where it starts a sentence, as in &quot;Percentile scores must range from 1 to 99.&quot;</extracomment>
+        <extracomment>The scale's name where it starts a sentence, as in "Percentile scores must range from 1 to 99."</extracomment>
         <translation>Prozentrang</translation>
     </message>
     <message>
         <source>percentile rank</source>
-        <extracomment>In the description&apos;s table of scales.</extracomment>
+        <extracomment>In the description's table of scales.</extracomment>
         <translation>Prozentrang</translation>
     </message>
 </context>
@@ -1871,7 +1891,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     <name>morvane::SpokenResult</name>
     <message>
         <source>%1: %2</source>
-        <extracomment>The input and then the other scales: &quot;Wechsler IQ 130: z +2.0, T 70, NCE 92, ...&quot;</extracomment>
+        <extracomment>The input and then the other scales: "Wechsler IQ 130: z +2.0, T 70, NCE 92, ..."</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -1880,13 +1900,13 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <translation>Rohwert %1 (Mittelwert %2, SD %3)</translation>
     </message>
     <message>
-        <source>%1 (held at the scale&apos;s limit)</source>
-        <extracomment>A result beyond its scale&apos;s range, said instead of the star the field shows: &quot;NCE 99 (held ...)&quot;.</extracomment>
+        <source>%1 (held at the scale's limit)</source>
+        <extracomment>A result beyond its scale's range, said instead of the star the field shows: "NCE 99 (held ...)".</extracomment>
         <translation>%1 (auf die Skalengrenze begrenzt)</translation>
     </message>
     <message>
         <source>percentile</source>
-        <extracomment>The percentile rank&apos;s name inside the spoken line, where the other scales&apos; names read as they are.</extracomment>
+        <extracomment>The percentile rank's name inside the spoken line, where the other scales' names read as they are.</extracomment>
         <translation>Prozentrang</translation>
     </message>
 </context>
@@ -1894,7 +1914,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     <name>morvane::WechslerLabels</name>
     <message>
         <source>extremely low</source>
-        <extracomment>The traditional Wechsler labels (WAIS-IV); use those of its published translation, from the lowest band up, in lower case as they read inside a sentence: &quot;in the %1 range&quot;.</extracomment>
+        <extracomment>The traditional Wechsler labels (WAIS-IV); use those of its published translation, from the lowest band up, in lower case as they read inside a sentence: "in the %1 range".</extracomment>
         <translation>extrem niedrig</translation>
     </message>
     <message>
@@ -1926,7 +1946,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     <name>morvane::WiscVLabels</name>
     <message>
         <source>extremely low</source>
-        <extracomment>The WISC-V manual&apos;s labels; use those of the WISC-V&apos;s published translation, from the lowest band up, in lower case as they read inside a sentence: &quot;in the %1 range&quot;.</extracomment>
+        <extracomment>The WISC-V manual's labels; use those of the WISC-V's published translation, from the lowest band up, in lower case as they read inside a sentence: "in the %1 range".</extracomment>
         <translation>extrem niedrig</translation>
     </message>
     <message>
@@ -1952,6 +1972,590 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     <message>
         <source>extremely high</source>
         <translation>extrem hoch</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CasePicture</name>
+    <message>
+        <source>IQ</source>
+        <translation>IQ</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <translation>PR</translation>
+    </message>
+    <message>
+        <source>Other tests</source>
+        <translation>Weitere Tests</translation>
+    </message>
+    <message>
+        <source>Composites</source>
+        <translation>Kompositwerte</translation>
+    </message>
+    <message>
+        <source>the person’s mean</source>
+        <translation>Mittelwert der Person</translation>
+    </message>
+    <message>
+        <source>The tests on a common scale: %1.</source>
+        <translation>Die Tests auf einer gemeinsamen Skala: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Case profile</source>
+        <translation>Fallprofil</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CaseReport</name>
+    <message>
+        <source>Strengths and weaknesses need at least two scores with a reliability in the person’s mean.</source>
+        <translation>Für Stärken und Schwächen braucht es mindestens zwei Werte mit Reliabilität im Mittelwert der Person.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Against the mean of %1 scores (z = %2), significant at %3 % for the whole profile:</source>
+        <translation>Gegenüber dem Mittelwert aus %1 Werten (z = %2), signifikant auf dem %3-%-Niveau für das ganze Profil:</translation>
+    </message>
+    <message>
+        <source>Against the mean of %1 scores (z = %2), significant at %3 %:</source>
+        <translation>Gegenüber dem Mittelwert aus %1 Werten (z = %2), signifikant auf dem %3-%-Niveau:</translation>
+    </message>
+    <message>
+        <source>%1 strengths: %2; weaknesses: %3.</source>
+        <translation>%1 Stärken: %2; Schwächen: %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 (percentile rank %3, %4), %5 % interval %6, reliability %7.</source>
+        <translation>%1: %2 (Prozentrang %3, %4), %5-%-Konfidenzintervall %6, Reliabilität %7.</translation>
+    </message>
+    <message>
+        <source>Ranges: %1 (%2). Intervals from each test’s reliability. Strengths and weaknesses: the ipsative method of Davis (1959) as Silverstein (1982) gives it. Composites: Tellegen &amp; Briggs (1967), reliability by Mosier (1943). How common low scores are: Crawford, Garthwaite &amp; Gault (2007).</source>
+        <translation>Bereiche: %1 (%2). Konfidenzintervalle aus der Reliabilität jedes Tests. Stärken und Schwächen: ipsative Methode nach Davis (1959) in der Form von Silverstein (1982). Kompositwerte: Tellegen &amp; Briggs (1967), Reliabilität nach Mosier (1943). Häufigkeit niedriger Werte: Crawford, Garthwaite &amp; Gault (2007).</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <translation>PR</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Klassifikation</translation>
+    </message>
+    <message>
+        <source>%1 % interval</source>
+        <translation>%1-%-KI</translation>
+    </message>
+    <message>
+        <source>Strength or weakness</source>
+        <translation>Stärke oder Schwäche</translation>
+    </message>
+    <message>
+        <source>Composite</source>
+        <translation>Kompositwert</translation>
+    </message>
+    <message>
+        <source>Name or code:</source>
+        <translation>Name oder Code:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Date of testing:</source>
+        <translation>Untersuchungsdatum:</translation>
+    </message>
+    <message>
+        <source>Age at testing (years;months):</source>
+        <translation>Alter bei der Untersuchung (Jahre;Monate):</translation>
+    </message>
+    <message>
+        <source>Examiner:</source>
+        <translation>Testleiter:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>Test results</source>
+        <translation>Testergebnisse</translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>Der Bericht konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CaseTable</name>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Type into a cell to change it; the scale is chosen from a list. The results follow each change.</source>
+        <translation>In eine Zelle tippen, um sie zu ändern; die Skala wird aus einer Liste gewählt. Die Ergebnisse folgen jeder Änderung.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Norm mean</source>
+        <translation>Mittelwert der Norm</translation>
+    </message>
+    <message>
+        <source>Norm SD</source>
+        <translation>SD der Norm</translation>
+    </message>
+    <message>
+        <source>Reliability</source>
+        <translation>Reliabilität</translation>
+    </message>
+    <message>
+        <source>In mean</source>
+        <translation>Im Mittelwert</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <translation>PR</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Klassifikation</translation>
+    </message>
+    <message>
+        <source>%1 % interval</source>
+        <translation>%1-%-KI</translation>
+    </message>
+    <message>
+        <source>Strength or weakness</source>
+        <translation>Stärke oder Schwäche</translation>
+    </message>
+    <message>
+        <source>In the mean</source>
+        <translation>Im Mittelwert</translation>
+    </message>
+    <message>
+        <source>Not in the mean</source>
+        <translation>Nicht im Mittelwert</translation>
+    </message>
+    <message>
+        <source>Composite</source>
+        <translation>Kompositwert</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CaseTexts</name>
+    <message>
+        <source>Wechsler IQ</source>
+        <translation>Wechsler-IQ</translation>
+    </message>
+    <message>
+        <source>Percentile rank</source>
+        <translation>Prozentrang</translation>
+    </message>
+    <message>
+        <source>Scaled score</source>
+        <translation>Wertpunkte</translation>
+    </message>
+    <message>
+        <source>Raw score</source>
+        <translation>Rohwert</translation>
+    </message>
+    <message>
+        <source>Own scale</source>
+        <translation>Eigene Skala</translation>
+    </message>
+    <message>
+        <source>Type the score.</source>
+        <translation>Den Wert eingeben.</translation>
+    </message>
+    <message>
+        <source>The score is not a number.</source>
+        <translation>Der Wert ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The score is outside its scale’s range.</source>
+        <translation>Der Wert liegt außerhalb des Bereichs seiner Skala.</translation>
+    </message>
+    <message>
+        <source>A raw score or own scale needs its norm mean and SD.</source>
+        <translation>Ein Rohwert oder eine eigene Skala braucht Mittelwert und SD der Norm.</translation>
+    </message>
+    <message>
+        <source>The SD must be above 0.</source>
+        <translation>Die SD muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The reliability must be a number between 0 and 1.</source>
+        <translation>Die Reliabilität muss eine Zahl zwischen 0 und 1 sein.</translation>
+    </message>
+    <message>
+        <source>A test of the composite has no result.</source>
+        <translation>Ein Test des Kompositwerts hat kein Ergebnis.</translation>
+    </message>
+    <message>
+        <source>A composite needs the tests’ average intercorrelation.</source>
+        <translation>Ein Kompositwert braucht die mittlere Interkorrelation der Tests.</translation>
+    </message>
+    <message>
+        <source>These correlations give the composite no variance.</source>
+        <translation>Mit diesen Korrelationen hat der Kompositwert keine Varianz.</translation>
+    </message>
+    <message>
+        <source>at or below z = %1</source>
+        <translation>bei oder unter z = %1</translation>
+    </message>
+    <message>
+        <source>at or below percentile rank %1</source>
+        <translation>bei oder unter Prozentrang %1</translation>
+    </message>
+    <message>
+        <source>None of %1 scores is %2.</source>
+        <translation>Keiner von %1 Werten liegt %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 scores %3</source>
+        <translation>%1 von %2 Werten %3</translation>
+    </message>
+    <message>
+        <source>%1; how common that is needs the tests’ intercorrelations (an average r of 0 or more).</source>
+        <translation>%1; wie häufig das ist, lässt sich erst mit den Interkorrelationen der Tests sagen (mittleres r von 0 oder mehr).</translation>
+    </message>
+    <message>
+        <source>%1; %2 % of healthy people show at least as many (Monte Carlo, %3 draws).</source>
+        <translation>%1; %2 % der Gesunden zeigen mindestens so viele (Monte Carlo, %3 Ziehungen).</translation>
+    </message>
+    <message>
+        <source>%1; %2 % of healthy people show at least as many.</source>
+        <translation>%1; %2 % der Gesunden zeigen mindestens so viele.</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>die Datei</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read: %2</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>“%1” could not be saved: %2. The file on the disk is as it was.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2. Die Datei auf dem Datenträger ist unverändert.</translation>
+    </message>
+    <message>
+        <source>“%1” is damaged and was not opened (%2).</source>
+        <translation>„%1“ ist beschädigt und wurde nicht geöffnet (%2).</translation>
+    </message>
+    <message>
+        <source>“%1” is not a Morvane case.</source>
+        <translation>„%1“ ist kein Morvane-Fall.</translation>
+    </message>
+    <message>
+        <source>“%1” was saved by a newer Morvane (case format %2); this one reads format %3. Nothing was opened.</source>
+        <translation>„%1“ wurde mit einem neueren Morvane gespeichert (Fallformat %2); dieses liest Format %3. Es wurde nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: %2 has no “%3”.</source>
+        <translation>„%1“ wurde nicht geöffnet: %2 hat kein „%3“.</translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: %2 has a wrong “%3”.</source>
+        <translation>„%1“ wurde nicht geöffnet: %2 hat ein ungültiges „%3“.</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Weakness</source>
+        <translation>Schwäche</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CaseWindow</name>
+    <message>
+        <source>Save the changes to the case “%1”?</source>
+        <translation>Änderungen am Fall „%1“ speichern?</translation>
+    </message>
+    <message>
+        <source>Without saving, the changes are lost.</source>
+        <translation>Ohne Speichern gehen die Änderungen verloren.</translation>
+    </message>
+    <message>
+        <source>Morvane cases (*.morvane)</source>
+        <translation>Morvane-Fälle (*.morvane)</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>Fall öffnen</translation>
+    </message>
+    <message>
+        <source>Save Case</source>
+        <translation>Fall speichern</translation>
+    </message>
+    <message>
+        <source>Export Report</source>
+        <translation>Bericht exportieren</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>&amp;Tests</source>
+        <translation>&amp;Tests</translation>
+    </message>
+    <message>
+        <source>Strengths and weaknesses</source>
+        <translation>Stärken und Schwächen</translation>
+    </message>
+    <message>
+        <source>Composites</source>
+        <translation>Kompositwerte</translation>
+    </message>
+    <message>
+        <source>How common the low scores are</source>
+        <translation>Häufigkeit der niedrigen Werte</translation>
+    </message>
+    <message>
+        <source>Name or code</source>
+        <translation>Name oder Code</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Date of testing</source>
+        <translation>Untersuchungsdatum</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <extracomment>How a date is typed; keep the digits' order, which is the one the file stores.</extracomment>
+        <translation>JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>As year, month and day: 2016-09-21</source>
+        <translation>Als Jahr, Monat und Tag: 2016-09-21</translation>
+    </message>
+    <message>
+        <source>Age at testing</source>
+        <translation>Alter bei der Untersuchung</translation>
+    </message>
+    <message>
+        <source>Examiner</source>
+        <translation>Testleiter</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>&amp;Name or code:</source>
+        <translation>&amp;Name oder Code:</translation>
+    </message>
+    <message>
+        <source>Date of &amp;birth:</source>
+        <translation>&amp;Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Date of testin&amp;g:</source>
+        <translation>&amp;Untersuchungsdatum:</translation>
+    </message>
+    <message>
+        <source>Age at testing:</source>
+        <translation>Alter bei der Untersuchung:</translation>
+    </message>
+    <message>
+        <source>E&amp;xaminer:</source>
+        <translation>Testl&amp;eiter:</translation>
+    </message>
+    <message>
+        <source>N&amp;otes:</source>
+        <translation>N&amp;otizen:</translation>
+    </message>
+    <message>
+        <source>Range system</source>
+        <translation>Klassifikation</translation>
+    </message>
+    <message>
+        <source>Confidence level</source>
+        <translation>Konfidenzniveau</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Picture axis</source>
+        <translation>Achse der Grafik</translation>
+    </message>
+    <message>
+        <source>IQ</source>
+        <translation>IQ</translation>
+    </message>
+    <message>
+        <source>Percentile rank</source>
+        <translation>Prozentrang</translation>
+    </message>
+    <message>
+        <source>Average correlation between the tests</source>
+        <translation>Mittlere Korrelation zwischen den Tests</translation>
+    </message>
+    <message>
+        <source>For composites and for how common low scores are, e.g. 0.45</source>
+        <translation>Für Kompositwerte und die Häufigkeit niedriger Werte, z. B. 0.45</translation>
+    </message>
+    <message>
+        <source>Cut-off for low scores, as</source>
+        <translation>Grenze für niedrige Werte, als</translation>
+    </message>
+    <message>
+        <source>Cut-off for low scores</source>
+        <translation>Grenze für niedrige Werte</translation>
+    </message>
+    <message>
+        <source>Range s&amp;ystem:</source>
+        <translation>&amp;Klassifikation:</translation>
+    </message>
+    <message>
+        <source>Confidence &amp;level:</source>
+        <translation>Konfidenzni&amp;veau:</translation>
+    </message>
+    <message>
+        <source>Picture &amp;axis:</source>
+        <translation>&amp;Achse der Grafik:</translation>
+    </message>
+    <message>
+        <source>Average &amp;r:</source>
+        <translation>Mittleres &amp;r:</translation>
+    </message>
+    <message>
+        <source>Low-score c&amp;ut-off:</source>
+        <translation>Grenze für niedrige &amp;Werte:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd Test</source>
+        <translation>Test &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ke Composite</source>
+        <translation>Kompositwert bi&amp;lden</translation>
+    </message>
+    <message>
+        <source>%1 (years;months)</source>
+        <translation>%1 (Jahre;Monate)</translation>
+    </message>
+    <message>
+        <source>Type the dates as year, month and day: 2016-09-21.</source>
+        <translation>Die Daten als Jahr, Monat und Tag eingeben: 2016-09-21.</translation>
+    </message>
+    <message>
+        <source>The testing date comes before the date of birth.</source>
+        <translation>Das Untersuchungsdatum liegt vor dem Geburtsdatum.</translation>
+    </message>
+    <message>
+        <source>New case</source>
+        <translation>Neuer Fall</translation>
+    </message>
+    <message>
+        <source>%1[*] – Case</source>
+        <translation>%1[*] – Fall</translation>
+    </message>
+    <message>
+        <source>Select two or more tests in the table to make a composite of them.</source>
+        <translation>Zwei oder mehr Tests in der Tabelle auswählen, um daraus einen Kompositwert zu bilden.</translation>
+    </message>
+    <message>
+        <source>Composite of %1</source>
+        <translation>Kompositwert aus %1</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Fall</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>%1 Bericht.pdf</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Grafik speichern</translation>
+    </message>
+    <message>
+        <source>%1 profile.png</source>
+        <translation>%1 Profil.png</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Save P&amp;icture…</source>
+        <translation>Grafik &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>Export Report…</source>
+        <translation>Bericht exportieren…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Recent Cases</source>
+        <translation>Zuletzt geöffnete Fälle</translation>
+    </message>
+    <message>
+        <source>No cases yet</source>
+        <translation>Noch keine Fälle</translation>
     </message>
 </context>
 </TS>

@@ -16,7 +16,7 @@
     <name>morvane::AacnLabels</name>
     <message>
         <source>exceptionally low</source>
-        <extracomment>The AACN consensus labels (Guilmette et al., 2020), from the lowest band up, in lower case as they read inside a sentence: &quot;in the %1 range&quot;.</extracomment>
+        <extracomment>The AACN consensus labels (Guilmette et al., 2020), from the lowest band up, in lower case as they read inside a sentence: "in the %1 range".</extracomment>
         <translation>excepcionalmente bajo</translation>
     </message>
     <message>
@@ -48,7 +48,7 @@
     <name>morvane::AboutWindow</name>
     <message>
         <source>© %1 %2</source>
-        <extracomment>The copyright line: %1 is the year, %2 the authors (&quot;the Morvane authors&quot;).</extracomment>
+        <extracomment>The copyright line: %1 is the year, %2 the authors ("the Morvane authors").</extracomment>
         <translation>© %1 %2</translation>
     </message>
     <message>
@@ -68,7 +68,7 @@
     <name>morvane::BandSystems</name>
     <message>
         <source>AACN</source>
-        <extracomment>The short names of the systems of range labels, in brackets after a label: &quot;average (AACN)&quot;.</extracomment>
+        <extracomment>The short names of the systems of range labels, in brackets after a label: "average (AACN)".</extracomment>
         <translation>AACN</translation>
     </message>
     <message>
@@ -86,7 +86,7 @@
         <source>Converts a test score into z, T, Wechsler IQ, NCE, CEEB, AGCT and percentile scores.
 Type a raw score with the mean and standard deviation of its distribution, or any one
 standard score, and press Calculate. Without options it opens the converter window.</source>
-        <extracomment>The description under the usage line of &quot;morvane --help&quot;; lines up to 80 characters.</extracomment>
+        <extracomment>The description under the usage line of "morvane --help"; lines up to 80 characters.</extracomment>
         <translation>Convierte una puntuación de test en puntuación z, puntuación T, CI de Wechsler,
 NCE, CEEB, AGCT y percentil. Escriba una puntuación directa con la media y la
 desviación típica de su distribución, o una sola puntuación estándar, y pulse
@@ -146,7 +146,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <message>
         <source>e.g. Verbal Comprehension</source>
         <extracomment>A hint inside the empty name field of a score.</extracomment>
-        <translation>p.&#xa0;ej., Comprensión verbal</translation>
+        <translation>p. ej., Comprensión verbal</translation>
     </message>
     <message>
         <source>Scale of score %1</source>
@@ -162,7 +162,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>e.g. %1</source>
-        <translation>p.&#xa0;ej., %1</translation>
+        <translation>p. ej., %1</translation>
     </message>
     <message>
         <source>Score &amp;A:</source>
@@ -182,19 +182,19 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>Co&amp;rrelation of the two tests:</source>
-        <extracomment>A hint inside an empty field that may stay empty; %1 is &quot;0.65&quot; as the desktop writes decimals.</extracomment>
+        <extracomment>A hint inside an empty field that may stay empty; %1 is "0.65" as the desktop writes decimals.</extracomment>
         <translation>Co&amp;rrelación de los dos tests:</translation>
     </message>
     <message>
         <source>optional, e.g. %1</source>
-        <translation>opcional, p.&#xa0;ej., %1</translation>
+        <translation>opcional, p. ej., %1</translation>
     </message>
     <message>
         <source>Size of the norm sample</source>
         <translation>Tamaño de la muestra normativa</translation>
     </message>
     <message>
-        <source>Optional: the base rate from Student&apos;s t for a small sample</source>
+        <source>Optional: the base rate from Student's t for a small sample</source>
         <translation>Opcional: la tasa base por la t de Student para una muestra pequeña</translation>
     </message>
     <message>
@@ -238,8 +238,8 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <translation>C&amp;orrelación test-retest:</translation>
     </message>
     <message>
-        <source>the scale&apos;s</source>
-        <extracomment>A hint inside the empty SD field: the scale&apos;s own SD is taken.</extracomment>
+        <source>the scale's</source>
+        <extracomment>A hint inside the empty SD field: the scale's own SD is taken.</extracomment>
         <translation>la de la escala</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>as the first</source>
-        <extracomment>A hint inside the empty SD field of the second testing: the first testing&apos;s SD is taken.</extracomment>
+        <extracomment>A hint inside the empty SD field of the second testing: the first testing's SD is taken.</extracomment>
         <translation>como en la primera</translation>
     </message>
     <message>
@@ -305,7 +305,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1&#xa0;%</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>O&amp;ne-tailed</source>
@@ -360,11 +360,11 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <name>morvane::CompareReport</name>
     <message>
         <source>%1 % level, one-tailed</source>
-        <translation>nivel del %1&#xa0;%, unilateral</translation>
+        <translation>nivel del %1 %, unilateral</translation>
     </message>
     <message>
         <source>%1 % level</source>
-        <translation>nivel del %1&#xa0;%</translation>
+        <translation>nivel del %1 %</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -384,19 +384,19 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>The difference of %1 points between %2 (%3) and %4 (%5) is reliable at the %6 (critical difference %7, %8) and is seen in %9 % of the population.</source>
-        <translation>La diferencia de %1 puntos entre %2 (%3) y %4 (%5) es significativa en el %6 (diferencia crítica %7, %8) y se observa en el %9&#xa0;% de la población.</translation>
+        <translation>La diferencia de %1 puntos entre %2 (%3) y %4 (%5) es significativa en el %6 (diferencia crítica %7, %8) y se observa en el %9 % de la población.</translation>
     </message>
     <message>
         <source>The difference of %1 points between %2 (%3) and %4 (%5) is not reliable at the %6 (critical difference %7, %8) and is seen in %9 % of the population.</source>
-        <translation>La diferencia de %1 puntos entre %2 (%3) y %4 (%5) no es significativa en el %6 (diferencia crítica %7, %8) y se observa en el %9&#xa0;% de la población.</translation>
+        <translation>La diferencia de %1 puntos entre %2 (%3) y %4 (%5) no es significativa en el %6 (diferencia crítica %7, %8) y se observa en el %9 % de la población.</translation>
     </message>
     <message>
         <source>The difference of %1 points between %2 (%3) and %4 (%5) is reliable at the %6 (critical difference %7, %8); %9 % of the population show a difference at least this large in this direction.</source>
-        <translation>La diferencia de %1 puntos entre %2 (%3) y %4 (%5) es significativa en el %6 (diferencia crítica %7, %8); el %9&#xa0;% de la población muestra una diferencia al menos tan grande en este sentido.</translation>
+        <translation>La diferencia de %1 puntos entre %2 (%3) y %4 (%5) es significativa en el %6 (diferencia crítica %7, %8); el %9 % de la población muestra una diferencia al menos tan grande en este sentido.</translation>
     </message>
     <message>
         <source>The difference of %1 points between %2 (%3) and %4 (%5) is not reliable at the %6 (critical difference %7, %8); %9 % of the population show a difference at least this large in this direction.</source>
-        <translation>La diferencia de %1 puntos entre %2 (%3) y %4 (%5) no es significativa en el %6 (diferencia crítica %7, %8); el %9&#xa0;% de la población muestra una diferencia al menos tan grande en este sentido.</translation>
+        <translation>La diferencia de %1 puntos entre %2 (%3) y %4 (%5) no es significativa en el %6 (diferencia crítica %7, %8); el %9 % de la población muestra una diferencia al menos tan grande en este sentido.</translation>
     </message>
     <message>
         <source>Measure</source>
@@ -444,7 +444,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1&#xa0;%</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Change between two testings, on the %1 metric</source>
@@ -626,7 +626,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>The correlation of the two tests cannot exceed the geometric mean of their reliabilities, %1.</source>
-        <extracomment>%1 is the square root of the product of both reliabilities, as in &quot;0.933&quot;.</extracomment>
+        <extracomment>%1 is the square root of the product of both reliabilities, as in "0.933".</extracomment>
         <translation>La correlación de los dos tests no puede superar la media geométrica de sus fiabilidades, %1.</translation>
     </message>
     <message>
@@ -660,7 +660,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>Which score a message is about, before the message itself: &quot;Score B: T scores must range from 1 to 99.&quot;</extracomment>
+        <extracomment>Which score a message is about, before the message itself: "Score B: T scores must range from 1 to 99."</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -985,8 +985,8 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <translation>Un conversor de puntuaciones estándar, de los autores de Morvane</translation>
     </message>
     <message>
-        <source>* held at the scale&apos;s limit</source>
-        <extracomment>Shown when a result lay beyond its scale&apos;s range and is written at the limit, with a star. The box is 100 pixels wide and has room for two lines.</extracomment>
+        <source>* held at the scale's limit</source>
+        <extracomment>Shown when a result lay beyond its scale's range and is written at the limit, with a star. The box is 100 pixels wide and has room for two lines.</extracomment>
         <translation>* ajustado al límite de la escala</translation>
     </message>
 </context>
@@ -1001,7 +1001,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <name>morvane::FieldTable</name>
     <message>
         <source>raw score</source>
-        <extracomment>A caption under a score field of the converter form. Its box is 80 pixels wide (100 for the raw score&apos;s mean and sd). Use the field&apos;s usual short form where the full term is longer than the English caption: the type shrinks for every caption when one does not fit.</extracomment>
+        <extracomment>A caption under a score field of the converter form. Its box is 80 pixels wide (100 for the raw score's mean and sd). Use the field's usual short form where the full term is longer than the English caption: the type shrinks for every caption when one does not fit.</extracomment>
         <translation>punt. directa</translation>
     </message>
     <message>
@@ -1054,12 +1054,12 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <translation>línea 1: no hay columna %1: el encabezado tiene %2 columnas</translation>
     </message>
     <message>
-        <source>line 1: no column &apos;%1&apos; in the header</source>
+        <source>line 1: no column '%1' in the header</source>
         <extracomment>A column asked for by name that the header does not have.</extracomment>
         <translation>línea 1: no hay ninguna columna «%1» en el encabezado</translation>
     </message>
     <message>
-        <source>line 1: the column &apos;%1&apos; is not named after a scale, so the scale of its scores is not known</source>
+        <source>line 1: the column '%1' is not named after a scale, so the scale of its scores is not known</source>
         <translation>línea 1: la columna «%1» no lleva el nombre de una escala, así que no se sabe la escala de sus puntuaciones</translation>
     </message>
     <message>
@@ -1068,12 +1068,12 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <translation>línea %1: %2</translation>
     </message>
     <message>
-        <source>text follows the closing quote of a field (a quote inside a quoted field is written &quot;&quot;)</source>
-        <translation>hay texto tras la comilla de cierre de un campo (una comilla dentro de un campo entre comillas se escribe &quot;&quot;)</translation>
+        <source>text follows the closing quote of a field (a quote inside a quoted field is written "")</source>
+        <translation>hay texto tras la comilla de cierre de un campo (una comilla dentro de un campo entre comillas se escribe "")</translation>
     </message>
     <message>
-        <source>a quote inside a field that does not start with one (quote the whole field and write the quote as &quot;&quot;)</source>
-        <translation>una comilla dentro de un campo que no empieza por una (ponga todo el campo entre comillas y escriba la comilla como &quot;&quot;)</translation>
+        <source>a quote inside a field that does not start with one (quote the whole field and write the quote as "")</source>
+        <translation>una comilla dentro de un campo que no empieza por una (ponga todo el campo entre comillas y escriba la comilla como "")</translation>
     </message>
     <message>
         <source>the file ends inside the quoted field that starts on this line</source>
@@ -1089,7 +1089,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>a record longer than %1, the most read as one row</source>
-        <extracomment>%1 is a size, &quot;1 MiB&quot;.</extracomment>
+        <extracomment>%1 is a size, "1 MiB".</extracomment>
         <translation>un registro de más de %1, lo máximo que se lee como una fila</translation>
     </message>
     <message>
@@ -1115,12 +1115,12 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>the file is not %1 text</source>
-        <extracomment>The file&apos;s bytes are not text in the encoding it is read in: %1 names it (&quot;UTF-16&quot;, &quot;Windows-1252&quot;).</extracomment>
+        <extracomment>The file's bytes are not text in the encoding it is read in: %1 names it ("UTF-16", "Windows-1252").</extracomment>
         <translation>el archivo no es texto %1</translation>
     </message>
     <message>
         <source>a character of the output cannot be written in %1</source>
-        <extracomment>A character of the output that the file&apos;s encoding has no code for: %1 names the encoding.</extracomment>
+        <extracomment>A character of the output that the file's encoding has no code for: %1 names the encoding.</extracomment>
         <translation>un carácter de la salida no se puede escribir en %1</translation>
     </message>
 </context>
@@ -1143,7 +1143,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <name>morvane::HelpText</name>
     <message>
         <source>Score</source>
-        <extracomment>The heading of the description&apos;s table of scales.</extracomment>
+        <extracomment>The heading of the description's table of scales.</extracomment>
         <translation>Escala</translation>
     </message>
     <message>
@@ -1159,11 +1159,11 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <translation>Rango posible</translation>
     </message>
     <message>
-        <source>This program can calculate a variety of standard scores if given an obtained score and its distribution&apos;s mean and standard deviation. Alternatively, a variety of standard scores can be calculated from any other score. For an introduction to standard scores, see the encyclopedia article &quot;Standard score&quot;.</source>
+        <source>This program can calculate a variety of standard scores if given an obtained score and its distribution's mean and standard deviation. Alternatively, a variety of standard scores can be calculated from any other score. For an introduction to standard scores, see the encyclopedia article "Standard score".</source>
         <translation>Este programa calcula diversas puntuaciones estándar a partir de una puntuación obtenida y de la media y la desviación típica de su distribución. También puede calcular diversas puntuaciones estándar a partir de cualquier otra puntuación. Para una introducción a las puntuaciones estándar, véase el artículo enciclopédico «Unidad tipificada».</translation>
     </message>
     <message>
-        <source>The normal-probability and inverse-probability algorithms are formulas 7.1.28 and 26.2.23 of Abramowitz and Stegun&apos;s Handbook of Mathematical Functions (1964).</source>
+        <source>The normal-probability and inverse-probability algorithms are formulas 7.1.28 and 26.2.23 of Abramowitz and Stegun's Handbook of Mathematical Functions (1964).</source>
         <translation>Los algoritmos de la distribución normal y de su inversa son las fórmulas 7.1.28 y 26.2.23 del Handbook of Mathematical Functions de Abramowitz y Stegun (1964).</translation>
     </message>
     <message>
@@ -1172,17 +1172,17 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>Morvane, copyright © %1 %2. Morvane is free software: you may pass on copies of it, sell them and change it under the terms of the GNU General Public License, version 3 or any later version, as long as every copy carries this notice and that licence.</source>
-        <extracomment>%1 is the year, %2 the authors (&quot;the Morvane authors&quot;). A faithful translation of the licence notice; the licence keeps its name, GNU General Public License.</extracomment>
+        <extracomment>%1 is the year, %2 the authors ("the Morvane authors"). A faithful translation of the licence notice; the licence keeps its name, GNU General Public License.</extracomment>
         <translation>Morvane, copyright © %1 %2. Morvane es software libre: puede distribuir copias, venderlas y modificar el programa según los términos de la GNU General Public License, versión 3 o cualquier versión posterior, siempre que cada copia incluya este aviso y esa licencia.</translation>
     </message>
     <message>
         <source>To cite this program: %1 (%2). Morvane: a standard-score converter [Computer software]. The Morvane authors.</source>
-        <extracomment>%1 is the authors (&quot;the Morvane authors&quot;), %2 the year.</extracomment>
+        <extracomment>%1 is the authors ("the Morvane authors"), %2 the year.</extracomment>
         <translation>Para citar este programa: %1 (%2). Morvane: a standard-score converter [Morvane: un conversor de puntuaciones estándar] [Software]. The Morvane authors.</translation>
     </message>
     <message>
         <source>This program is provided as is, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. Standard scores are only as sound as the test, the norms and the scores they come from. The program is meant to be used with professional care and judgment by users qualified to interpret test scores, who check its results before they rely on them. The user alone is responsible for any decision, report or recommendation based in whole or in part on the results of this program. In no event shall %1 be liable for any claim, damages or other liability, whether in an action of contract, tort or otherwise, arising from, out of or in connection with the program or its use.</source>
-        <extracomment>A faithful translation of the warranty disclaimer; %1 is the authors (&quot;the Morvane authors&quot;).</extracomment>
+        <extracomment>A faithful translation of the warranty disclaimer; %1 is the authors ("the Morvane authors").</extracomment>
         <translation>Este programa se proporciona tal cual, sin garantía de ningún tipo, expresa o implícita, incluidas, entre otras, las garantías de comerciabilidad, idoneidad para un fin determinado y no infracción. Las puntuaciones estándar solo son tan sólidas como el test, los baremos y las puntuaciones de los que proceden. El programa está pensado para que lo utilicen, con el cuidado y el criterio de un profesional, usuarios cualificados para interpretar puntuaciones de tests, que comprueben sus resultados antes de confiar en ellos. Solo el usuario es responsable de cualquier decisión, informe o recomendación basados total o parcialmente en los resultados de este programa. En ningún caso %1 serán responsables de ninguna reclamación, daño u otra responsabilidad, ya sea en una acción contractual, extracontractual o de otro tipo, que surja del programa o de su uso, o en relación con ellos.</translation>
     </message>
 </context>
@@ -1190,7 +1190,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <name>morvane::Menu</name>
     <message>
         <source>&amp;File</source>
-        <extracomment>The menus and their items. &quot;&amp;&quot; marks the letter that opens an item with Alt (on a title) or by itself (in an open menu): within one menu, and among the menu titles, no two may share one.</extracomment>
+        <extracomment>The menus and their items. "&amp;" marks the letter that opens an item with Alt (on a title) or by itself (in an open menu): within one menu, and among the menu titles, no two may share one.</extracomment>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
@@ -1253,6 +1253,26 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <source>Co&amp;mpare Scores</source>
         <translation>Compa&amp;rar puntuaciones</translation>
     </message>
+<message>
+        <source>&amp;New Case</source>
+        <translation>&amp;Nuevo caso</translation>
+    </message>
+    <message>
+        <source>&amp;Open Case…</source>
+        <translation>&amp;Abrir caso…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Guardar co&amp;mo…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Report…</source>
+        <translation>&amp;Exportar informe…</translation>
+    </message>
 </context>
 <context>
     <name>morvane::Messages</name>
@@ -1270,7 +1290,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>%1 scores must range from %2 to %3.</source>
-        <extracomment>%1 is the scale&apos;s name, %2 and %3 the ends of its range: &quot;T scores must range from 1 to 99.&quot;</extracomment>
+        <extracomment>%1 is the scale's name, %2 and %3 the ends of its range: "T scores must range from 1 to 99."</extracomment>
         <translation>%1: el valor debe estar entre %2 y %3.</translation>
     </message>
 </context>
@@ -1298,7 +1318,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1&#xa0;%</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Reliabilit&amp;y and level:</source>
@@ -1317,7 +1337,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <translation>Nivel de confianza</translation>
     </message>
     <message>
-        <source>Type the test&apos;s reliability as a number between 0 and 1, as 0.92.</source>
+        <source>Type the test's reliability as a number between 0 and 1, as 0.92.</source>
         <translation>Escriba la fiabilidad del test como un número entre 0 y 1, por ejemplo 0,92.</translation>
     </message>
     <message>
@@ -1365,8 +1385,8 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>e.g. %1</source>
-        <extracomment>A hint inside the empty reliability field; %1 is &quot;0.95&quot; as the desktop writes decimals.</extracomment>
-        <translation>p.&#xa0;ej., %1</translation>
+        <extracomment>A hint inside the empty reliability field; %1 is "0.95" as the desktop writes decimals.</extracomment>
+        <translation>p. ej., %1</translation>
     </message>
     <message>
         <source>&amp;Reliability:</source>
@@ -1374,7 +1394,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1&#xa0;%</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Le&amp;vel:</source>
@@ -1439,10 +1459,10 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <message>
         <source>e.g. WISC-V FSIQ</source>
         <extracomment>A hint inside the empty test name field.</extracomment>
-        <translation>p.&#xa0;ej., WISC-V CIT</translation>
+        <translation>p. ej., WISC-V CIT</translation>
     </message>
     <message>
-        <source>Remembered from an earlier session: is it this test&apos;s reliability?</source>
+        <source>Remembered from an earlier session: is it this test's reliability?</source>
         <translation>Recordada de una sesión anterior: ¿es la fiabilidad de esta prueba?</translation>
     </message>
     <message>
@@ -1485,7 +1505,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <name>morvane::ProfilePicture</name>
     <message>
         <source>%1 percentile</source>
-        <extracomment>Under the score&apos;s name on the curve; %1 is the percentile rank as an ordinal, &quot;97.7th&quot;.</extracomment>
+        <extracomment>Under the score's name on the curve; %1 is the percentile rank as an ordinal, "97.7th".</extracomment>
         <translation>percentil %1</translation>
     </message>
     <message>
@@ -1494,23 +1514,23 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>, %1 % confidence interval z = %2</source>
-        <translation>, intervalo de confianza al %1&#xa0;% z = %2</translation>
+        <translation>, intervalo de confianza al %1 % z = %2</translation>
     </message>
     <message>
         <source>%1 % CI %2 (r = %3)</source>
-        <extracomment>Beside the interval&apos;s bracket: %1 the level, &quot;95&quot;; %2 the interval, &quot;121–133&quot;; %3 the reliability, &quot;.96&quot;.</extracomment>
-        <translation>IC al %1&#xa0;%: %2 (r = %3)</translation>
+        <extracomment>Beside the interval's bracket: %1 the level, "95"; %2 the interval, "121–133"; %3 the reliability, ".96".</extracomment>
+        <translation>IC al %1 %: %2 (r = %3)</translation>
     </message>
 </context>
 <context>
     <name>morvane::ProfileTable</name>
     <message>
         <source>%1 % CI (true score)</source>
-        <translation>IC al %1&#xa0;% (punt. verdadera)</translation>
+        <translation>IC al %1 % (punt. verdadera)</translation>
     </message>
     <message>
         <source>%1 % CI</source>
-        <translation>IC al %1&#xa0;%</translation>
+        <translation>IC al %1 %</translation>
     </message>
     <message>
         <source>Interval around the estimated true score (r × z, r = %1): ±%2 standard errors of estimation, SD × √(r(1 − r)).</source>
@@ -1562,7 +1582,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <translation>Los percentiles proceden de la curva normal exacta; la ventana de Morvane usa las aproximaciones clásicas, que pueden diferir en la última cifra.</translation>
     </message>
     <message>
-        <source>* held at the scale&apos;s limit</source>
+        <source>* held at the scale's limit</source>
         <translation>* ajustado al límite de la escala</translation>
     </message>
     <message>
@@ -1626,7 +1646,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <translation>Perfil de puntuaciones.png</translation>
     </message>
     <message>
-        <source>The reliability was remembered from an earlier session; confirm it beside the interval&apos;s settings if it is this test&apos;s.</source>
+        <source>The reliability was remembered from an earlier session; confirm it beside the interval's settings if it is this test's.</source>
         <translation>La fiabilidad procede de una sesión anterior; confírmela junto a los ajustes del intervalo si es la de esta prueba.</translation>
     </message>
 </context>
@@ -1634,7 +1654,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <name>morvane::Ranges</name>
     <message>
         <source>%1 to %2</source>
-        <extracomment>Two ends of a range: &quot;1 to 99&quot;, &quot;-6.99 to +6.99&quot;, &quot;average to high average&quot;.</extracomment>
+        <extracomment>Two ends of a range: "1 to 99", "-6.99 to +6.99", "average to high average".</extracomment>
         <translation>%1 a %2</translation>
     </message>
 </context>
@@ -1642,7 +1662,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <name>morvane::Release</name>
     <message>
         <source>the Morvane authors</source>
-        <extracomment>The authors of the program, as they read inside a sentence: &quot;© 2026 the Morvane authors&quot;, &quot;In no event shall the Morvane authors be liable ...&quot;.</extracomment>
+        <extracomment>The authors of the program, as they read inside a sentence: "© 2026 the Morvane authors", "In no event shall the Morvane authors be liable ...".</extracomment>
         <translation>los autores de Morvane</translation>
     </message>
 </context>
@@ -1650,57 +1670,57 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <name>morvane::ReportSentence</name>
     <message>
         <source>%1st</source>
-        <extracomment>An ordinal number ending in 1, as in &quot;the 21st percentile&quot;. A language that writes percentile ranks without an ordinal ending keeps %1 alone.</extracomment>
+        <extracomment>An ordinal number ending in 1, as in "the 21st percentile". A language that writes percentile ranks without an ordinal ending keeps %1 alone.</extracomment>
         <translation>%1</translation>
     </message>
     <message>
         <source>%1nd</source>
-        <extracomment>An ordinal number ending in 2, as in &quot;the 2.2nd percentile&quot;.</extracomment>
+        <extracomment>An ordinal number ending in 2, as in "the 2.2nd percentile".</extracomment>
         <translation>%1</translation>
     </message>
     <message>
         <source>%1rd</source>
-        <extracomment>An ordinal number ending in 3, as in &quot;the 93.3rd percentile&quot;.</extracomment>
+        <extracomment>An ordinal number ending in 3, as in "the 93.3rd percentile".</extracomment>
         <translation>%1</translation>
     </message>
     <message>
         <source>%1th</source>
-        <extracomment>Any other ordinal number, as in &quot;the 97.7th percentile&quot;.</extracomment>
+        <extracomment>Any other ordinal number, as in "the 97.7th percentile".</extracomment>
         <translation>%1</translation>
     </message>
     <message>
         <source>at the %1 percentile</source>
-        <extracomment>Where the score falls; %1 is the percentile rank as an ordinal, &quot;97.7th&quot;.</extracomment>
+        <extracomment>Where the score falls; %1 is the percentile rank as an ordinal, "97.7th".</extracomment>
         <translation>en el percentil %1</translation>
     </message>
     <message>
         <source>below the %1 percentile</source>
-        <extracomment>Where a score below the lowest rank shown falls; %1 is &quot;0.1st&quot;.</extracomment>
+        <extracomment>Where a score below the lowest rank shown falls; %1 is "0.1st".</extracomment>
         <translation>por debajo del percentil %1</translation>
     </message>
     <message>
         <source>above the %1 percentile</source>
-        <extracomment>Where a score above the highest rank shown falls; %1 is &quot;99.9th&quot;.</extracomment>
+        <extracomment>Where a score above the highest rank shown falls; %1 is "99.9th".</extracomment>
         <translation>por encima del percentil %1</translation>
     </message>
     <message>
         <source>in the %1 range (%2)</source>
-        <extracomment>%1 is the label of the descriptive range, &quot;exceptionally high&quot;; %2 the short name of its system, &quot;AACN&quot;.</extracomment>
+        <extracomment>%1 is the label of the descriptive range, "exceptionally high"; %2 the short name of its system, "AACN".</extracomment>
         <translation>en el rango %1 (%2)</translation>
     </message>
     <message>
         <source>%1 or more</source>
-        <extracomment>A score held at the top of its scale: &quot;199 or more&quot;.</extracomment>
+        <extracomment>A score held at the top of its scale: "199 or more".</extracomment>
         <translation>%1 o más</translation>
     </message>
     <message>
         <source>%1 or less</source>
-        <extracomment>A score held at the bottom of its scale: &quot;1 or less&quot;.</extracomment>
+        <extracomment>A score held at the bottom of its scale: "1 or less".</extracomment>
         <translation>%1 o menos</translation>
     </message>
     <message>
         <source>A z score of %1 falls %2, %3%4.</source>
-        <extracomment>%1 the score, %2 where it falls (&quot;at the 97.7th percentile&quot;), %3 the range, %4 the interval or nothing.</extracomment>
+        <extracomment>%1 the score, %2 where it falls ("at the 97.7th percentile"), %3 the range, %4 the interval or nothing.</extracomment>
         <translation>Una puntuación z de %1 se sitúa %2, %3%4.</translation>
     </message>
     <message>
@@ -1725,22 +1745,22 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>; %1 % CI %2 (r = %3)</source>
-        <extracomment>The end of the sentence with a confidence interval: %1 is the level, &quot;95&quot;; %2 the interval, &quot;123–137&quot;; %3 the reliability it was computed with, &quot;.96&quot;.</extracomment>
-        <translation>; IC al %1&#xa0;%: %2 (r = %3)</translation>
+        <extracomment>The end of the sentence with a confidence interval: %1 is the level, "95"; %2 the interval, "123–137"; %3 the reliability it was computed with, ".96".</extracomment>
+        <translation>; IC al %1 %: %2 (r = %3)</translation>
     </message>
     <message>
         <source>; %1 % CI %2 around the estimated true score (r = %3)</source>
         <extracomment>The same around the estimated true score.</extracomment>
-        <translation>; IC al %1&#xa0;%: %2 en torno a la puntuación verdadera estimada (r = %3)</translation>
+        <translation>; IC al %1 %: %2 en torno a la puntuación verdadera estimada (r = %3)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The test&apos;s name before the sentence: %1 &quot;WISC-V FSIQ&quot;, %2 the sentence, &quot;A Wechsler IQ of 130 falls …&quot;.</extracomment>
+        <extracomment>The test's name before the sentence: %1 "WISC-V FSIQ", %2 the sentence, "A Wechsler IQ of 130 falls …".</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>A raw score of %1 (mean %2, SD %3) is a standard score of %4 and falls %5, %6%7.</source>
-        <extracomment>%1 the raw score, %2 its mean, %3 its SD, %4 the standard score (mean 100, SD 15), %5 where it falls (&quot;at the 97.7th percentile&quot;), %6 the range (&quot;in the average range (AACN)&quot;), %7 the interval or nothing.</extracomment>
+        <extracomment>%1 the raw score, %2 its mean, %3 its SD, %4 the standard score (mean 100, SD 15), %5 where it falls ("at the 97.7th percentile"), %6 the range ("in the average range (AACN)"), %7 the interval or nothing.</extracomment>
         <translation>Una puntuación directa de %1 (media %2, DT %3) equivale a una puntuación estándar de %4 y se sitúa %5, %6%7.</translation>
     </message>
     <message>
@@ -1752,13 +1772,13 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
 <context>
     <name>morvane::RowMessages</name>
     <message>
-        <source>&quot;%1&quot; is not a number.</source>
+        <source>"%1" is not a number.</source>
         <extracomment>A cell that should hold a number: %1 is the cell, shortened when long.</extracomment>
         <translation>«%1» no es un número.</translation>
     </message>
     <message>
         <source>The row has %1 column; the score is in column %2.</source>
-        <extracomment>A row too short to have the column of its score: %1 its columns (1), %2 the score&apos;s column.</extracomment>
+        <extracomment>A row too short to have the column of its score: %1 its columns (1), %2 the score's column.</extracomment>
         <translation>La fila tiene %1 columna; la puntuación está en la columna %2.</translation>
     </message>
     <message>
@@ -1791,7 +1811,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>The row has %1 columns; the header has %2.</source>
-        <extracomment>A row with more cells than the header has names: %1 its columns, %2 the header&apos;s.</extracomment>
+        <extracomment>A row with more cells than the header has names: %1 its columns, %2 the header's.</extracomment>
         <translation>La fila tiene %1 columnas; el encabezado tiene %2.</translation>
     </message>
     <message>
@@ -1805,13 +1825,13 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <translation>El grupo está vacío.</translation>
     </message>
     <message>
-        <source>The norms have no group &quot;%1&quot;.</source>
+        <source>The norms have no group "%1".</source>
         <extracomment>A group the norms do not have: %1 the group, shortened when long.</extracomment>
         <translation>Los baremos no tienen el grupo «%1».</translation>
     </message>
     <message>
-        <source>The raw score %1 is not in the norms of group &quot;%2&quot; (%3 to %4).</source>
-        <extracomment>A raw score the group&apos;s norm table has no row for: %1 the score, %2 the group, %3 and %4 the lowest and the highest raw score of the table.</extracomment>
+        <source>The raw score %1 is not in the norms of group "%2" (%3 to %4).</source>
+        <extracomment>A raw score the group's norm table has no row for: %1 the score, %2 the group, %3 and %4 the lowest and the highest raw score of the table.</extracomment>
         <translation>La puntuación directa %1 no está en los baremos del grupo «%2» (%3 a %4).</translation>
     </message>
 </context>
@@ -1835,7 +1855,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>Normal Curve Equivalent</source>
-        <extracomment>The long name of the NCE scale, in the description&apos;s table of scales.</extracomment>
+        <extracomment>The long name of the NCE scale, in the description's table of scales.</extracomment>
         <translation>Equivalente de curva normal</translation>
     </message>
     <message>
@@ -1844,7 +1864,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>College Entrance Exam Board</source>
-        <extracomment>The long name of the CEEB scale, in the description&apos;s table of scales.</extracomment>
+        <extracomment>The long name of the CEEB scale, in the description's table of scales.</extracomment>
         <translation>College Entrance Exam Board</translation>
     </message>
     <message>
@@ -1853,17 +1873,17 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
     <message>
         <source>Army General Class Test</source>
-        <extracomment>The long name of the AGCT scale, in the description&apos;s table of scales.</extracomment>
+        <extracomment>The long name of the AGCT scale, in the description's table of scales.</extracomment>
         <translation>Army General Class Test</translation>
     </message>
     <message>
         <source>Percentile</source>
-        <extracomment>The scale&apos;s name where it starts a sentence, as in &quot;Percentile scores must range from 1 to 99.&quot;</extracomment>
+        <extracomment>The scale's name where it starts a sentence, as in "Percentile scores must range from 1 to 99."</extracomment>
         <translation>Percentil</translation>
     </message>
     <message>
         <source>percentile rank</source>
-        <extracomment>In the description&apos;s table of scales.</extracomment>
+        <extracomment>In the description's table of scales.</extracomment>
         <translation>percentil</translation>
     </message>
 </context>
@@ -1871,7 +1891,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <name>morvane::SpokenResult</name>
     <message>
         <source>%1: %2</source>
-        <extracomment>The input and then the other scales: &quot;Wechsler IQ 130: z +2.0, T 70, NCE 92, ...&quot;</extracomment>
+        <extracomment>The input and then the other scales: "Wechsler IQ 130: z +2.0, T 70, NCE 92, ..."</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -1880,13 +1900,13 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <translation>Puntuación directa %1 (media %2, DT %3)</translation>
     </message>
     <message>
-        <source>%1 (held at the scale&apos;s limit)</source>
-        <extracomment>A result beyond its scale&apos;s range, said instead of the star the field shows: &quot;NCE 99 (held ...)&quot;.</extracomment>
+        <source>%1 (held at the scale's limit)</source>
+        <extracomment>A result beyond its scale's range, said instead of the star the field shows: "NCE 99 (held ...)".</extracomment>
         <translation>%1 (ajustado al límite de la escala)</translation>
     </message>
     <message>
         <source>percentile</source>
-        <extracomment>The percentile rank&apos;s name inside the spoken line, where the other scales&apos; names read as they are.</extracomment>
+        <extracomment>The percentile rank's name inside the spoken line, where the other scales' names read as they are.</extracomment>
         <translation>percentil</translation>
     </message>
 </context>
@@ -1894,7 +1914,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <name>morvane::WechslerLabels</name>
     <message>
         <source>extremely low</source>
-        <extracomment>The traditional Wechsler labels (WAIS-IV); use those of its published translation, from the lowest band up, in lower case as they read inside a sentence: &quot;in the %1 range&quot;.</extracomment>
+        <extracomment>The traditional Wechsler labels (WAIS-IV); use those of its published translation, from the lowest band up, in lower case as they read inside a sentence: "in the %1 range".</extracomment>
         <translation>extremadamente bajo</translation>
     </message>
     <message>
@@ -1926,7 +1946,7 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <name>morvane::WiscVLabels</name>
     <message>
         <source>extremely low</source>
-        <extracomment>The WISC-V manual&apos;s labels; use those of the WISC-V&apos;s published translation, from the lowest band up, in lower case as they read inside a sentence: &quot;in the %1 range&quot;.</extracomment>
+        <extracomment>The WISC-V manual's labels; use those of the WISC-V's published translation, from the lowest band up, in lower case as they read inside a sentence: "in the %1 range".</extracomment>
         <translation>extremadamente bajo</translation>
     </message>
     <message>
@@ -1952,6 +1972,590 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <message>
         <source>extremely high</source>
         <translation>extremadamente alto</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CasePicture</name>
+    <message>
+        <source>IQ</source>
+        <translation>CI</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <translation>Pc</translation>
+    </message>
+    <message>
+        <source>Other tests</source>
+        <translation>Otras pruebas</translation>
+    </message>
+    <message>
+        <source>Composites</source>
+        <translation>Puntuaciones compuestas</translation>
+    </message>
+    <message>
+        <source>the person’s mean</source>
+        <translation>media de la persona</translation>
+    </message>
+    <message>
+        <source>The tests on a common scale: %1.</source>
+        <translation>Las pruebas en una escala común: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>Case profile</source>
+        <translation>Perfil del caso</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CaseReport</name>
+    <message>
+        <source>Strengths and weaknesses need at least two scores with a reliability in the person’s mean.</source>
+        <translation>Los puntos fuertes y débiles requieren al menos dos puntuaciones con fiabilidad en la media de la persona.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Against the mean of %1 scores (z = %2), significant at %3 % for the whole profile:</source>
+        <translation>Frente a la media de %1 puntuaciones (z = %2), significativo al %3 % para todo el perfil:</translation>
+    </message>
+    <message>
+        <source>Against the mean of %1 scores (z = %2), significant at %3 %:</source>
+        <translation>Frente a la media de %1 puntuaciones (z = %2), significativo al %3 %:</translation>
+    </message>
+    <message>
+        <source>%1 strengths: %2; weaknesses: %3.</source>
+        <translation>%1 puntos fuertes: %2; puntos débiles: %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 (percentile rank %3, %4), %5 % interval %6, reliability %7.</source>
+        <translation>%1: %2 (percentil %3, %4), intervalo de confianza al %5 % %6, fiabilidad %7.</translation>
+    </message>
+    <message>
+        <source>Ranges: %1 (%2). Intervals from each test’s reliability. Strengths and weaknesses: the ipsative method of Davis (1959) as Silverstein (1982) gives it. Composites: Tellegen &amp; Briggs (1967), reliability by Mosier (1943). How common low scores are: Crawford, Garthwaite &amp; Gault (2007).</source>
+        <translation>Clasificación: %1 (%2). Intervalos de confianza a partir de la fiabilidad de cada prueba. Puntos fuertes y débiles: método ipsativo de Davis (1959) en la forma de Silverstein (1982). Puntuaciones compuestas: Tellegen y Briggs (1967), fiabilidad según Mosier (1943). Frecuencia de puntuaciones bajas: Crawford, Garthwaite y Gault (2007).</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <translation>Pc</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>%1 % interval</source>
+        <translation>IC al %1 %</translation>
+    </message>
+    <message>
+        <source>Strength or weakness</source>
+        <translation>Punto fuerte o débil</translation>
+    </message>
+    <message>
+        <source>Composite</source>
+        <translation>Puntuación compuesta</translation>
+    </message>
+    <message>
+        <source>Name or code:</source>
+        <translation>Nombre o código:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Fecha de nacimiento:</translation>
+    </message>
+    <message>
+        <source>Date of testing:</source>
+        <translation>Fecha de evaluación:</translation>
+    </message>
+    <message>
+        <source>Age at testing (years;months):</source>
+        <translation>Edad en la evaluación (años;meses):</translation>
+    </message>
+    <message>
+        <source>Examiner:</source>
+        <translation>Examinador:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notas:</translation>
+    </message>
+    <message>
+        <source>Test results</source>
+        <translation>Resultados de las pruebas</translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>No se pudo escribir el informe.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CaseTable</name>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Pruebas</translation>
+    </message>
+    <message>
+        <source>Type into a cell to change it; the scale is chosen from a list. The results follow each change.</source>
+        <translation>Escriba en una celda para cambiarla; la escala se elige de una lista. Los resultados siguen cada cambio.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Norm mean</source>
+        <translation>Media del baremo</translation>
+    </message>
+    <message>
+        <source>Norm SD</source>
+        <translation>DT del baremo</translation>
+    </message>
+    <message>
+        <source>Reliability</source>
+        <translation>Fiabilidad</translation>
+    </message>
+    <message>
+        <source>In mean</source>
+        <translation>En la media</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <translation>Pc</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>%1 % interval</source>
+        <translation>IC al %1 %</translation>
+    </message>
+    <message>
+        <source>Strength or weakness</source>
+        <translation>Punto fuerte o débil</translation>
+    </message>
+    <message>
+        <source>In the mean</source>
+        <translation>En la media</translation>
+    </message>
+    <message>
+        <source>Not in the mean</source>
+        <translation>Fuera de la media</translation>
+    </message>
+    <message>
+        <source>Composite</source>
+        <translation>Puntuación compuesta</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CaseTexts</name>
+    <message>
+        <source>Wechsler IQ</source>
+        <translation>CI de Wechsler</translation>
+    </message>
+    <message>
+        <source>Percentile rank</source>
+        <translation>Percentil</translation>
+    </message>
+    <message>
+        <source>Scaled score</source>
+        <translation>Puntuación escalar</translation>
+    </message>
+    <message>
+        <source>Raw score</source>
+        <translation>Puntuación directa</translation>
+    </message>
+    <message>
+        <source>Own scale</source>
+        <translation>Escala propia</translation>
+    </message>
+    <message>
+        <source>Type the score.</source>
+        <translation>Escriba la puntuación.</translation>
+    </message>
+    <message>
+        <source>The score is not a number.</source>
+        <translation>La puntuación no es un número.</translation>
+    </message>
+    <message>
+        <source>The score is outside its scale’s range.</source>
+        <translation>La puntuación está fuera del rango de su escala.</translation>
+    </message>
+    <message>
+        <source>A raw score or own scale needs its norm mean and SD.</source>
+        <translation>Una puntuación directa o una escala propia necesita la media y la DT del baremo.</translation>
+    </message>
+    <message>
+        <source>The SD must be above 0.</source>
+        <translation>La DT debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>The reliability must be a number between 0 and 1.</source>
+        <translation>La fiabilidad debe ser un número entre 0 y 1.</translation>
+    </message>
+    <message>
+        <source>A test of the composite has no result.</source>
+        <translation>Una prueba de la puntuación compuesta no tiene resultado.</translation>
+    </message>
+    <message>
+        <source>A composite needs the tests’ average intercorrelation.</source>
+        <translation>Una puntuación compuesta necesita la intercorrelación media de las pruebas.</translation>
+    </message>
+    <message>
+        <source>These correlations give the composite no variance.</source>
+        <translation>Con estas correlaciones la puntuación compuesta no tiene varianza.</translation>
+    </message>
+    <message>
+        <source>at or below z = %1</source>
+        <translation>iguales o inferiores a z = %1</translation>
+    </message>
+    <message>
+        <source>at or below percentile rank %1</source>
+        <translation>iguales o inferiores al percentil %1</translation>
+    </message>
+    <message>
+        <source>None of %1 scores is %2.</source>
+        <translation>Ninguna de %1 puntuaciones es %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 scores %3</source>
+        <translation>%1 de %2 puntuaciones %3</translation>
+    </message>
+    <message>
+        <source>%1; how common that is needs the tests’ intercorrelations (an average r of 0 or more).</source>
+        <translation>%1; su frecuencia requiere las intercorrelaciones de las pruebas (una r media de 0 o más).</translation>
+    </message>
+    <message>
+        <source>%1; %2 % of healthy people show at least as many (Monte Carlo, %3 draws).</source>
+        <translation>%1; el %2 % de las personas sanas presenta al menos tantas (Monte Carlo, %3 extracciones).</translation>
+    </message>
+    <message>
+        <source>%1; %2 % of healthy people show at least as many.</source>
+        <translation>%1; el %2 % de las personas sanas presenta al menos tantas.</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>el archivo</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read: %2</source>
+        <translation>No se pudo leer «%1»: %2</translation>
+    </message>
+    <message>
+        <source>“%1” could not be saved: %2. The file on the disk is as it was.</source>
+        <translation>No se pudo guardar «%1»: %2. El archivo del disco sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>“%1” is damaged and was not opened (%2).</source>
+        <translation>«%1» está dañado y no se abrió (%2).</translation>
+    </message>
+    <message>
+        <source>“%1” is not a Morvane case.</source>
+        <translation>«%1» no es un caso de Morvane.</translation>
+    </message>
+    <message>
+        <source>“%1” was saved by a newer Morvane (case format %2); this one reads format %3. Nothing was opened.</source>
+        <translation>«%1» se guardó con un Morvane más reciente (formato de caso %2); este lee el formato %3. No se abrió nada.</translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: %2 has no “%3”.</source>
+        <translation>«%1» no se abrió: %2 no tiene «%3».</translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: %2 has a wrong “%3”.</source>
+        <translation>«%1» no se abrió: %2 tiene un «%3» erróneo.</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Punto fuerte</translation>
+    </message>
+    <message>
+        <source>Weakness</source>
+        <translation>Punto débil</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::CaseWindow</name>
+    <message>
+        <source>Save the changes to the case “%1”?</source>
+        <translation>¿Guardar los cambios del caso «%1»?</translation>
+    </message>
+    <message>
+        <source>Without saving, the changes are lost.</source>
+        <translation>Sin guardar, los cambios se pierden.</translation>
+    </message>
+    <message>
+        <source>Morvane cases (*.morvane)</source>
+        <translation>Casos de Morvane (*.morvane)</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>Abrir caso</translation>
+    </message>
+    <message>
+        <source>Save Case</source>
+        <translation>Guardar caso</translation>
+    </message>
+    <message>
+        <source>Export Report</source>
+        <translation>Exportar informe</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>&amp;Tests</source>
+        <translation>&amp;Pruebas</translation>
+    </message>
+    <message>
+        <source>Strengths and weaknesses</source>
+        <translation>Puntos fuertes y débiles</translation>
+    </message>
+    <message>
+        <source>Composites</source>
+        <translation>Puntuaciones compuestas</translation>
+    </message>
+    <message>
+        <source>How common the low scores are</source>
+        <translation>Frecuencia de las puntuaciones bajas</translation>
+    </message>
+    <message>
+        <source>Name or code</source>
+        <translation>Nombre o código</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Date of testing</source>
+        <translation>Fecha de evaluación</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <extracomment>How a date is typed; keep the digits' order, which is the one the file stores.</extracomment>
+        <translation>AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>As year, month and day: 2016-09-21</source>
+        <translation>Como año, mes y día: 2016-09-21</translation>
+    </message>
+    <message>
+        <source>Age at testing</source>
+        <translation>Edad en la evaluación</translation>
+    </message>
+    <message>
+        <source>Examiner</source>
+        <translation>Examinador</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>&amp;Name or code:</source>
+        <translation>&amp;Nombre o código:</translation>
+    </message>
+    <message>
+        <source>Date of &amp;birth:</source>
+        <translation>Fecha de nacimien&amp;to:</translation>
+    </message>
+    <message>
+        <source>Date of testin&amp;g:</source>
+        <translation>&amp;Fecha de evaluación:</translation>
+    </message>
+    <message>
+        <source>Age at testing:</source>
+        <translation>Edad en la evaluación:</translation>
+    </message>
+    <message>
+        <source>E&amp;xaminer:</source>
+        <translation>E&amp;xaminador:</translation>
+    </message>
+    <message>
+        <source>N&amp;otes:</source>
+        <translation>N&amp;otas:</translation>
+    </message>
+    <message>
+        <source>Range system</source>
+        <translation>Sistema de clasificación</translation>
+    </message>
+    <message>
+        <source>Confidence level</source>
+        <translation>Nivel de confianza</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Picture axis</source>
+        <translation>Eje del gráfico</translation>
+    </message>
+    <message>
+        <source>IQ</source>
+        <translation>CI</translation>
+    </message>
+    <message>
+        <source>Percentile rank</source>
+        <translation>Percentil</translation>
+    </message>
+    <message>
+        <source>Average correlation between the tests</source>
+        <translation>Correlación media entre las pruebas</translation>
+    </message>
+    <message>
+        <source>For composites and for how common low scores are, e.g. 0.45</source>
+        <translation>Para las puntuaciones compuestas y la frecuencia de puntuaciones bajas, p. ej., 0.45</translation>
+    </message>
+    <message>
+        <source>Cut-off for low scores, as</source>
+        <translation>Punto de corte de las puntuaciones bajas, como</translation>
+    </message>
+    <message>
+        <source>Cut-off for low scores</source>
+        <translation>Punto de corte de las puntuaciones bajas</translation>
+    </message>
+    <message>
+        <source>Range s&amp;ystem:</source>
+        <translation>&amp;Sistema de clasificación:</translation>
+    </message>
+    <message>
+        <source>Confidence &amp;level:</source>
+        <translation>Nive&amp;l de confianza:</translation>
+    </message>
+    <message>
+        <source>Picture &amp;axis:</source>
+        <translation>E&amp;je del gráfico:</translation>
+    </message>
+    <message>
+        <source>Average &amp;r:</source>
+        <translation>&amp;r medio:</translation>
+    </message>
+    <message>
+        <source>Low-score c&amp;ut-off:</source>
+        <translation>Punto de &amp;corte de puntuaciones bajas:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd Test</source>
+        <translation>Añadir pr&amp;ueba</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ke Composite</source>
+        <translation>For&amp;mar puntuación compuesta</translation>
+    </message>
+    <message>
+        <source>%1 (years;months)</source>
+        <translation>%1 (años;meses)</translation>
+    </message>
+    <message>
+        <source>Type the dates as year, month and day: 2016-09-21.</source>
+        <translation>Escriba las fechas como año, mes y día: 2016-09-21.</translation>
+    </message>
+    <message>
+        <source>The testing date comes before the date of birth.</source>
+        <translation>La fecha de evaluación es anterior a la de nacimiento.</translation>
+    </message>
+    <message>
+        <source>New case</source>
+        <translation>Caso nuevo</translation>
+    </message>
+    <message>
+        <source>%1[*] – Case</source>
+        <translation>%1[*] – Caso</translation>
+    </message>
+    <message>
+        <source>Select two or more tests in the table to make a composite of them.</source>
+        <translation>Seleccione dos o más pruebas en la tabla para formar con ellas una puntuación compuesta.</translation>
+    </message>
+    <message>
+        <source>Composite of %1</source>
+        <translation>Puntuación compuesta de %1</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Caso</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>%1 informe.pdf</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Guardar gráfico</translation>
+    </message>
+    <message>
+        <source>%1 profile.png</source>
+        <translation>%1 perfil.png</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save P&amp;icture…</source>
+        <translation>&amp;Guardar gráfico…</translation>
+    </message>
+    <message>
+        <source>Export Report…</source>
+        <translation>Exportar informe…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Recent Cases</source>
+        <translation>Casos recientes</translation>
+    </message>
+    <message>
+        <source>No cases yet</source>
+        <translation>Todavía no hay casos</translation>
     </message>
 </context>
 </TS>

@@ -126,10 +126,13 @@ private slots:
     // Only what the menus show: no nameless entries for the untitled menus and
     // items, and the line in the Edit menu as a separator.
     void menusReadAsTheyShow() {
-        QCOMPARE(MenusAsRead(ConverterWindow::instance()->menuBar()),
-                 (QStringList{"File: Convert File…, Print…, Quit", "Edit: Undo, —, Cut, Copy, Paste",
-                              "Window: Control, Description, Score Profile, Compare Scores, About Morvane, "
-                              "About Morvane"}));
+        QCOMPARE(
+            MenusAsRead(ConverterWindow::instance()->menuBar()),
+            (QStringList{
+                "File: New Case, Open Case…, Save, Save As…, Export Report…, Convert File…, Print…, Quit",
+                "Edit: Undo, —, Cut, Copy, Paste",
+                "Window: Control, Description, Score Profile, Compare Scores, About Morvane, About "
+                "Morvane"}));
     }
 
     // The result line becomes the description of the field the user pressed

@@ -229,10 +229,12 @@ private slots:
         QTest::addColumn<QStringList>("enabled");
         QTest::addColumn<QStringList>("disabled");
 
-        QTest::newRow("converter") << "converter"
-                                   << QStringList{"DescriptionMenuItem", "ProfileMenuItem", "AboutMenuItem",
-                                                  "AboutQuen",           "FileQuit",        "FileConvert"}
-                                   << QStringList{"ControlMenuItem", "Print", "EditClear", "UntitledMenu5"};
+        QTest::newRow("converter")
+            << "converter"
+            << QStringList{"DescriptionMenuItem", "ProfileMenuItem", "AboutMenuItem", "AboutQuen", "FileQuit",
+                           "FileConvert",         "CaseNew",         "CaseOpen"}
+            << QStringList{"ControlMenuItem", "Print",    "EditClear",
+                           "UntitledMenu5",   "CaseSave", "CaseExportReport"};
         QTest::newRow("description") << "description"
                                      << QStringList{"ControlMenuItem", "ProfileMenuItem", "AboutMenuItem",
                                                     "AboutQuen",       "Print",           "FileQuit",

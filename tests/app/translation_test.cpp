@@ -21,6 +21,7 @@
 #include "app/application.h"
 #include "app/menu.h"
 #include "app/translations.h"
+#include "case_window/case_window.h"
 #include "compare/compare_window.h"
 #include "convert_file/convert_file_dialog.h"
 #include "converter/converter_window.h"
@@ -55,7 +56,9 @@ constexpr Seen kSeen[] = {
     {"de", "message cells of the converted file",
      "Wechsler IQ scores must range from 1 to 199.|\"\"\"abc\"\" is not a number.\""},
     {"de", "menu titles", "&Datei|&Bearbeiten|&Fenster"},
-    {"de", "file menu", "Datei &umrechnen…|&Drucken…|&Beenden"},
+    {"de", "file menu",
+     "&Neuer Fall|Fall ö&ffnen…|&Speichern|Speic&hern unter…|Bericht &exportieren…|Datei "
+     "&umrechnen…|&Drucken…|&Beenden"},
     {"de", "window menu",
      "&Umrechner|&Beschreibung|&Testwertprofil|Werte &vergleichen|Über &Morvane|Über Morvane"},
     {"de", "raw score mean caption", "Mittelwert"},
@@ -84,7 +87,9 @@ constexpr Seen kSeen[] = {
     {"fr", "message cells of the converted file",
      "Wechsler IQ scores must range from 1 to 199.|\"\"\"abc\"\" is not a number.\""},
     {"fr", "menu titles", "&Fichier|É&dition|Fe&nêtre"},
-    {"fr", "file menu", "&Convertir un fichier…|&Imprimer…|&Quitter"},
+    {"fr", "file menu",
+     "&Nouveau cas|&Ouvrir un cas…|&Enregistrer|Enregistrer &sous…|E&xporter le compte rendu…|&Convertir un "
+     "fichier…|&Imprimer…|&Quitter"},
     {"fr", "window menu",
      "&Convertisseur|&Description|&Profil des notes|Comparer des &notes|À propos de &Morvane|À propos de "
      "Morvane"},
@@ -116,7 +121,9 @@ constexpr Seen kSeen[] = {
     {"es", "message cells of the converted file",
      "Wechsler IQ scores must range from 1 to 199.|\"\"\"abc\"\" is not a number.\""},
     {"es", "menu titles", "&Archivo|&Editar|&Ventana"},
-    {"es", "file menu", "&Convertir archivo…|&Imprimir…|&Salir"},
+    {"es", "file menu",
+     "&Nuevo caso|&Abrir caso…|&Guardar|Guardar co&mo…|&Exportar informe…|&Convertir "
+     "archivo…|&Imprimir…|&Salir"},
     {"es", "window menu",
      "&Conversor|&Descripción|&Perfil de puntuaciones|Compa&rar puntuaciones|Acerca de &Morvane|Acerca de "
      "Morvane"},
@@ -154,7 +161,7 @@ constexpr Seen kSeen[] = {
     {"it", "message cells of the converted file",
      "Wechsler IQ scores must range from 1 to 199.|\"\"\"abc\"\" is not a number.\""},
     {"it", "menu titles", "&File|&Edit|&Window"},
-    {"it", "file menu", "&Convert File…|&Print…|&Quit"},
+    {"it", "file menu", "&New Case|&Open Case…|&Save|Save &As…|&Export Report…|&Convert File…|&Print…|&Quit"},
     {"it", "raw score mean caption", "raw score mean"},
     {"it", "percentile out of range", "Percentile scores must range from 1 to 99."},
     {"it", "z out of range", "z scores must range from -6,99 to +6,99."},
@@ -393,7 +400,7 @@ private slots:
     // different.
     void windowLettersAreUnique_data() {
         QTest::addColumn<QString>("window");
-        for (const char *window : {"converter", "description", "profile", "convert file", "compare"})
+        for (const char *window : {"converter", "description", "profile", "convert file", "compare", "case"})
             QTest::newRow(window) << QString::fromLatin1(window);
     }
 
@@ -405,6 +412,7 @@ private slots:
         if (window == "profile") shown = ProfileWindow::instance();
         if (window == "convert file") shown = ConvertFileDialog::instance();
         if (window == "compare") shown = CompareWindow::instance();
+        if (window == "case") shown = CaseWindow::newCase();
         QVERIFY(shown);
         QStringList texts;
         if (auto *main = qobject_cast<QMainWindow *>(shown))

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# morvane-case as a user runs it: the example battery's report in text and
-# CSV byte for byte, the -o file, and the messages and exit statuses for
+# morvane-case as a user runs it: the example battery's report in text, CSV
+# and HTML byte for byte, the -o file, and the messages and exit statuses for
 # cases it cannot report on.
 #
 #   check_case_report.sh MORVANE_CASE EXAMPLES_DIR CASES_DIR
@@ -30,7 +30,9 @@ table=(
     "report newer.morvane|2|-|^morvane-case: newer.morvane: the case was saved by a newer Morvane \(format version 2\); this version reads version 1$"
     "report no_score.morvane|2|-|^morvane-case: no_score.morvane: the case file is incomplete: test 2 has no \"score\"$"
     "report missing.morvane|2|-|^morvane-case: cannot read 'missing.morvane': No such file or directory$"
-    "report battery.morvane --format html|2|-|^morvane-case: unknown report format 'html' \(choose from text, csv\)$"
+    "report battery.morvane --format html|0|battery.html|"
+    "report unreadable_row.morvane -f html|1|unreadable_row.html|^morvane-case: 1 of 2 rows have no results; the report says why$"
+    "report battery.morvane --format pdf|2|-|^morvane-case: unknown report format 'pdf' \(choose from text, csv, html\)$"
     "report|2|-|^morvane-case: report needs the case file to report on$"
     "|2|-|^morvane-case: which command\? The command is: report$"
     "print battery.morvane|2|-|^morvane-case: unknown command 'print' \(the command is: report\)$"
@@ -80,7 +82,7 @@ done
 languages=(
     "de_DE.UTF-8|--help|stdout|^Aufruf: morvane-case report FALL \[OPTION\]\.\.\.$"
     "fr_FR.UTF-8|report damaged.morvane|stderr|^morvane-case: damaged.morvane : le fichier de cas est endommagé : it ends too early$"
-    "es_ES.UTF-8|report battery.morvane -f html|stderr|^morvane-case: formato de informe desconocido «html» \(elija entre text, csv\)$"
+    "es_ES.UTF-8|report battery.morvane -f pdf|stderr|^morvane-case: formato de informe desconocido «pdf» \(elija entre text, csv, html\)$"
     "de_DE.UTF-8|report unreadable_row.morvane|stderr|^morvane-case: 1 von 2 Zeilen ohne Ergebnisse; der Bericht nennt den Grund$"
 )
 for row in "${languages[@]}"; do

@@ -11,6 +11,8 @@ namespace morvane::menu_items {
 inline constexpr std::string_view kUntitledLeading = "UntitledMenu3";
 inline constexpr std::string_view kFileMenu = "UntitledMenu2";
 inline constexpr std::string_view kConvertFile = "FileConvert";
+inline constexpr std::string_view kOpenNorms = "FileOpenNorms";
+inline constexpr std::string_view kBuildNorms = "FileBuildNorms";
 inline constexpr std::string_view kPrint = "Print";
 inline constexpr std::string_view kQuit = "FileQuit";
 inline constexpr std::string_view kUntitledFile = "UntitledMenu8";
@@ -35,6 +37,8 @@ inline constexpr std::string_view kUntitledTrailing = "UntitledMenu4";
 inline constexpr std::array kAll{kUntitledLeading,
                                  kFileMenu,
                                  kConvertFile,
+                                 kOpenNorms,
+                                 kBuildNorms,
                                  kPrint,
                                  kQuit,
                                  kUntitledFile,

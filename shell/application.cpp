@@ -10,6 +10,8 @@
 #include "converter/accessibility.h"
 #include "converter/converter_window.h"
 #include "morvane_version.h"
+#include "norms_window/build_norms_dialog.h"
+#include "norms_window/opened_norms.h"
 #include "shell/about_window.h"
 #include "shell/convert_file_dialog.h"
 #include "shell/description_window.h"
@@ -95,6 +97,14 @@ MorvaneApplication::MorvaneApplication(int &argc, char **argv) : QApplication(ar
         if (dialog->inputPath().isEmpty()) dialog->chooseFile();
         return false;
     });
+    addMenuHandler(menu_items::kOpenNorms, [] {
+        OpenedNorms::instance()->chooseAndOpen(activeWindow());
+        return false;
+    });
+    addMenuHandler(menu_items::kBuildNorms, ShowsInFront<BuildNormsDialog>());
+    // Norms are opened to read raw scores through them, which the profile does.
+    connect(OpenedNorms::instance(), &OpenedNorms::opened, this,
+            [] { ShowInFront(ProfileWindow::instance()); });
     for (const EditCommand &command : kEditCommands) {
         addMenuHandler(command.itemName, [slot = command.slot] {
             if (QWidget *focus = focusWidget()) QMetaObject::invokeMethod(focus, slot);

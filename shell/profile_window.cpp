@@ -25,6 +25,7 @@
 #include "converter/converter_window.h"
 #include "converter/desktop_wording.h"
 #include "converter/user_alerts.h"
+#include "norms_window/norms_panel.h"
 #include "shell/about_window.h"
 #include "shell/description_window.h"
 #include "shell/menu.h"
@@ -70,17 +71,21 @@ ProfileWindow::ProfileWindow() {
     auto *content = new QWidget(this);
     auto *columns = new QHBoxLayout(content);
     pages_ = new QStackedWidget(content);
-    auto *waiting = new QLabel(tr("Convert a score in the Morvane window to see its profile."), pages_);
-    waiting->setObjectName(QStringLiteral("waitingMessage"));
-    waiting->setAlignment(Qt::AlignCenter);
-    waiting->setWordWrap(true);
-    pages_->addWidget(waiting);
+    waiting_ = new QLabel(pages_);
+    waiting_->setObjectName(QStringLiteral("waitingMessage"));
+    waiting_->setAlignment(Qt::AlignCenter);
+    waiting_->setWordWrap(true);
+    pages_->addWidget(waiting_);
     pages_->addWidget(buildProfilePage());
     columns->addWidget(pages_, 1);
 
     auto *side = new QVBoxLayout;
     controls_ = new ProfileControls(content);
     side->addWidget(controls_);
+    // A raw score read through norms built from a sample, in place of the converter's score.
+    norms_ = new NormsPanel(content);
+    norms_->setMaximumWidth(controls_->sizeHint().width());
+    side->addWidget(norms_);
     side->addWidget(buildButtons());
     // The small print sits in the column's free space, where it can wrap
     // without crowding the table.
@@ -95,6 +100,7 @@ ProfileWindow::ProfileWindow() {
     Menu::instance()->installOn(*this);
     addMenuHandlers();
     connect(controls_, &ProfileControls::changed, this, &ProfileWindow::refresh);
+    connect(norms_, &NormsPanel::changed, this, &ProfileWindow::refresh);
     for (QLineEdit *field : controls_->findChildren<QLineEdit *>()) field->installEventFilter(this);
     // Like the description, the profile goes away with the close key or Escape.
     auto *closeWindow = new QAction(this);
@@ -185,12 +191,20 @@ void ProfileWindow::showConversion(const FinishedConversion &conversion) {
 
 void ProfileWindow::refresh() {
     profile_.reset();
-    if (input_) profile_ = MakeProfile(*input_, controls_->settings(), DesktopWording::instance());
+    const std::optional<NormsScore> normed = norms_->score();
+    if (normed)
+        profile_ = NormsProfile(*normed, controls_->settings(), DesktopWording::instance());
+    else if (input_ && !norms_->inUse())
+        profile_ = MakeProfile(*input_, controls_->settings(), DesktopWording::instance());
+    waiting_->setText(norms_->inUse() ? norms_->problem()
+                                      : tr("Convert a score in the Morvane window to see its profile."));
     pages_->setCurrentIndex(profile_ ? 1 : 0);
     for (QPushButton *button : profileButtons_) button->setEnabled(profile_.has_value());
     notes_->setVisible(profile_.has_value());
     if (!profile_) return;
     table_ = MakeProfileTable(*profile_, controls_->ownScaleName(), controls_->testName());
+    // The norms' notes take the place of the one about the normal curve.
+    if (normed) table_.notes = NormsNotes(*normed) + table_.notes.mid(1);
     if (profile_->interval && controls_->reliabilityRestored())
         table_.notes.prepend(
             tr("The reliability was remembered from an earlier session; "
@@ -246,8 +260,8 @@ void ProfileWindow::fillTable() {
             settings.bandSystem = system.id;
             if (!settings.interval) settings.interval = IntervalSettings{0.9, ConfidenceLevel::p95, false};
             settings.interval->aroundTrueScore = aroundTrueScore;
-            measure(MakeProfileTable(MakeProfile(*input_, settings, wording), controls_->ownScaleName(),
-                                     controls_->testName()));
+            measure(MakeProfileTable(MakeProfile(profile_->input, settings, wording),
+                                     controls_->ownScaleName(), controls_->testName()));
         }
         // Any range a score may fall in, and any an interval may span with a
         // reliability of .80 or more: at 95 % no more than three ranges.

@@ -21,6 +21,7 @@ class QTableWidget;
 namespace morvane {
 
 class ConverterWindow;
+class NormsPanel;
 class ProfileControls;
 class ProfileView;
 
@@ -36,6 +37,7 @@ public:
     const std::optional<ScoreProfile> &profile() const { return profile_; }
     const ProfileTable &table() const { return table_; }
     ProfileControls *controls() const { return controls_; }
+    NormsPanel *normsPanel() const { return norms_; }
 
     // Puts the profile on the clipboard: text, HTML table and sentence.
     void copyProfile() const;
@@ -75,6 +77,8 @@ private:
     QLabel *sentence_ = nullptr;
     QLabel *notes_ = nullptr;
     ProfileControls *controls_ = nullptr;
+    NormsPanel *norms_ = nullptr;
+    QLabel *waiting_ = nullptr;
     QList<QPushButton *> profileButtons_;
 };
 

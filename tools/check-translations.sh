@@ -24,7 +24,7 @@ lupdate=$(command -v lupdate || true)
 [[ -n "$lupdate" ]] || { echo "check-translations: lupdate not found (Debian: qt6-l10n-tools)" >&2; exit 1; }
 
 folders=()
-for folder in engine converter shell cli; do [[ -d "$folder" ]] && folders+=("$folder"); done
+for folder in engine converter shell norms_window cli; do [[ -d "$folder" ]] && folders+=("$folder"); done
 update() { # TS_FILE...
     "$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=MarkText \
         -extensions cpp,h -I . "${folders[@]}" -ts "$@"

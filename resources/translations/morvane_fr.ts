@@ -81,6 +81,267 @@
     </message>
 </context>
 <context>
+    <name>morvane::BuildNormsDialog</name>
+    <message>
+        <source>Blom (a = 3/8)</source>
+        <translation>Blom (a = 3/8)</translation>
+    </message>
+    <message>
+        <source>Tukey (a = 1/3)</source>
+        <translation>Tukey (a = 1/3)</translation>
+    </message>
+    <message>
+        <source>Rankit (a = 1/2)</source>
+        <translation>Rankit (a = 1/2)</translation>
+    </message>
+    <message>
+        <source>Van der Waerden (a = 0)</source>
+        <translation>Van der Waerden (a = 0)</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Ce fichier ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>This file is empty.</source>
+        <translation>Ce fichier est vide.</translation>
+    </message>
+    <message>
+        <source>Build Norms</source>
+        <translation>Construire un étalonnage</translation>
+    </message>
+    <message>
+        <source>Sample read</source>
+        <translation>Part de l&apos;échantillon lue</translation>
+    </message>
+    <message>
+        <source>Description of each group</source>
+        <translation>Description de chaque groupe</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>Écart type</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Médiane</translation>
+    </message>
+    <message>
+        <source>Skewness</source>
+        <translation>Asymétrie</translation>
+    </message>
+    <message>
+        <source>Kurtosis</source>
+        <translation>Aplatissement</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>&amp;Build</source>
+        <translation>Co&amp;nstruire</translation>
+    </message>
+    <message>
+        <source>Open the &amp;Norms</source>
+        <translation>&amp;Ouvrir l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Sample file</source>
+        <translation>Fichier de l&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose…</source>
+        <translation>C&amp;hoisir…</translation>
+    </message>
+    <message>
+        <source>&amp;Sample:</source>
+        <translation>É&amp;chantillon&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The column of the sample that holds the raw scores</source>
+        <translation>La colonne de l&apos;échantillon qui contient les notes brutes</translation>
+    </message>
+    <message>
+        <source>A column that splits the sample into groups, each normed on its own</source>
+        <translation>Une colonne qui répartit l&apos;échantillon en groupes, chacun étalonné séparément</translation>
+    </message>
+    <message>
+        <source>&amp;Group column:</source>
+        <translation>Colonne des &amp;groupes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>It holds &amp;ages, grouped in bands with the edges</source>
+        <translation>Elle contient des &amp;âges, regroupés en tranches aux bornes</translation>
+    </message>
+    <message>
+        <source>Age band edges</source>
+        <translation>Bornes des tranches d&apos;âge</translation>
+    </message>
+    <message>
+        <source>Increasing ages: 6 7 8 makes the bands from 6 up to 7 and from 7 up to 8</source>
+        <translation>Âges croissants&#xa0;: 6 7 8 donne les tranches de 6 à moins de 7 et de 7 à moins de 8</translation>
+    </message>
+    <message>
+        <source>e.g. 6 7 8 9 10</source>
+        <extracomment>A hint inside the empty field of age band edges.</extracomment>
+        <translation>p. ex. 6 7 8 9 10</translation>
+    </message>
+    <message>
+        <source>Rank &amp;method:</source>
+        <translation>&amp;Méthode de rang&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Lower raw scores are better (errors, time)</source>
+        <translation>Les notes brutes &amp;inférieures sont meilleures (erreurs, temps)</translation>
+    </message>
+    <message>
+        <source>Reliability</source>
+        <translation>Fidélité</translation>
+    </message>
+    <message>
+        <source>Optional: the test&apos;s reliability, for a 95 % interval of each T score</source>
+        <translation>Facultatif&#xa0;: la fidélité du test, pour un intervalle à 95&#x202f;% de chaque note T</translation>
+    </message>
+    <message>
+        <source>&amp;Reliability:</source>
+        <translation>&amp;Fidélité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Norm &amp;table (CSV):</source>
+        <translation>&amp;Table d&apos;étalonnage (CSV)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Norms &amp;file:</source>
+        <translation>Fichier d&apos;éta&amp;lonnage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Choose Sample</source>
+        <translation>Choisir l&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>None: one group</source>
+        <extracomment>The first choice of the group column: the sample is normed as one group.</extracomment>
+        <translation>Aucune&#xa0;: un seul groupe</translation>
+    </message>
+    <message>
+        <source> norms</source>
+        <extracomment>Added to the sample&apos;s name to name the norm table written beside it.</extracomment>
+        <translation> étalonnage</translation>
+    </message>
+    <message>
+        <source>The age band edges must be two or more increasing ages, such as 6 7 8 9.</source>
+        <translation>Les bornes des tranches d&apos;âge doivent être au moins deux âges croissants, par exemple 6 7 8 9.</translation>
+    </message>
+    <message>
+        <source>The reliability must be a number between 0 and 1, such as %1.</source>
+        <translation>La fidélité doit être un nombre entre 0 et 1, par exemple %1.</translation>
+    </message>
+    <message>
+        <source>The sample, the norm table and the norms file need three different names.</source>
+        <translation>L&apos;échantillon, la table d&apos;étalonnage et le fichier d&apos;étalonnage doivent porter trois noms différents.</translation>
+    </message>
+    <message>
+        <source>Building the norms…</source>
+        <translation>Construction de l&apos;étalonnage…</translation>
+    </message>
+    <message>
+        <source>Building was cancelled; no file was written.</source>
+        <translation>La construction a été annulée&#x202f;; aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows could not be used:</source>
+        <translation>%1 lignes sur %2 étaient inutilisables&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 rows without a raw score were left out.</source>
+        <translation>%1 lignes sans note brute ont été ignorées.</translation>
+    </message>
+    <message>
+        <source>Nobody in the sample falls in the band %1.</source>
+        <translation>Personne dans l&apos;échantillon ne tombe dans la tranche %1.</translation>
+    </message>
+    <message>
+        <source>Raw s&amp;core column:</source>
+        <translation>Colonne des notes &amp;brutes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Norms built and written to %1 and %2; groups: %3.</source>
+        <translation>Étalonnage construit et écrit dans %1 et %2&#x202f;; groupes&#xa0;: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::BuildNormsJob</name>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Group %1 has only %2 people; norms want at least %3.</source>
+        <translation>Le groupe %1 ne compte que %2 personnes&#x202f;; un étalonnage en demande au moins %3.</translation>
+    </message>
+    <message>
+        <source>Floor effect in group %1: %3 % have the lowest score, %2.</source>
+        <translation>Effet plancher dans le groupe %1&#xa0;: %3&#x202f;% ont la note la plus basse, %2.</translation>
+    </message>
+    <message>
+        <source>Ceiling effect in group %1: %3 % have the highest score, %2.</source>
+        <translation>Effet plafond dans le groupe %1&#xa0;: %3&#x202f;% ont la note la plus haute, %2.</translation>
+    </message>
+    <message>
+        <source>Group %1 is strongly skewed (skewness %2).</source>
+        <translation>Le groupe %1 est fortement asymétrique (asymétrie %2).</translation>
+    </message>
+    <message>
+        <source>The sample %1 could not be opened: %2.</source>
+        <translation>L&apos;échantillon %1 n&apos;a pas pu être ouvert&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The sample %1 is empty.</source>
+        <translation>L&apos;échantillon %1 est vide.</translation>
+    </message>
+    <message>
+        <source>The sample %1 could not be read: %2</source>
+        <translation>L&apos;échantillon %1 n&apos;a pas pu être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The raw scores of group %1 run from %2 to %3, wider than any test&apos;s %4 points: is the score column the right one?</source>
+        <translation>Les notes brutes du groupe %1 vont de %2 à %3, au-delà des %4 points de tout test&#xa0;: la colonne des notes est-elle la bonne&#x202f;?</translation>
+    </message>
+    <message>
+        <source>The sample %1 has no raw score to build norms from.</source>
+        <translation>L&apos;échantillon %1 ne contient aucune note brute pour construire un étalonnage.</translation>
+    </message>
+    <message>
+        <source>The norm files could not be put in place: %1.</source>
+        <translation>Les fichiers d&apos;étalonnage n&apos;ont pas pu être mis en place&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>morvane::CommandLine</name>
     <message>
         <source>Converts a test score into z, T, Wechsler IQ, NCE, CEEB, AGCT and percentile scores.
@@ -768,6 +1029,14 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <source>&amp;Convert File…</source>
         <translation>&amp;Convertir un fichier…</translation>
     </message>
+    <message>
+        <source>Open &amp;Norms…</source>
+        <translation>&amp;Ouvrir un étalonnage…</translation>
+    </message>
+    <message>
+        <source>&amp;Build Norms…</source>
+        <translation>Cons&amp;truire un étalonnage…</translation>
+    </message>
 </context>
 <context>
     <name>morvane::Messages</name>
@@ -787,6 +1056,129 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <source>%1 scores must range from %2 to %3.</source>
         <extracomment>%1 is the scale&apos;s name, %2 and %3 the ends of its range: &quot;T scores must range from 1 to 99.&quot;</extracomment>
         <translation>%1&#xa0;: la valeur doit être comprise entre %2 et %3.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::NormsPanel</name>
+    <message>
+        <source>Blom</source>
+        <translation>Blom</translation>
+    </message>
+    <message>
+        <source>Tukey</source>
+        <translation>Tukey</translation>
+    </message>
+    <message>
+        <source>rankit</source>
+        <translation>rankit</translation>
+    </message>
+    <message>
+        <source>van der Waerden</source>
+        <translation>van der Waerden</translation>
+    </message>
+    <message>
+        <source>Norms: %1, group %2 (n = %3, %4 method); raw score %5.</source>
+        <translation>Étalonnage&#xa0;: %1, groupe %2 (n = %3, méthode de %4)&#x202f;; note brute %5.</translation>
+    </message>
+    <message>
+        <source>The percentile rank is the norm table&apos;s; every other scale comes from its z.</source>
+        <translation>Le rang percentile est celui de la table d&apos;étalonnage&#x202f;; toutes les autres échelles découlent de son z.</translation>
+    </message>
+    <message>
+        <source>Norms from a sample</source>
+        <translation>Étalonnage d&apos;un échantillon</translation>
+    </message>
+    <message>
+        <source>O&amp;pen Norms…</source>
+        <translation>Ouvrir un é&amp;talonnage…</translation>
+    </message>
+    <message>
+        <source>Norm group</source>
+        <translation>Groupe d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>The group of the sample whose norm table the raw score is read in</source>
+        <translation>Le groupe de l&apos;échantillon dont la table d&apos;étalonnage sert à lire la note brute</translation>
+    </message>
+    <message>
+        <source>Choose a group</source>
+        <extracomment>Shown in the group list until a group is chosen.</extracomment>
+        <translation>Choisir un groupe</translation>
+    </message>
+    <message>
+        <source>&amp;Group:</source>
+        <translation>&amp;Groupe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Raw score through the norms</source>
+        <translation>Note brute lue dans l’étalonnage</translation>
+    </message>
+    <message>
+        <source>A raw score read in the chosen group&apos;s norm table; the profile then shows its scores</source>
+        <translation>Une note brute lue dans la table d&apos;étalonnage du groupe choisi&#x202f;; le profil en montre alors les notes</translation>
+    </message>
+    <message>
+        <source>R&amp;aw score:</source>
+        <translation>Note &amp;brute&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No norms are open. Build them from a sample with File &gt; Build Norms…, or open a norms file.</source>
+        <translation>Aucun étalonnage n&apos;est ouvert. Construisez-en un à partir d&apos;un échantillon avec Fichier &gt; Construire un étalonnage…, ou ouvrez un fichier d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>%1 is not a raw score: type a number, such as 23.</source>
+        <translation>%1 n&apos;est pas une note brute&#xa0;: saisissez un nombre, par exemple 23.</translation>
+    </message>
+    <message>
+        <source>Choose the group whose norms the raw score %1 is to be read in.</source>
+        <translation>Choisissez le groupe dont l&apos;étalonnage doit servir à lire la note brute %1.</translation>
+    </message>
+    <message>
+        <source>The norms of group %1 have no raw score of %2: their table runs from %3 to %4. A score outside the sample&apos;s range is not estimated.</source>
+        <translation>L&apos;étalonnage du groupe %1 ne contient pas de note brute %2&#xa0;: sa table va de %3 à %4. Une note hors de l&apos;étendue de l&apos;échantillon n&apos;est pas estimée.</translation>
+    </message>
+    <message>
+        <source>The norm table of group %1 has no row for the raw score %2; type a raw score as the table lists it.</source>
+        <translation>La table d&apos;étalonnage du groupe %1 n&apos;a pas de ligne pour la note brute %2&#x202f;; saisissez une note brute telle que la table la donne.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 method), groups: %3.</source>
+        <translation>%1 (méthode de %2), groupes&#xa0;: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::OpenedNorms</name>
+    <message>
+        <source>The norms file %1 could not be opened: %2.</source>
+        <translation>Le fichier d&apos;étalonnage %1 n&apos;a pas pu être ouvert&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The norms file %1 could not be read: %2.</source>
+        <translation>Le fichier d&apos;étalonnage %1 n&apos;a pas pu être lu&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The norms file %1 is damaged and cannot be used (%2).</source>
+        <translation>Le fichier d&apos;étalonnage %1 est endommagé et inutilisable (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a norms file. Norms files are written by File &gt; Build Norms… or morvane-norms and end in .morvane-norms.</source>
+        <translation>%1 n&apos;est pas un fichier d&apos;étalonnage. Ces fichiers sont écrits par Fichier &gt; Construire un étalonnage… ou morvane-norms et se terminent par .morvane-norms.</translation>
+    </message>
+    <message>
+        <source>The norms file %1 was written by a newer version of Morvane (format %2); this version reads format %3. Use a newer Morvane, or build the norms again here.</source>
+        <translation>Le fichier d&apos;étalonnage %1 a été écrit par une version plus récente de Morvane (format %2)&#x202f;; cette version lit le format %3. Utilisez une version plus récente de Morvane, ou reconstruisez l&apos;étalonnage ici.</translation>
+    </message>
+    <message>
+        <source>The norms file %1 is incomplete: the field %2 is missing or wrong.</source>
+        <translation>Le fichier d&apos;étalonnage %1 est incomplet&#xa0;: le champ %2 manque ou est erroné.</translation>
+    </message>
+    <message>
+        <source>Open Norms</source>
+        <translation>Ouvrir un étalonnage</translation>
+    </message>
+    <message>
+        <source>Norms (*.morvane-norms);;All files (*)</source>
+        <translation>Étalonnages (*.morvane-norms);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>

@@ -185,7 +185,9 @@ QWidget *BuildNormsDialog::buildChoices() {
     chooseSample_->setAutoDefault(false);
     sampleRow->addWidget(sample_, 1);
     sampleRow->addWidget(chooseSample_);
-    form->addRow(tr("&Sample:"), sampleRow);
+    auto *sampleLabel = new QLabel(tr("&Sample:"), choices);
+    sampleLabel->setBuddy(sample_);
+    form->addRow(sampleLabel, sampleRow);
     connect(chooseSample_, &QPushButton::clicked, this, &BuildNormsDialog::chooseSample);
 
     score_ = new QComboBox(choices);

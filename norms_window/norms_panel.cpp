@@ -2,7 +2,7 @@
 #include "norms_window/norms_panel.h"
 
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -66,16 +66,23 @@ QStringList NormsNotes(const NormsScore &score) {
 
 NormsPanel::NormsPanel(QWidget *parent) : QGroupBox(tr("Norms from a sample"), parent) {
     setObjectName(QStringLiteral("normsPanel"));
-    auto *form = new QFormLayout(this);
+    // One row under the picture, so that the profile's side column keeps its height.
+    auto *grid = new QGridLayout(this);
+    const auto labelFor = [this](const QString &text, QWidget *field) {
+        auto *label = new QLabel(text, this);
+        label->setBuddy(field);
+        return label;
+    };
     source_ = new QLabel(this);
     source_->setObjectName(QStringLiteral("normsSource"));
     source_->setWordWrap(true);
     source_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(source_);
+    grid->addWidget(source_, 0, 0);
+    grid->setColumnStretch(0, 1);
     open_ = new QPushButton(tr("O&pen Norms\u2026"), this);
     open_->setObjectName(QStringLiteral("openNorms"));
     open_->setAutoDefault(false);
-    form->addRow(open_);
+    grid->addWidget(open_, 0, 1);
 
     group_ = new QComboBox(this);
     group_->setObjectName(QStringLiteral("normsGroup"));
@@ -83,20 +90,22 @@ NormsPanel::NormsPanel(QWidget *parent) : QGroupBox(tr("Norms from a sample"), p
     group_->setAccessibleDescription(tr("The group of the sample whose norm table the raw score is read in"));
     //: Shown in the group list until a group is chosen.
     group_->setPlaceholderText(tr("Choose a group"));
-    form->addRow(tr("&Group:"), group_);
+    grid->addWidget(labelFor(tr("&Group:"), group_), 0, 2);
+    grid->addWidget(group_, 0, 3);
     raw_ = new QLineEdit(this);
     raw_->setObjectName(QStringLiteral("normsRaw"));
     raw_->setAccessibleName(tr("Raw score through the norms"));
     raw_->setAccessibleDescription(
         tr("A raw score read in the chosen group's norm table; the profile then shows its scores"));
-    raw_->setMaximumWidth(110);
-    form->addRow(tr("R&aw score:"), raw_);
+    raw_->setMaximumWidth(90);
+    grid->addWidget(labelFor(tr("R&aw score:"), raw_), 0, 4);
+    grid->addWidget(raw_, 0, 5);
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("normsMessage"));
     message_->setWordWrap(true);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     message_->hide();
-    form->addRow(message_);
+    grid->addWidget(message_, 1, 0, 1, 6);
 
     connect(open_, &QPushButton::clicked, this, [this] { OpenedNorms::instance()->chooseAndOpen(window()); });
     connect(OpenedNorms::instance(), &OpenedNorms::opened, this, &NormsPanel::showNorms);

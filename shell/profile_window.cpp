@@ -77,15 +77,17 @@ ProfileWindow::ProfileWindow() {
     waiting_->setWordWrap(true);
     pages_->addWidget(waiting_);
     pages_->addWidget(buildProfilePage());
-    columns->addWidget(pages_, 1);
+    // Under the profile, a raw score read through norms built from a sample
+    // takes the place of the converter's score.
+    auto *main = new QVBoxLayout;
+    norms_ = new NormsPanel(content);
+    main->addWidget(pages_, 1);
+    main->addWidget(norms_);
+    columns->addLayout(main, 1);
 
     auto *side = new QVBoxLayout;
     controls_ = new ProfileControls(content);
     side->addWidget(controls_);
-    // A raw score read through norms built from a sample, in place of the converter's score.
-    norms_ = new NormsPanel(content);
-    norms_->setMaximumWidth(controls_->sizeHint().width());
-    side->addWidget(norms_);
     side->addWidget(buildButtons());
     // The small print sits in the column's free space, where it can wrap
     // without crowding the table.

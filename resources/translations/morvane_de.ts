@@ -1119,7 +1119,7 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
     <message>
         <source>R&amp;aw score:</source>
-        <translation>Roh&amp;wert:</translation>
+        <translation>R&amp;ohwert:</translation>
     </message>
     <message>
         <source>No norms are open. Build them from a sample with File &gt; Build Norms…, or open a norms file.</source>

@@ -1090,7 +1090,7 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
     <message>
         <source>O&amp;pen Norms…</source>
-        <translation>Ouvrir un é&amp;talonnage…</translation>
+        <translation>Ouvrir un &amp;étalonnage…</translation>
     </message>
     <message>
         <source>Norm group</source>

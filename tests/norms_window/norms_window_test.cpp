@@ -75,7 +75,7 @@ class NormsWindowTest : public QObject {
     QString path(const QString &name) const { return folder_.filePath(name); }
 
     // The dialog's norms from the sample, by age band 6-<7 and 7-<8.
-    BuildNormsDialog *buildFromSample() {
+    BuildNormsDialog *buildFromSample(const QString &method = "blom", bool lowerIsBetter = false) {
         WriteFile(path("sample.csv"), kSample);
         Menu::instance()->item(menu_items::kBuildNorms)->trigger();
         BuildNormsDialog *dialog = BuildNormsDialog::existing();
@@ -85,6 +85,8 @@ class NormsWindowTest : public QObject {
         dialog->agesField()->setChecked(true);
         dialog->bandsField()->setText("6 7 8");
         dialog->reliabilityField()->setText("0.9");
+        dialog->methodField()->setCurrentIndex(dialog->methodField()->findData(method));
+        dialog->lowerIsBetterField()->setChecked(lowerIsBetter);
         QSignalSpy finished(dialog, &BuildNormsDialog::buildEnded);
         dialog->findChild<QPushButton *>("buildButton")->click();
         if (!finished.wait(10000) || !finished.front().front().toBool()) {
@@ -100,28 +102,40 @@ private slots:
         if (auto *profile = ProfileWindow::existing()) delete profile;
     }
 
-    // Blom's p = (r - 3/8) / (n + 1/4) with ties at their mean rank, worked
-    // here as exact fractions: in the band 6-<7, raw 10 has r = 1, so p =
-    // 5/26; raw 12 has r = 2.5, p = 17/26; raw 11, which nobody had, lies
-    // half-way: 11/26.
+    // p = (r - a) / (n + 1 - 2a) with ties at their mean rank, worked here as
+    // exact fractions for the band 6-<7 (raw 10 once, raw 12 twice; raw 11,
+    // which nobody had, half-way between). Blom, a = 3/8: raw 10 has r = 1,
+    // p = 5/26; raw 12 has r = 2.5, p = 17/26; raw 11 is 11/26. Van der
+    // Waerden, a = 0: 1/4, 5/8 and 7/16, a tie at 43.75 that rounds up.
+    // Lower is better, Blom: raw 12 ranks first, r = 1.5, p = 9/26; raw 10
+    // has r = 3, p = 21/26; raw 11 is 15/26.
+    void dialogWritesTheNormTableAndTheNormsFile_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("lowerIsBetter");
+        QTest::addColumn<QStringList>("percentiles");
+        QTest::newRow("Blom") << "blom" << false << QStringList{"19.2", "42.3", "65.4"};
+        QTest::newRow("van der Waerden") << "vdw" << false << QStringList{"25.0", "43.8", "62.5"};
+        QTest::newRow("lower is better") << "blom" << true << QStringList{"80.8", "57.7", "34.6"};
+    }
+
     void dialogWritesTheNormTableAndTheNormsFile() {
+        QFETCH(QString, method);
+        QFETCH(bool, lowerIsBetter);
+        QFETCH(QStringList, percentiles);
         AlertRecorder alerts;
-        BuildNormsDialog *dialog = buildFromSample();
+        BuildNormsDialog *dialog = buildFromSample(method, lowerIsBetter);
         QVERIFY(dialog);
         QCOMPARE(dialog->tablePathField()->text(), QDir::toNativeSeparators(path("sample norms.csv")));
         const QString csv = ReadText(path("sample norms.csv"));
         QVERIFY(
             csv.startsWith("group,raw,n,cumulative,pr,z,t,wechsler,scaled,stanine,sten,t_lower,t_upper\n"));
-        const struct {
-            const char *raw;
-            double p;
-        } cases[] = {{"10", 5.0 / 26}, {"11", 11.0 / 26}, {"12", 17.0 / 26}};
-        for (const auto &expected : cases) {
-            const QHash<QString, QString> row = TableRow(csv, "6-<7", expected.raw);
-            QCOMPARE(row.value("pr"), QString::number(100 * expected.p, 'f', 1));
-        }
+        const QStringList raws{"10", "11", "12"};
+        for (int k = 0; k < raws.size(); ++k)
+            QCOMPARE(TableRow(csv, "6-<7", raws[k]).value("pr"), percentiles[k]);
         QCOMPARE(TableRow(csv, "7-<8", "21").value("pr"), QString("50.0"));
-        QVERIFY(ReadText(path("sample.morvane-norms")).contains("\"format\": \"morvane-norms\""));
+        const QString norms = ReadText(path("sample.morvane-norms"));
+        QVERIFY(norms.contains("\"format\": \"morvane-norms\""));
+        QVERIFY(norms.contains(QString("\"method\": \"%1\"").arg(method)));
 
         // Both bands are small groups, and the description says so.
         auto *summary = dialog->summaryTable();

@@ -127,7 +127,8 @@ private slots:
     // items, and the line in the Edit menu as a separator.
     void menusReadAsTheyShow() {
         QCOMPARE(MenusAsRead(ConverterWindow::instance()->menuBar()),
-                 (QStringList{"File: Convert File…, Print…, Quit", "Edit: Undo, —, Cut, Copy, Paste",
+                 (QStringList{"File: Convert File…, Open Norms…, Build Norms…, Print…, Quit",
+                              "Edit: Undo, —, Cut, Copy, Paste",
                               "Window: Control, Description, Score Profile, About Morvane, About Morvane"}));
     }
 

@@ -21,6 +21,7 @@
 #include "converter/field_table.h"
 #include "converter/form_style.h"
 #include "engine/batch/batch_job.h"
+#include "norms_window/build_norms_dialog.h"
 #include "shell/about_window.h"
 #include "shell/application.h"
 #include "shell/convert_file_dialog.h"
@@ -54,7 +55,7 @@ constexpr Seen kSeen[] = {
     {"de", "message cells of the converted file",
      "Wechsler IQ scores must range from 1 to 199.|\"\"\"abc\"\" is not a number.\""},
     {"de", "menu titles", "&Datei|&Bearbeiten|&Fenster"},
-    {"de", "file menu", "Datei &umrechnen…|&Drucken…|&Beenden"},
+    {"de", "file menu", "Datei &umrechnen…|&Normen öffnen…|Normen &erstellen…|&Drucken…|&Beenden"},
     {"de", "window menu", "&Umrechner|&Beschreibung|&Testwertprofil|Über &Morvane|Über Morvane"},
     {"de", "raw score mean caption", "Mittelwert"},
     {"de", "calculate button", "Berechnen"},
@@ -82,7 +83,8 @@ constexpr Seen kSeen[] = {
     {"fr", "message cells of the converted file",
      "Wechsler IQ scores must range from 1 to 199.|\"\"\"abc\"\" is not a number.\""},
     {"fr", "menu titles", "&Fichier|É&dition|Fe&nêtre"},
-    {"fr", "file menu", "&Convertir un fichier…|&Imprimer…|&Quitter"},
+    {"fr", "file menu",
+     "&Convertir un fichier…|&Ouvrir un étalonnage…|Cons&truire un étalonnage…|&Imprimer…|&Quitter"},
     {"fr", "window menu",
      "&Convertisseur|&Description|&Profil des notes|À propos de &Morvane|À propos de Morvane"},
     {"fr", "raw score mean caption", "moyenne"},
@@ -113,7 +115,7 @@ constexpr Seen kSeen[] = {
     {"es", "message cells of the converted file",
      "Wechsler IQ scores must range from 1 to 199.|\"\"\"abc\"\" is not a number.\""},
     {"es", "menu titles", "&Archivo|&Editar|&Ventana"},
-    {"es", "file menu", "&Convertir archivo…|&Imprimir…|&Salir"},
+    {"es", "file menu", "&Convertir archivo…|&Abrir baremos…|Crear &baremos…|&Imprimir…|&Salir"},
     {"es", "window menu",
      "&Conversor|&Descripción|&Perfil de puntuaciones|Acerca de &Morvane|Acerca de Morvane"},
     {"es", "raw score mean caption", "media"},
@@ -150,7 +152,7 @@ constexpr Seen kSeen[] = {
     {"it", "message cells of the converted file",
      "Wechsler IQ scores must range from 1 to 199.|\"\"\"abc\"\" is not a number.\""},
     {"it", "menu titles", "&File|&Edit|&Window"},
-    {"it", "file menu", "&Convert File…|&Print…|&Quit"},
+    {"it", "file menu", "&Convert File…|Open &Norms…|&Build Norms…|&Print…|&Quit"},
     {"it", "raw score mean caption", "raw score mean"},
     {"it", "percentile out of range", "Percentile scores must range from 1 to 99."},
     {"it", "z out of range", "z scores must range from -6,99 to +6,99."},
@@ -389,7 +391,7 @@ private slots:
     // different.
     void windowLettersAreUnique_data() {
         QTest::addColumn<QString>("window");
-        for (const char *window : {"converter", "description", "profile", "convert file"})
+        for (const char *window : {"converter", "description", "profile", "convert file", "build norms"})
             QTest::newRow(window) << QString::fromLatin1(window);
     }
 
@@ -400,6 +402,7 @@ private slots:
         if (window == "description") shown = DescriptionWindow::instance();
         if (window == "profile") shown = ProfileWindow::instance();
         if (window == "convert file") shown = ConvertFileDialog::instance();
+        if (window == "build norms") shown = BuildNormsDialog::instance();
         QVERIFY(shown);
         QStringList texts;
         if (auto *main = qobject_cast<QMainWindow *>(shown))

@@ -16,8 +16,10 @@
 #include "convert_file/convert_file_dialog.h"
 #include "converter/converter_window.h"
 #include "morvane_version.h"
+#include "norms_window/build_norms_dialog.h"
 #include "profile/profile_window.h"
 #include "ui/accessibility.h"
+#include "ui/opened_norms.h"
 #include "ui/qt_text.h"
 #include "ui/window_links.h"
 
@@ -120,6 +122,14 @@ MorvaneApplication::MorvaneApplication(int &argc, char **argv) : QApplication(ar
         if (dialog->inputPath().isEmpty()) dialog->chooseFile();
         return false;
     });
+    addMenuHandler(menu_items::kOpenNorms, [] {
+        OpenedNorms::instance()->chooseAndOpen(activeWindow());
+        return false;
+    });
+    addMenuHandler(menu_items::kBuildNorms, ShowsInFront<BuildNormsDialog>());
+    // Norms are opened to read raw scores through them, which the profile does.
+    connect(OpenedNorms::instance(), &OpenedNorms::opened, this,
+            [] { ShowInFront(ProfileWindow::instance()); });
     for (const EditCommand &command : kEditCommands) {
         addMenuHandler(command.itemName, [slot = command.slot] {
             if (QWidget *focus = focusWidget()) QMetaObject::invokeMethod(focus, slot);

@@ -58,6 +58,8 @@ inline constexpr auto kMenuItems = [] {
          false},
         {kFileMenu, kConvertFile, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Convert File…"), "Ctrl+O",
          true},
+        {kFileMenu, kOpenNorms, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "Open No&rms…"), "", true},
+        {kFileMenu, kBuildNorms, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Build Norms…"), "", true},
         {kFileMenu, kPrint, MenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Print…"), "Ctrl+P", false},
         {kFileMenu, kQuit, QuitMenuItem, QT_TRANSLATE_NOOP("morvane::Menu", "&Quit"), "Ctrl+Q", true},
         {kFileMenu, kUntitledFile, MenuItem, "", "", false},

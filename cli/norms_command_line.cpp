@@ -77,6 +77,7 @@ CommandLineEnd ParseNormsCommandLine(int argc, const char *const *argv, NormsCom
     app.add_option("-o,--output", line.outputPath);
     app.add_option("--norms-file", line.normsPath);
     app.add_option("--summary", line.summaryPath);
+    app.add_option("--plot", line.plotFolder);
     app.add_flag("-q,--quiet", line.quiet);
     app.add_option("SAMPLE", line.samplePath);
     try {

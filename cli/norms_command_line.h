@@ -26,6 +26,7 @@ struct NormsCommandLine {
     std::string outputPath;  // empty or "-": standard output
     std::string normsPath;
     std::string summaryPath;
+    std::string plotFolder;
     bool quiet = false;
 };
 

@@ -14,6 +14,7 @@
 #include "cli/cli_texts.h"
 #include "cli/norms_command_line.h"
 #include "cli/norms_output.h"
+#include "cli/norms_plot.h"
 #include "cli/norms_sample.h"
 #include "cli/norms_texts.h"
 #include "cli/output_file.h"
@@ -170,6 +171,10 @@ int Build(const NormsCommandLine &line, const NormsRequest &request, std::FILE *
     std::vector<Written> files{{line.outputPath, NormTableCsv(norms, style)}};
     if (!line.normsPath.empty()) files.push_back({line.normsPath, stats::NormsToJson(norms)});
     if (!line.summaryPath.empty()) files.push_back({line.summaryPath, SummaryCsv(norms, style)});
+    if (!line.plotFolder.empty())
+        for (const stats::NormGroup &group : norms.groups)
+            files.push_back({line.plotFolder + '/' + PlotFileName(group.name),
+                             NormsPlotSvg(group, request.options.lowerIsBetter)});
     if (!WriteAll(files)) return kNoNorms;
     return tally.refused > 0 ? kSomeRefused : kBuilt;
 }

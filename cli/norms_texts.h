@@ -53,6 +53,8 @@ inline constexpr std::string_view kOptions = CliText(
     "                            morvane-convert --norms applies to new scores\n"
     "      --summary=FILE      also write each group's n, mean, SD, median, skewness,\n"
     "                            excess kurtosis, minimum, maximum and warnings as CSV\n"
+    "      --plot=DIR          also draw each group's histogram with its normal curve\n"
+    "                            and its raw-to-T curve, as DIR/GROUP.svg\n"
     "  -q, --quiet             no warnings and no summary of refused rows\n"
     "\n"
     "      --help              display this help and exit\n"

@@ -22,6 +22,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "profile/norms_panel.h"
 #include "profile/profile_controls.h"
 #include "profile/profile_export.h"
 #include "profile/profile_view.h"
@@ -67,13 +68,19 @@ ProfileWindow::ProfileWindow() {
     auto *content = new QWidget(this);
     auto *columns = new QHBoxLayout(content);
     pages_ = new QStackedWidget(content);
-    auto *waiting = new QLabel(tr("Convert a score in the Morvane window to see its profile."), pages_);
-    waiting->setObjectName(QStringLiteral("waitingMessage"));
-    waiting->setAlignment(Qt::AlignCenter);
-    waiting->setWordWrap(true);
-    pages_->addWidget(waiting);
+    waiting_ = new QLabel(pages_);
+    waiting_->setObjectName(QStringLiteral("waitingMessage"));
+    waiting_->setAlignment(Qt::AlignCenter);
+    waiting_->setWordWrap(true);
+    pages_->addWidget(waiting_);
     pages_->addWidget(buildProfilePage());
-    columns->addWidget(pages_, 1);
+    // Under the profile, a raw score read through norms built from a sample
+    // takes the place of the converter's score.
+    auto *main = new QVBoxLayout;
+    norms_ = new NormsPanel(content);
+    main->addWidget(pages_, 1);
+    main->addWidget(norms_);
+    columns->addLayout(main, 1);
 
     auto *side = new QVBoxLayout;
     controls_ = new ProfileControls(content);
@@ -92,6 +99,7 @@ ProfileWindow::ProfileWindow() {
     InstallMenuBar(*this);
     addMenuHandlers();
     connect(controls_, &ProfileControls::changed, this, &ProfileWindow::refresh);
+    connect(norms_, &NormsPanel::changed, this, &ProfileWindow::refresh);
     for (QLineEdit *field : controls_->findChildren<QLineEdit *>()) field->installEventFilter(this);
     // Like the description, the profile goes away with the close key or Escape.
     auto *closeWindow = new QAction(this);
@@ -173,12 +181,20 @@ void ProfileWindow::showConversion(const FinishedConversion &conversion) {
 
 void ProfileWindow::refresh() {
     profile_.reset();
-    if (input_) profile_ = MakeProfile(*input_, controls_->settings(), DesktopWording::instance());
+    const std::optional<NormsScore> normed = norms_->score();
+    if (normed)
+        profile_ = NormsProfile(*normed, controls_->settings(), DesktopWording::instance());
+    else if (input_ && !norms_->inUse())
+        profile_ = MakeProfile(*input_, controls_->settings(), DesktopWording::instance());
+    waiting_->setText(norms_->inUse() ? norms_->problem()
+                                      : tr("Convert a score in the Morvane window to see its profile."));
     pages_->setCurrentIndex(profile_ ? 1 : 0);
     for (QPushButton *button : profileButtons_) button->setEnabled(profile_.has_value());
     notes_->setVisible(profile_.has_value());
     if (!profile_) return;
     table_ = MakeProfileTable(*profile_, controls_->ownScaleName(), controls_->testName());
+    // The norms' notes take the place of the one about the normal curve.
+    if (normed) table_.notes = NormsNotes(*normed) + table_.notes.mid(1);
     if (profile_->interval && controls_->reliabilityRestored())
         table_.notes.prepend(
             tr("The reliability was remembered from an earlier session; "
@@ -234,8 +250,8 @@ void ProfileWindow::fillTable() {
             settings.bandSystem = system.id;
             if (!settings.interval) settings.interval = IntervalSettings{0.9, ConfidenceLevel::p95, false};
             settings.interval->aroundTrueScore = aroundTrueScore;
-            measure(MakeProfileTable(MakeProfile(*input_, settings, wording), controls_->ownScaleName(),
-                                     controls_->testName()));
+            measure(MakeProfileTable(MakeProfile(profile_->input, settings, wording),
+                                     controls_->ownScaleName(), controls_->testName()));
         }
         // Any range a score may fall in, and any an interval may span with a
         // reliability of .80 or more: at 95 % no more than three ranges.

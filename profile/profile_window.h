@@ -20,6 +20,7 @@ class QTableWidget;
 
 namespace morvane {
 
+class NormsPanel;
 class ProfileControls;
 class ProfileView;
 
@@ -35,6 +36,7 @@ public:
     const std::optional<ScoreProfile> &profile() const { return profile_; }
     const ProfileTable &table() const { return table_; }
     ProfileControls *controls() const { return controls_; }
+    NormsPanel *normsPanel() const { return norms_; }
 
     // Puts the profile on the clipboard: text, HTML table and sentence.
     void copyProfile() const;
@@ -72,6 +74,8 @@ private:
     QLabel *sentence_ = nullptr;
     QLabel *notes_ = nullptr;
     ProfileControls *controls_ = nullptr;
+    NormsPanel *norms_ = nullptr;
+    QLabel *waiting_ = nullptr;
     QList<QPushButton *> profileButtons_;
 };
 

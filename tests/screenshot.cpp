@@ -5,11 +5,14 @@
 // in a translated language. With --dark the program runs on a dark palette,
 // with --light (the default) on the style's own; the scale is whatever
 // QT_SCALE_FACTOR makes the screen's, the language the desktop's (LANG).
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -27,6 +30,8 @@
 #include "convert_file/convert_file_dialog.h"
 #include "convert_file/file_questions.h"
 #include "converter/converter_window.h"
+#include "norms_window/build_norms_dialog.h"
+#include "profile/norms_panel.h"
 #include "profile/profile_controls.h"
 #include "profile/profile_window.h"
 #include "tests/support/colour_schemes.h"
@@ -72,6 +77,33 @@ ConvertFileDialog *ConvertedClassFile(const QDir &folder) {
     dialog->findChild<QPushButton *>(QStringLiteral("convertButton"))->click();
     const auto *close = dialog->findChild<QPushButton *>(QStringLiteral("closeButton"));
     return QTest::qWaitFor([close] { return close->isVisible(); }) ? dialog : nullptr;
+}
+
+// File > Build Norms… once a reading test's sample of 150 children aged 6 to
+// 8 is normed by age band; the youngest band is a small group.
+BuildNormsDialog *BuiltNorms(const QDir &folder) {
+    const QString sample = folder.filePath(QStringLiteral("reading sample.csv"));
+    QFile file(sample);
+    if (!file.open(QIODevice::WriteOnly)) return nullptr;
+    file.write("child,age,raw\n");
+    for (int child = 0; child < 150; ++child) {
+        const int band = child < 30 ? 0 : 1 + child % 2;
+        const int raw = 8 + 4 * band + (child * 7) % 11 + (child * 3) % 5;
+        file.write(
+            QStringLiteral("%1,%2.%3,%4\n").arg(child + 1).arg(6 + band).arg(child % 10).arg(raw).toUtf8());
+    }
+    file.close();
+    App()->menuCommand(menu_items::kBuildNorms);
+    BuildNormsDialog *dialog = BuildNormsDialog::existing();
+    if (!dialog) return nullptr;
+    dialog->openSample(sample);
+    dialog->groupField()->setCurrentText(QStringLiteral("age"));
+    dialog->agesField()->setChecked(true);
+    dialog->bandsField()->setText(QStringLiteral("6 7 8 9"));
+    dialog->reliabilityField()->setText(QStringLiteral("0.9"));
+    QSignalSpy finished(dialog, &BuildNormsDialog::buildEnded);
+    dialog->build();
+    return finished.wait(10000) ? dialog : nullptr;
 }
 
 }  // namespace
@@ -133,5 +165,14 @@ int main(int argc, char **argv) {
     CaseWindow *battery = CaseWindow::open(QStringLiteral(MORVANE_EXAMPLES_DIR "/battery.morvane"));
     ok &= battery && QTest::qWaitForWindowExposed(battery);
     ok &= battery && shot.save(battery, "case");
+    BuildNormsDialog *buildNorms = BuiltNorms(QDir(files.path()));
+    ok &= buildNorms && QTest::qWaitForWindowExposed(buildNorms);
+    ok &= buildNorms && shot.save(buildNorms, "build-norms");
+    if (buildNorms) {
+        buildNorms->openNormsButton()->click();
+        profile->normsPanel()->groupField()->setCurrentText(QStringLiteral("7-<8"));
+        profile->normsPanel()->rawField()->setText(QStringLiteral("19"));
+        ok &= shot.save(profile, "profile-norms");
+    }
     return ok ? 0 : 1;
 }

@@ -4,7 +4,8 @@
 
 Folders stack from the bottom: the engine (scores, files, statistics; no Qt),
 the converter form's plain rules, the kit every window uses, the windows, and
-the application that routes between them. The commands sit on the engine alone.
+the application that routes between them. The commands sit on the engine alone,
+and a window may reuse their readers.
 A folder may include its own headers and those of the folders below it; a
 window may not include another window, which reaches it through the
 application instead. Every top-level folder with a CMakeLists.txt that is not
@@ -34,7 +35,10 @@ def main() -> int:
     windows = {f for f in folders if f not in BELOW and f not in NOT_CODE and (root / f / "CMakeLists.txt").exists()}
     allowed = dict(BELOW)
     for window in windows:
-        allowed[window] = {"ui", "form", "engine"}
+        # A window may reuse what a command reads and writes (the norms
+        # dialog reads a sample as morvane-norms does); the commands never
+        # include a window.
+        allowed[window] = {"ui", "form", "engine", "cli"}
     failures = []
     for path in files:
         folder = path.split("/")[0]

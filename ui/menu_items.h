@@ -16,6 +16,8 @@ inline constexpr std::string_view kSaveCase = "CaseSave";
 inline constexpr std::string_view kSaveCaseAs = "CaseSaveAs";
 inline constexpr std::string_view kExportReport = "CaseExportReport";
 inline constexpr std::string_view kConvertFile = "FileConvert";
+inline constexpr std::string_view kOpenNorms = "FileOpenNorms";
+inline constexpr std::string_view kBuildNorms = "FileBuildNorms";
 inline constexpr std::string_view kPrint = "Print";
 inline constexpr std::string_view kQuit = "FileQuit";
 inline constexpr std::string_view kUntitledFile = "UntitledMenu8";
@@ -46,6 +48,8 @@ inline constexpr std::array kAll{kUntitledLeading,
                                  kSaveCaseAs,
                                  kExportReport,
                                  kConvertFile,
+                                 kOpenNorms,
+                                 kBuildNorms,
                                  kPrint,
                                  kQuit,
                                  kUntitledFile,

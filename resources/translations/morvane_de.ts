@@ -1273,6 +1273,14 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <source>&amp;Export Report…</source>
         <translation>Bericht &amp;exportieren…</translation>
     </message>
+<message>
+        <source>Open No&amp;rms…</source>
+        <translation>N&amp;ormen öffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Build Norms…</source>
+        <translation>Normen ers&amp;tellen…</translation>
+    </message>
 </context>
 <context>
     <name>morvane::Messages</name>
@@ -2556,6 +2564,390 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     <message>
         <source>No cases yet</source>
         <translation>Noch keine Fälle</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::BuildNormsDialog</name>
+    <message>
+        <source>Blom (a = 3/8)</source>
+        <translation>Blom (a = 3/8)</translation>
+    </message>
+    <message>
+        <source>Tukey (a = 1/3)</source>
+        <translation>Tukey (a = 1/3)</translation>
+    </message>
+    <message>
+        <source>Rankit (a = 1/2)</source>
+        <translation>Rankit (a = 1/2)</translation>
+    </message>
+    <message>
+        <source>Van der Waerden (a = 0)</source>
+        <translation>Van der Waerden (a = 0)</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Diese Datei lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>This file is empty.</source>
+        <translation>Diese Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Build Norms</source>
+        <translation>Normen erstellen</translation>
+    </message>
+    <message>
+        <source>Sample read</source>
+        <translation>Gelesener Anteil der Stichprobe</translation>
+    </message>
+    <message>
+        <source>Description of each group</source>
+        <translation>Beschreibung jeder Gruppe</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Skewness</source>
+        <translation>Schiefe</translation>
+    </message>
+    <message>
+        <source>Kurtosis</source>
+        <translation>Exzess</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>&amp;Build</source>
+        <translation>&amp;Erstellen</translation>
+    </message>
+    <message>
+        <source>Open the &amp;Norms</source>
+        <translation>Normen ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Sample file</source>
+        <translation>Stichprobendatei</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose…</source>
+        <translation>&amp;Wählen…</translation>
+    </message>
+    <message>
+        <source>&amp;Sample:</source>
+        <translation>&amp;Stichprobe:</translation>
+    </message>
+    <message>
+        <source>The column of the sample that holds the raw scores</source>
+        <translation>Die Spalte der Stichprobe mit den Rohwerten</translation>
+    </message>
+    <message>
+        <source>A column that splits the sample into groups, each normed on its own</source>
+        <translation>Eine Spalte, die die Stichprobe in Gruppen teilt, jede mit eigenen Normen</translation>
+    </message>
+    <message>
+        <source>&amp;Group column:</source>
+        <translation>&amp;Gruppenspalte:</translation>
+    </message>
+    <message>
+        <source>It holds &amp;ages, grouped in bands with the edges</source>
+        <translation>Sie enthält &amp;Alter, in Altersbänder mit den Grenzen geteilt</translation>
+    </message>
+    <message>
+        <source>Age band edges</source>
+        <translation>Grenzen der Altersbänder</translation>
+    </message>
+    <message>
+        <source>Increasing ages: 6 7 8 makes the bands from 6 up to 7 and from 7 up to 8</source>
+        <translation>Aufsteigende Alter: 6 7 8 ergibt die Bänder von 6 bis unter 7 und von 7 bis unter 8</translation>
+    </message>
+    <message>
+        <source>e.g. 6 7 8 9 10</source>
+        <extracomment>A hint inside the empty field of age band edges.</extracomment>
+        <translation>z. B. 6 7 8 9 10</translation>
+    </message>
+    <message>
+        <source>Rank &amp;method:</source>
+        <translation>Rang&amp;methode:</translation>
+    </message>
+    <message>
+        <source>&amp;Lower raw scores are better (errors, time)</source>
+        <translation>&amp;Niedrigere Rohwerte sind besser (Fehler, Zeit)</translation>
+    </message>
+    <message>
+        <source>Reliability</source>
+        <translation>Reliabilität</translation>
+    </message>
+    <message>
+        <source>Optional: the test's reliability, for a 95 % interval of each T score</source>
+        <translation>Optional: die Reliabilität des Tests, für ein 95-%-Intervall jedes T-Werts</translation>
+    </message>
+    <message>
+        <source>&amp;Reliability:</source>
+        <translation>Reliabili&amp;tät:</translation>
+    </message>
+    <message>
+        <source>Norm &amp;table (CSV):</source>
+        <translation>Normtabelle (CS&amp;V):</translation>
+    </message>
+    <message>
+        <source>Norms &amp;file:</source>
+        <translation>Normen&amp;datei:</translation>
+    </message>
+    <message>
+        <source>Choose Sample</source>
+        <translation>Stichprobe wählen</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>None: one group</source>
+        <extracomment>The first choice of the group column: the sample is normed as one group.</extracomment>
+        <translation>Keine: eine Gruppe</translation>
+    </message>
+    <message>
+        <source> norms</source>
+        <extracomment>Added to the sample's name to name the norm table written beside it.</extracomment>
+        <translation> Normen</translation>
+    </message>
+    <message>
+        <source>The age band edges must be two or more increasing ages, such as 6 7 8 9.</source>
+        <translation>Die Grenzen der Altersbänder müssen zwei oder mehr aufsteigende Alter sein, etwa 6 7 8 9.</translation>
+    </message>
+    <message>
+        <source>The reliability must be a number between 0 and 1, such as %1.</source>
+        <translation>Die Reliabilität muss eine Zahl zwischen 0 und 1 sein, etwa %1.</translation>
+    </message>
+    <message>
+        <source>The sample, the norm table and the norms file need three different names.</source>
+        <translation>Stichprobe, Normtabelle und Normendatei brauchen drei verschiedene Namen.</translation>
+    </message>
+    <message>
+        <source>Building the norms…</source>
+        <translation>Die Normen werden erstellt…</translation>
+    </message>
+    <message>
+        <source>Building was cancelled; no file was written.</source>
+        <translation>Das Erstellen wurde abgebrochen; keine Datei wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows could not be used:</source>
+        <translation>%1 von %2 Zeilen waren nicht verwendbar:</translation>
+    </message>
+    <message>
+        <source>%1 rows without a raw score were left out.</source>
+        <translation>%1 Zeilen ohne Rohwert wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Nobody in the sample falls in the band %1.</source>
+        <translation>Niemand in der Stichprobe fällt in das Band %1.</translation>
+    </message>
+    <message>
+        <source>Raw s&amp;core column:</source>
+        <translation>Spalte der &amp;Rohwerte:</translation>
+    </message>
+    <message>
+        <source>Norms built and written to %1 and %2; groups: %3.</source>
+        <translation>Normen erstellt und in %1 und %2 geschrieben; Gruppen: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::BuildNormsJob</name>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Group %1 has only %2 people; norms want at least %3.</source>
+        <translation>Gruppe %1 umfasst nur %2 Personen; Normen brauchen mindestens %3.</translation>
+    </message>
+    <message>
+        <source>Floor effect in group %1: %3 % have the lowest score, %2.</source>
+        <translation>Bodeneffekt in Gruppe %1: %3 % haben den niedrigsten Wert, %2.</translation>
+    </message>
+    <message>
+        <source>Ceiling effect in group %1: %3 % have the highest score, %2.</source>
+        <translation>Deckeneffekt in Gruppe %1: %3 % haben den höchsten Wert, %2.</translation>
+    </message>
+    <message>
+        <source>Group %1 is strongly skewed (skewness %2).</source>
+        <translation>Gruppe %1 ist stark schief verteilt (Schiefe %2).</translation>
+    </message>
+    <message>
+        <source>The sample %1 could not be opened: %2.</source>
+        <translation>Die Stichprobe %1 ließ sich nicht öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>The sample %1 is empty.</source>
+        <translation>Die Stichprobe %1 ist leer.</translation>
+    </message>
+    <message>
+        <source>The sample %1 could not be read: %2</source>
+        <translation>Die Stichprobe %1 ließ sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>The raw scores of group %1 run from %2 to %3, wider than any test's %4 points: is the score column the right one?</source>
+        <translation>Die Rohwerte der Gruppe %1 reichen von %2 bis %3, weiter als die %4 Punkte jedes Tests: Ist die Spalte der Rohwerte die richtige?</translation>
+    </message>
+    <message>
+        <source>The sample %1 has no raw score to build norms from.</source>
+        <translation>Die Stichprobe %1 enthält keinen Rohwert, aus dem sich Normen erstellen ließen.</translation>
+    </message>
+    <message>
+        <source>The norm files could not be put in place: %1.</source>
+        <translation>Die Normdateien ließen sich nicht ablegen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::NormsPanel</name>
+    <message>
+        <source>Blom</source>
+        <translation>Blom</translation>
+    </message>
+    <message>
+        <source>Tukey</source>
+        <translation>Tukey</translation>
+    </message>
+    <message>
+        <source>rankit</source>
+        <translation>Rankit</translation>
+    </message>
+    <message>
+        <source>van der Waerden</source>
+        <translation>van der Waerden</translation>
+    </message>
+    <message>
+        <source>Norms: %1, group %2 (n = %3, %4 method); raw score %5.</source>
+        <translation>Normen: %1, Gruppe %2 (n = %3, Methode %4); Rohwert %5.</translation>
+    </message>
+    <message>
+        <source>The percentile rank is the norm table's; every other scale comes from its z.</source>
+        <translation>Der Prozentrang stammt aus der Normtabelle; jede andere Skala aus ihrem z-Wert.</translation>
+    </message>
+    <message>
+        <source>Norms from a sample</source>
+        <translation>Normen aus einer Stichprobe</translation>
+    </message>
+    <message>
+        <source>O&amp;pen Norms…</source>
+        <translation>Normen &amp;laden…</translation>
+    </message>
+    <message>
+        <source>Norm group</source>
+        <translation>Normgruppe</translation>
+    </message>
+    <message>
+        <source>The group of the sample whose norm table the raw score is read in</source>
+        <translation>Die Gruppe der Stichprobe, in deren Normtabelle der Rohwert nachgeschlagen wird</translation>
+    </message>
+    <message>
+        <source>Choose a group</source>
+        <extracomment>Shown in the group list until a group is chosen.</extracomment>
+        <translation>Gruppe wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Group:</source>
+        <translation>Gr&amp;uppe:</translation>
+    </message>
+    <message>
+        <source>Raw score through the norms</source>
+        <translation>Rohwert über die Normen</translation>
+    </message>
+    <message>
+        <source>A raw score read in the chosen group's norm table; the profile then shows its scores</source>
+        <translation>Ein Rohwert, der in der Normtabelle der gewählten Gruppe nachgeschlagen wird; das Profil zeigt dann seine Werte</translation>
+    </message>
+    <message>
+        <source>R&amp;aw score:</source>
+        <translation>R&amp;ohwert:</translation>
+    </message>
+    <message>
+        <source>No norms are open. Build them from a sample with File &gt; Build Norms…, or open a norms file.</source>
+        <translation>Keine Normen geöffnet. Erstellen Sie sie mit Datei &gt; Normen erstellen… aus einer Stichprobe oder öffnen Sie eine Normendatei.</translation>
+    </message>
+    <message>
+        <source>%1 is not a raw score: type a number, such as 23.</source>
+        <translation>%1 ist kein Rohwert: Geben Sie eine Zahl ein, etwa 23.</translation>
+    </message>
+    <message>
+        <source>Choose the group whose norms the raw score %1 is to be read in.</source>
+        <translation>Wählen Sie die Gruppe, in deren Normen der Rohwert %1 nachgeschlagen werden soll.</translation>
+    </message>
+    <message>
+        <source>The norms of group %1 have no raw score of %2: their table runs from %3 to %4. A score outside the sample's range is not estimated.</source>
+        <translation>Die Normen der Gruppe %1 enthalten keinen Rohwert %2: Ihre Tabelle reicht von %3 bis %4. Ein Wert außerhalb der Spannweite der Stichprobe wird nicht geschätzt.</translation>
+    </message>
+    <message>
+        <source>The norm table of group %1 has no row for the raw score %2; type a raw score as the table lists it.</source>
+        <translation>Die Normtabelle der Gruppe %1 hat keine Zeile für den Rohwert %2; geben Sie einen Rohwert ein, wie die Tabelle ihn führt.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 method), groups: %3.</source>
+        <translation>%1 (Methode %2), Gruppen: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::OpenedNorms</name>
+    <message>
+        <source>The norms file %1 could not be opened: %2.</source>
+        <translation>Die Normendatei %1 ließ sich nicht öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>The norms file %1 could not be read: %2.</source>
+        <translation>Die Normendatei %1 ließ sich nicht lesen: %2.</translation>
+    </message>
+    <message>
+        <source>The norms file %1 is damaged and cannot be used (%2).</source>
+        <translation>Die Normendatei %1 ist beschädigt und nicht verwendbar (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a norms file. Norms files are written by File &gt; Build Norms… or morvane-norms and end in .morvane-norms.</source>
+        <translation>%1 ist keine Normendatei. Normendateien schreiben Datei &gt; Normen erstellen… und morvane-norms; sie enden auf .morvane-norms.</translation>
+    </message>
+    <message>
+        <source>The norms file %1 was written by a newer version of Morvane (format %2); this version reads format %3. Use a newer Morvane, or build the norms again here.</source>
+        <translation>Die Normendatei %1 stammt aus einer neueren Morvane-Version (Format %2); diese Version liest Format %3. Verwenden Sie eine neuere Morvane-Version oder erstellen Sie die Normen hier neu.</translation>
+    </message>
+    <message>
+        <source>The norms file %1 is incomplete: the field %2 is missing or wrong.</source>
+        <translation>Die Normendatei %1 ist unvollständig: Das Feld %2 fehlt oder ist fehlerhaft.</translation>
+    </message>
+    <message>
+        <source>Open Norms</source>
+        <translation>Normen öffnen</translation>
+    </message>
+    <message>
+        <source>Norms (*.morvane-norms);;All files (*)</source>
+        <translation>Normen (*.morvane-norms);;Alle Dateien (*)</translation>
     </message>
 </context>
 </TS>

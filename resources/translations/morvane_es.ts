@@ -1273,6 +1273,14 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <source>&amp;Export Report…</source>
         <translation>&amp;Exportar informe…</translation>
     </message>
+<message>
+        <source>Open No&amp;rms…</source>
+        <translation>Abrir ba&amp;remos…</translation>
+    </message>
+    <message>
+        <source>&amp;Build Norms…</source>
+        <translation>Crear &amp;baremos…</translation>
+    </message>
 </context>
 <context>
     <name>morvane::Messages</name>
@@ -2556,6 +2564,390 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     <message>
         <source>No cases yet</source>
         <translation>Todavía no hay casos</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::BuildNormsDialog</name>
+    <message>
+        <source>Blom (a = 3/8)</source>
+        <translation>Blom (a = 3/8)</translation>
+    </message>
+    <message>
+        <source>Tukey (a = 1/3)</source>
+        <translation>Tukey (a = 1/3)</translation>
+    </message>
+    <message>
+        <source>Rankit (a = 1/2)</source>
+        <translation>Rankit (a = 1/2)</translation>
+    </message>
+    <message>
+        <source>Van der Waerden (a = 0)</source>
+        <translation>Van der Waerden (a = 0)</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Este archivo no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>This file is empty.</source>
+        <translation>Este archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>Build Norms</source>
+        <translation>Crear baremos</translation>
+    </message>
+    <message>
+        <source>Sample read</source>
+        <translation>Parte de la muestra leída</translation>
+    </message>
+    <message>
+        <source>Description of each group</source>
+        <translation>Descripción de cada grupo</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>DT</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediana</translation>
+    </message>
+    <message>
+        <source>Skewness</source>
+        <translation>Asimetría</translation>
+    </message>
+    <message>
+        <source>Kurtosis</source>
+        <translation>Curtosis</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín.</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>&amp;Build</source>
+        <translation>Cre&amp;ar</translation>
+    </message>
+    <message>
+        <source>Open the &amp;Norms</source>
+        <translation>Abrir &amp;los baremos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Sample file</source>
+        <translation>Archivo de la muestra</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose…</source>
+        <translation>&amp;Elegir…</translation>
+    </message>
+    <message>
+        <source>&amp;Sample:</source>
+        <translation>&amp;Muestra:</translation>
+    </message>
+    <message>
+        <source>The column of the sample that holds the raw scores</source>
+        <translation>La columna de la muestra con las puntuaciones directas</translation>
+    </message>
+    <message>
+        <source>A column that splits the sample into groups, each normed on its own</source>
+        <translation>Una columna que divide la muestra en grupos, cada uno con sus propios baremos</translation>
+    </message>
+    <message>
+        <source>&amp;Group column:</source>
+        <translation>Columna de &amp;grupo:</translation>
+    </message>
+    <message>
+        <source>It holds &amp;ages, grouped in bands with the edges</source>
+        <translation>Contiene edades, agrupadas en &amp;tramos con los límites</translation>
+    </message>
+    <message>
+        <source>Age band edges</source>
+        <translation>Límites de los tramos de edad</translation>
+    </message>
+    <message>
+        <source>Increasing ages: 6 7 8 makes the bands from 6 up to 7 and from 7 up to 8</source>
+        <translation>Edades crecientes: 6 7 8 da los tramos de 6 a menos de 7 y de 7 a menos de 8</translation>
+    </message>
+    <message>
+        <source>e.g. 6 7 8 9 10</source>
+        <extracomment>A hint inside the empty field of age band edges.</extracomment>
+        <translation>p. ej., 6 7 8 9 10</translation>
+    </message>
+    <message>
+        <source>Rank &amp;method:</source>
+        <translation>Método de &amp;rangos:</translation>
+    </message>
+    <message>
+        <source>&amp;Lower raw scores are better (errors, time)</source>
+        <translation>Las puntuaciones directas más &amp;bajas son mejores (errores, tiempo)</translation>
+    </message>
+    <message>
+        <source>Reliability</source>
+        <translation>Fiabilidad</translation>
+    </message>
+    <message>
+        <source>Optional: the test's reliability, for a 95 % interval of each T score</source>
+        <translation>Opcional: la fiabilidad de la prueba, para un intervalo del 95 % de cada puntuación T</translation>
+    </message>
+    <message>
+        <source>&amp;Reliability:</source>
+        <translation>&amp;Fiabilidad:</translation>
+    </message>
+    <message>
+        <source>Norm &amp;table (CSV):</source>
+        <translation>Tabla de baremos (&amp;CSV):</translation>
+    </message>
+    <message>
+        <source>Norms &amp;file:</source>
+        <translation>Arc&amp;hivo de baremos:</translation>
+    </message>
+    <message>
+        <source>Choose Sample</source>
+        <translation>Elegir la muestra</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation>Archivos CSV (*.csv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>None: one group</source>
+        <extracomment>The first choice of the group column: the sample is normed as one group.</extracomment>
+        <translation>Ninguna: un solo grupo</translation>
+    </message>
+    <message>
+        <source> norms</source>
+        <extracomment>Added to the sample's name to name the norm table written beside it.</extracomment>
+        <translation> baremos</translation>
+    </message>
+    <message>
+        <source>The age band edges must be two or more increasing ages, such as 6 7 8 9.</source>
+        <translation>Los límites de los tramos de edad deben ser dos o más edades crecientes, como 6 7 8 9.</translation>
+    </message>
+    <message>
+        <source>The reliability must be a number between 0 and 1, such as %1.</source>
+        <translation>La fiabilidad debe ser un número entre 0 y 1, como %1.</translation>
+    </message>
+    <message>
+        <source>The sample, the norm table and the norms file need three different names.</source>
+        <translation>La muestra, la tabla de baremos y el archivo de baremos necesitan tres nombres distintos.</translation>
+    </message>
+    <message>
+        <source>Building the norms…</source>
+        <translation>Creando los baremos…</translation>
+    </message>
+    <message>
+        <source>Building was cancelled; no file was written.</source>
+        <translation>Se canceló la creación; no se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows could not be used:</source>
+        <translation>%1 de %2 filas no se pudieron usar:</translation>
+    </message>
+    <message>
+        <source>%1 rows without a raw score were left out.</source>
+        <translation>Se omitieron %1 filas sin puntuación directa.</translation>
+    </message>
+    <message>
+        <source>Nobody in the sample falls in the band %1.</source>
+        <translation>Nadie de la muestra cae en el tramo %1.</translation>
+    </message>
+    <message>
+        <source>Raw s&amp;core column:</source>
+        <translation>Columna de puntuaciones &amp;directas:</translation>
+    </message>
+    <message>
+        <source>Norms built and written to %1 and %2; groups: %3.</source>
+        <translation>Baremos creados y escritos en %1 y %2; grupos: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::BuildNormsJob</name>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>No se pudo escribir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Group %1 has only %2 people; norms want at least %3.</source>
+        <translation>El grupo %1 solo tiene %2 personas; los baremos requieren al menos %3.</translation>
+    </message>
+    <message>
+        <source>Floor effect in group %1: %3 % have the lowest score, %2.</source>
+        <translation>Efecto suelo en el grupo %1: el %3 % tiene la puntuación más baja, %2.</translation>
+    </message>
+    <message>
+        <source>Ceiling effect in group %1: %3 % have the highest score, %2.</source>
+        <translation>Efecto techo en el grupo %1: el %3 % tiene la puntuación más alta, %2.</translation>
+    </message>
+    <message>
+        <source>Group %1 is strongly skewed (skewness %2).</source>
+        <translation>El grupo %1 tiene una fuerte asimetría (asimetría %2).</translation>
+    </message>
+    <message>
+        <source>The sample %1 could not be opened: %2.</source>
+        <translation>No se pudo abrir la muestra %1: %2.</translation>
+    </message>
+    <message>
+        <source>The sample %1 is empty.</source>
+        <translation>La muestra %1 está vacía.</translation>
+    </message>
+    <message>
+        <source>The sample %1 could not be read: %2</source>
+        <translation>No se pudo leer la muestra %1: %2</translation>
+    </message>
+    <message>
+        <source>The raw scores of group %1 run from %2 to %3, wider than any test's %4 points: is the score column the right one?</source>
+        <translation>Las puntuaciones directas del grupo %1 van de %2 a %3, más que los %4 puntos de cualquier prueba: ¿es la columna de puntuaciones la correcta?</translation>
+    </message>
+    <message>
+        <source>The sample %1 has no raw score to build norms from.</source>
+        <translation>La muestra %1 no tiene ninguna puntuación directa con la que crear baremos.</translation>
+    </message>
+    <message>
+        <source>The norm files could not be put in place: %1.</source>
+        <translation>No se pudieron colocar los archivos de baremos: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::NormsPanel</name>
+    <message>
+        <source>Blom</source>
+        <translation>Blom</translation>
+    </message>
+    <message>
+        <source>Tukey</source>
+        <translation>Tukey</translation>
+    </message>
+    <message>
+        <source>rankit</source>
+        <translation>rankit</translation>
+    </message>
+    <message>
+        <source>van der Waerden</source>
+        <translation>van der Waerden</translation>
+    </message>
+    <message>
+        <source>Norms: %1, group %2 (n = %3, %4 method); raw score %5.</source>
+        <translation>Baremos: %1, grupo %2 (n = %3, método de %4); puntuación directa %5.</translation>
+    </message>
+    <message>
+        <source>The percentile rank is the norm table's; every other scale comes from its z.</source>
+        <translation>El rango percentil es el de la tabla de baremos; las demás escalas se derivan de su z.</translation>
+    </message>
+    <message>
+        <source>Norms from a sample</source>
+        <translation>Baremos de una muestra</translation>
+    </message>
+    <message>
+        <source>O&amp;pen Norms…</source>
+        <translation>Abrir &amp;baremos…</translation>
+    </message>
+    <message>
+        <source>Norm group</source>
+        <translation>Grupo normativo</translation>
+    </message>
+    <message>
+        <source>The group of the sample whose norm table the raw score is read in</source>
+        <translation>El grupo de la muestra en cuya tabla de baremos se busca la puntuación directa</translation>
+    </message>
+    <message>
+        <source>Choose a group</source>
+        <extracomment>Shown in the group list until a group is chosen.</extracomment>
+        <translation>Elija un grupo</translation>
+    </message>
+    <message>
+        <source>&amp;Group:</source>
+        <translation>&amp;Grupo:</translation>
+    </message>
+    <message>
+        <source>Raw score through the norms</source>
+        <translation>Puntuación directa según los baremos</translation>
+    </message>
+    <message>
+        <source>A raw score read in the chosen group's norm table; the profile then shows its scores</source>
+        <translation>Una puntuación directa buscada en la tabla de baremos del grupo elegido; el perfil muestra entonces sus puntuaciones</translation>
+    </message>
+    <message>
+        <source>R&amp;aw score:</source>
+        <translation>Puntuación d&amp;irecta:</translation>
+    </message>
+    <message>
+        <source>No norms are open. Build them from a sample with File &gt; Build Norms…, or open a norms file.</source>
+        <translation>No hay baremos abiertos. Créelos a partir de una muestra con Archivo &gt; Crear baremos… o abra un archivo de baremos.</translation>
+    </message>
+    <message>
+        <source>%1 is not a raw score: type a number, such as 23.</source>
+        <translation>«%1» no es una puntuación directa: escriba un número, como 23.</translation>
+    </message>
+    <message>
+        <source>Choose the group whose norms the raw score %1 is to be read in.</source>
+        <translation>Elija el grupo en cuyos baremos se ha de buscar la puntuación directa %1.</translation>
+    </message>
+    <message>
+        <source>The norms of group %1 have no raw score of %2: their table runs from %3 to %4. A score outside the sample's range is not estimated.</source>
+        <translation>Los baremos del grupo %1 no contienen la puntuación directa %2: su tabla va de %3 a %4. Una puntuación fuera del rango de la muestra no se estima.</translation>
+    </message>
+    <message>
+        <source>The norm table of group %1 has no row for the raw score %2; type a raw score as the table lists it.</source>
+        <translation>La tabla de baremos del grupo %1 no tiene fila para la puntuación directa %2; escriba una puntuación directa tal como figura en la tabla.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 method), groups: %3.</source>
+        <translation>%1 (método de %2), grupos: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::OpenedNorms</name>
+    <message>
+        <source>The norms file %1 could not be opened: %2.</source>
+        <translation>No se pudo abrir el archivo de baremos %1: %2.</translation>
+    </message>
+    <message>
+        <source>The norms file %1 could not be read: %2.</source>
+        <translation>No se pudo leer el archivo de baremos %1: %2.</translation>
+    </message>
+    <message>
+        <source>The norms file %1 is damaged and cannot be used (%2).</source>
+        <translation>El archivo de baremos %1 está dañado y no se puede usar (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a norms file. Norms files are written by File &gt; Build Norms… or morvane-norms and end in .morvane-norms.</source>
+        <translation>%1 no es un archivo de baremos. Estos archivos los escriben Archivo &gt; Crear baremos… o morvane-norms y terminan en .morvane-norms.</translation>
+    </message>
+    <message>
+        <source>The norms file %1 was written by a newer version of Morvane (format %2); this version reads format %3. Use a newer Morvane, or build the norms again here.</source>
+        <translation>El archivo de baremos %1 lo escribió una versión más reciente de Morvane (formato %2); esta versión lee el formato %3. Use una versión más reciente de Morvane o vuelva a crear los baremos aquí.</translation>
+    </message>
+    <message>
+        <source>The norms file %1 is incomplete: the field %2 is missing or wrong.</source>
+        <translation>El archivo de baremos %1 está incompleto: el campo %2 falta o es erróneo.</translation>
+    </message>
+    <message>
+        <source>Open Norms</source>
+        <translation>Abrir baremos</translation>
+    </message>
+    <message>
+        <source>Norms (*.morvane-norms);;All files (*)</source>
+        <translation>Baremos (*.morvane-norms);;Todos los archivos (*)</translation>
     </message>
 </context>
 </TS>

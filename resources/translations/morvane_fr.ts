@@ -1273,6 +1273,14 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <source>&amp;Export Report…</source>
         <translation>E&amp;xporter le compte rendu…</translation>
     </message>
+<message>
+        <source>Open No&amp;rms…</source>
+        <translation>Ouvrir un éta&amp;lonnage…</translation>
+    </message>
+    <message>
+        <source>&amp;Build Norms…</source>
+        <translation>Cons&amp;truire un étalonnage…</translation>
+    </message>
 </context>
 <context>
     <name>morvane::Messages</name>
@@ -2556,6 +2564,390 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     <message>
         <source>No cases yet</source>
         <translation>Aucun cas pour l’instant</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::BuildNormsDialog</name>
+    <message>
+        <source>Blom (a = 3/8)</source>
+        <translation>Blom (a = 3/8)</translation>
+    </message>
+    <message>
+        <source>Tukey (a = 1/3)</source>
+        <translation>Tukey (a = 1/3)</translation>
+    </message>
+    <message>
+        <source>Rankit (a = 1/2)</source>
+        <translation>Rankit (a = 1/2)</translation>
+    </message>
+    <message>
+        <source>Van der Waerden (a = 0)</source>
+        <translation>Van der Waerden (a = 0)</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened.</source>
+        <translation>Ce fichier ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>This file is empty.</source>
+        <translation>Ce fichier est vide.</translation>
+    </message>
+    <message>
+        <source>Build Norms</source>
+        <translation>Construire un étalonnage</translation>
+    </message>
+    <message>
+        <source>Sample read</source>
+        <translation>Part de l'échantillon lue</translation>
+    </message>
+    <message>
+        <source>Description of each group</source>
+        <translation>Description de chaque groupe</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>Écart type</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Médiane</translation>
+    </message>
+    <message>
+        <source>Skewness</source>
+        <translation>Asymétrie</translation>
+    </message>
+    <message>
+        <source>Kurtosis</source>
+        <translation>Aplatissement</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>&amp;Build</source>
+        <translation>Co&amp;nstruire</translation>
+    </message>
+    <message>
+        <source>Open the &amp;Norms</source>
+        <translation>&amp;Ouvrir l'étalonnage</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Sample file</source>
+        <translation>Fichier de l'échantillon</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose…</source>
+        <translation>C&amp;hoisir…</translation>
+    </message>
+    <message>
+        <source>&amp;Sample:</source>
+        <translation>É&amp;chantillon :</translation>
+    </message>
+    <message>
+        <source>The column of the sample that holds the raw scores</source>
+        <translation>La colonne de l'échantillon qui contient les notes brutes</translation>
+    </message>
+    <message>
+        <source>A column that splits the sample into groups, each normed on its own</source>
+        <translation>Une colonne qui répartit l'échantillon en groupes, chacun étalonné séparément</translation>
+    </message>
+    <message>
+        <source>&amp;Group column:</source>
+        <translation>Colonne des &amp;groupes :</translation>
+    </message>
+    <message>
+        <source>It holds &amp;ages, grouped in bands with the edges</source>
+        <translation>Elle contient des &amp;âges, regroupés en tranches aux bornes</translation>
+    </message>
+    <message>
+        <source>Age band edges</source>
+        <translation>Bornes des tranches d'âge</translation>
+    </message>
+    <message>
+        <source>Increasing ages: 6 7 8 makes the bands from 6 up to 7 and from 7 up to 8</source>
+        <translation>Âges croissants : 6 7 8 donne les tranches de 6 à moins de 7 et de 7 à moins de 8</translation>
+    </message>
+    <message>
+        <source>e.g. 6 7 8 9 10</source>
+        <extracomment>A hint inside the empty field of age band edges.</extracomment>
+        <translation>p. ex. 6 7 8 9 10</translation>
+    </message>
+    <message>
+        <source>Rank &amp;method:</source>
+        <translation>&amp;Méthode de rang :</translation>
+    </message>
+    <message>
+        <source>&amp;Lower raw scores are better (errors, time)</source>
+        <translation>Les notes brutes &amp;inférieures sont meilleures (erreurs, temps)</translation>
+    </message>
+    <message>
+        <source>Reliability</source>
+        <translation>Fidélité</translation>
+    </message>
+    <message>
+        <source>Optional: the test's reliability, for a 95 % interval of each T score</source>
+        <translation>Facultatif : la fidélité du test, pour un intervalle à 95 % de chaque note T</translation>
+    </message>
+    <message>
+        <source>&amp;Reliability:</source>
+        <translation>&amp;Fidélité :</translation>
+    </message>
+    <message>
+        <source>Norm &amp;table (CSV):</source>
+        <translation>&amp;Table d'étalonnage (CSV) :</translation>
+    </message>
+    <message>
+        <source>Norms &amp;file:</source>
+        <translation>Fichier d'éta&amp;lonnage :</translation>
+    </message>
+    <message>
+        <source>Choose Sample</source>
+        <translation>Choisir l'échantillon</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>None: one group</source>
+        <extracomment>The first choice of the group column: the sample is normed as one group.</extracomment>
+        <translation>Aucune : un seul groupe</translation>
+    </message>
+    <message>
+        <source> norms</source>
+        <extracomment>Added to the sample's name to name the norm table written beside it.</extracomment>
+        <translation> étalonnage</translation>
+    </message>
+    <message>
+        <source>The age band edges must be two or more increasing ages, such as 6 7 8 9.</source>
+        <translation>Les bornes des tranches d'âge doivent être au moins deux âges croissants, par exemple 6 7 8 9.</translation>
+    </message>
+    <message>
+        <source>The reliability must be a number between 0 and 1, such as %1.</source>
+        <translation>La fidélité doit être un nombre entre 0 et 1, par exemple %1.</translation>
+    </message>
+    <message>
+        <source>The sample, the norm table and the norms file need three different names.</source>
+        <translation>L'échantillon, la table d'étalonnage et le fichier d'étalonnage doivent porter trois noms différents.</translation>
+    </message>
+    <message>
+        <source>Building the norms…</source>
+        <translation>Construction de l'étalonnage…</translation>
+    </message>
+    <message>
+        <source>Building was cancelled; no file was written.</source>
+        <translation>La construction a été annulée ; aucun fichier n'a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows could not be used:</source>
+        <translation>%1 lignes sur %2 étaient inutilisables :</translation>
+    </message>
+    <message>
+        <source>%1 rows without a raw score were left out.</source>
+        <translation>%1 lignes sans note brute ont été ignorées.</translation>
+    </message>
+    <message>
+        <source>Nobody in the sample falls in the band %1.</source>
+        <translation>Personne dans l'échantillon ne tombe dans la tranche %1.</translation>
+    </message>
+    <message>
+        <source>Raw s&amp;core column:</source>
+        <translation>Colonne des notes &amp;brutes :</translation>
+    </message>
+    <message>
+        <source>Norms built and written to %1 and %2; groups: %3.</source>
+        <translation>Étalonnage construit et écrit dans %1 et %2 ; groupes : %3.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::BuildNormsJob</name>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 n'a pas pu être écrit : %2.</translation>
+    </message>
+    <message>
+        <source>Group %1 has only %2 people; norms want at least %3.</source>
+        <translation>Le groupe %1 ne compte que %2 personnes ; un étalonnage en demande au moins %3.</translation>
+    </message>
+    <message>
+        <source>Floor effect in group %1: %3 % have the lowest score, %2.</source>
+        <translation>Effet plancher dans le groupe %1 : %3 % ont la note la plus basse, %2.</translation>
+    </message>
+    <message>
+        <source>Ceiling effect in group %1: %3 % have the highest score, %2.</source>
+        <translation>Effet plafond dans le groupe %1 : %3 % ont la note la plus haute, %2.</translation>
+    </message>
+    <message>
+        <source>Group %1 is strongly skewed (skewness %2).</source>
+        <translation>Le groupe %1 est fortement asymétrique (asymétrie %2).</translation>
+    </message>
+    <message>
+        <source>The sample %1 could not be opened: %2.</source>
+        <translation>L'échantillon %1 n'a pas pu être ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>The sample %1 is empty.</source>
+        <translation>L'échantillon %1 est vide.</translation>
+    </message>
+    <message>
+        <source>The sample %1 could not be read: %2</source>
+        <translation>L'échantillon %1 n'a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>The raw scores of group %1 run from %2 to %3, wider than any test's %4 points: is the score column the right one?</source>
+        <translation>Les notes brutes du groupe %1 vont de %2 à %3, au-delà des %4 points de tout test : la colonne des notes est-elle la bonne ?</translation>
+    </message>
+    <message>
+        <source>The sample %1 has no raw score to build norms from.</source>
+        <translation>L'échantillon %1 ne contient aucune note brute pour construire un étalonnage.</translation>
+    </message>
+    <message>
+        <source>The norm files could not be put in place: %1.</source>
+        <translation>Les fichiers d'étalonnage n'ont pas pu être mis en place : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::NormsPanel</name>
+    <message>
+        <source>Blom</source>
+        <translation>Blom</translation>
+    </message>
+    <message>
+        <source>Tukey</source>
+        <translation>Tukey</translation>
+    </message>
+    <message>
+        <source>rankit</source>
+        <translation>rankit</translation>
+    </message>
+    <message>
+        <source>van der Waerden</source>
+        <translation>van der Waerden</translation>
+    </message>
+    <message>
+        <source>Norms: %1, group %2 (n = %3, %4 method); raw score %5.</source>
+        <translation>Étalonnage : %1, groupe %2 (n = %3, méthode de %4) ; note brute %5.</translation>
+    </message>
+    <message>
+        <source>The percentile rank is the norm table's; every other scale comes from its z.</source>
+        <translation>Le rang percentile est celui de la table d'étalonnage ; toutes les autres échelles découlent de son z.</translation>
+    </message>
+    <message>
+        <source>Norms from a sample</source>
+        <translation>Étalonnage d'un échantillon</translation>
+    </message>
+    <message>
+        <source>O&amp;pen Norms…</source>
+        <translation>Ouvrir un &amp;étalonnage…</translation>
+    </message>
+    <message>
+        <source>Norm group</source>
+        <translation>Groupe d'étalonnage</translation>
+    </message>
+    <message>
+        <source>The group of the sample whose norm table the raw score is read in</source>
+        <translation>Le groupe de l'échantillon dont la table d'étalonnage sert à lire la note brute</translation>
+    </message>
+    <message>
+        <source>Choose a group</source>
+        <extracomment>Shown in the group list until a group is chosen.</extracomment>
+        <translation>Choisir un groupe</translation>
+    </message>
+    <message>
+        <source>&amp;Group:</source>
+        <translation>&amp;Groupe :</translation>
+    </message>
+    <message>
+        <source>Raw score through the norms</source>
+        <translation>Note brute lue dans l’étalonnage</translation>
+    </message>
+    <message>
+        <source>A raw score read in the chosen group's norm table; the profile then shows its scores</source>
+        <translation>Une note brute lue dans la table d'étalonnage du groupe choisi ; le profil en montre alors les notes</translation>
+    </message>
+    <message>
+        <source>R&amp;aw score:</source>
+        <translation>Note &amp;brute :</translation>
+    </message>
+    <message>
+        <source>No norms are open. Build them from a sample with File &gt; Build Norms…, or open a norms file.</source>
+        <translation>Aucun étalonnage n'est ouvert. Construisez-en un à partir d'un échantillon avec Fichier &gt; Construire un étalonnage…, ou ouvrez un fichier d'étalonnage.</translation>
+    </message>
+    <message>
+        <source>%1 is not a raw score: type a number, such as 23.</source>
+        <translation>%1 n'est pas une note brute : saisissez un nombre, par exemple 23.</translation>
+    </message>
+    <message>
+        <source>Choose the group whose norms the raw score %1 is to be read in.</source>
+        <translation>Choisissez le groupe dont l'étalonnage doit servir à lire la note brute %1.</translation>
+    </message>
+    <message>
+        <source>The norms of group %1 have no raw score of %2: their table runs from %3 to %4. A score outside the sample's range is not estimated.</source>
+        <translation>L'étalonnage du groupe %1 ne contient pas de note brute %2 : sa table va de %3 à %4. Une note hors de l'étendue de l'échantillon n'est pas estimée.</translation>
+    </message>
+    <message>
+        <source>The norm table of group %1 has no row for the raw score %2; type a raw score as the table lists it.</source>
+        <translation>La table d'étalonnage du groupe %1 n'a pas de ligne pour la note brute %2 ; saisissez une note brute telle que la table la donne.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 method), groups: %3.</source>
+        <translation>%1 (méthode de %2), groupes : %3.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::OpenedNorms</name>
+    <message>
+        <source>The norms file %1 could not be opened: %2.</source>
+        <translation>Le fichier d'étalonnage %1 n'a pas pu être ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>The norms file %1 could not be read: %2.</source>
+        <translation>Le fichier d'étalonnage %1 n'a pas pu être lu : %2.</translation>
+    </message>
+    <message>
+        <source>The norms file %1 is damaged and cannot be used (%2).</source>
+        <translation>Le fichier d'étalonnage %1 est endommagé et inutilisable (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a norms file. Norms files are written by File &gt; Build Norms… or morvane-norms and end in .morvane-norms.</source>
+        <translation>%1 n'est pas un fichier d'étalonnage. Ces fichiers sont écrits par Fichier &gt; Construire un étalonnage… ou morvane-norms et se terminent par .morvane-norms.</translation>
+    </message>
+    <message>
+        <source>The norms file %1 was written by a newer version of Morvane (format %2); this version reads format %3. Use a newer Morvane, or build the norms again here.</source>
+        <translation>Le fichier d'étalonnage %1 a été écrit par une version plus récente de Morvane (format %2) ; cette version lit le format %3. Utilisez une version plus récente de Morvane, ou reconstruisez l'étalonnage ici.</translation>
+    </message>
+    <message>
+        <source>The norms file %1 is incomplete: the field %2 is missing or wrong.</source>
+        <translation>Le fichier d'étalonnage %1 est incomplet : le champ %2 manque ou est erroné.</translation>
+    </message>
+    <message>
+        <source>Open Norms</source>
+        <translation>Ouvrir un étalonnage</translation>
+    </message>
+    <message>
+        <source>Norms (*.morvane-norms);;All files (*)</source>
+        <translation>Étalonnages (*.morvane-norms);;Tous les fichiers (*)</translation>
     </message>
 </context>
 </TS>

@@ -128,11 +128,11 @@ private slots:
     void menusReadAsTheyShow() {
         QCOMPARE(
             MenusAsRead(ConverterWindow::instance()->menuBar()),
-            (QStringList{
-                "File: New Case, Open Case…, Save, Save As…, Export Report…, Convert File…, Print…, Quit",
-                "Edit: Undo, —, Cut, Copy, Paste",
-                "Window: Control, Description, Score Profile, Compare Scores, About Morvane, About "
-                "Morvane"}));
+            (QStringList{"File: New Case, Open Case…, Save, Save As…, Export Report…, Convert File…, Open "
+                         "Norms…, Build Norms…, Print…, Quit",
+                         "Edit: Undo, —, Cut, Copy, Paste",
+                         "Window: Control, Description, Score Profile, Compare Scores, About Morvane, About "
+                         "Morvane"}));
     }
 
     // The result line becomes the description of the field the user pressed

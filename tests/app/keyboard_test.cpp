@@ -126,9 +126,10 @@ private slots:
     void menusKeepTheirWords_data() {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("File") << "UntitledMenu2" << QStringList{"File",          "New Case", "Open Case…",
-                                                                "Save",          "Save As…", "Export Report…",
-                                                                "Convert File…", "Print…",   "Quit"};
+        QTest::newRow("File") << "UntitledMenu2"
+                              << QStringList{"File",         "New Case",       "Open Case…",    "Save",
+                                             "Save As…",     "Export Report…", "Convert File…", "Open Norms…",
+                                             "Build Norms…", "Print…",         "Quit"};
         QTest::newRow("Edit") << "UntitledMenu0" << QStringList{"Edit", "Undo", "", "Cut", "Copy", "Paste"};
         QTest::newRow("Window") << "WindowMenu"
                                 << QStringList{"Window",        "Control",        "Description",

@@ -27,6 +27,7 @@
 #include "converter/converter_window.h"
 #include "engine/batch/batch_job.h"
 #include "form/field_table.h"
+#include "norms_window/build_norms_dialog.h"
 #include "profile/profile_picture.h"
 #include "profile/profile_table.h"
 #include "profile/profile_window.h"
@@ -58,7 +59,7 @@ constexpr Seen kSeen[] = {
     {"de", "menu titles", "&Datei|&Bearbeiten|&Fenster"},
     {"de", "file menu",
      "&Neuer Fall|Fall ö&ffnen…|&Speichern|Speic&hern unter…|Bericht &exportieren…|Datei "
-     "&umrechnen…|&Drucken…|&Beenden"},
+     "&umrechnen…|N&ormen öffnen…|Normen ers&tellen…|&Drucken…|&Beenden"},
     {"de", "window menu",
      "&Umrechner|&Beschreibung|&Testwertprofil|Werte &vergleichen|Über &Morvane|Über Morvane"},
     {"de", "raw score mean caption", "Mittelwert"},
@@ -89,7 +90,7 @@ constexpr Seen kSeen[] = {
     {"fr", "menu titles", "&Fichier|É&dition|Fe&nêtre"},
     {"fr", "file menu",
      "&Nouveau cas|&Ouvrir un cas…|&Enregistrer|Enregistrer &sous…|E&xporter le compte rendu…|&Convertir un "
-     "fichier…|&Imprimer…|&Quitter"},
+     "fichier…|Ouvrir un éta&lonnage…|Cons&truire un étalonnage…|&Imprimer…|&Quitter"},
     {"fr", "window menu",
      "&Convertisseur|&Description|&Profil des notes|Comparer des &notes|À propos de &Morvane|À propos de "
      "Morvane"},
@@ -123,7 +124,7 @@ constexpr Seen kSeen[] = {
     {"es", "menu titles", "&Archivo|&Editar|&Ventana"},
     {"es", "file menu",
      "&Nuevo caso|&Abrir caso…|&Guardar|Guardar co&mo…|&Exportar informe…|&Convertir "
-     "archivo…|&Imprimir…|&Salir"},
+     "archivo…|Abrir ba&remos…|Crear &baremos…|&Imprimir…|&Salir"},
     {"es", "window menu",
      "&Conversor|&Descripción|&Perfil de puntuaciones|Compa&rar puntuaciones|Acerca de &Morvane|Acerca de "
      "Morvane"},
@@ -161,7 +162,9 @@ constexpr Seen kSeen[] = {
     {"it", "message cells of the converted file",
      "Wechsler IQ scores must range from 1 to 199.|\"\"\"abc\"\" is not a number.\""},
     {"it", "menu titles", "&File|&Edit|&Window"},
-    {"it", "file menu", "&New Case|&Open Case…|&Save|Save &As…|&Export Report…|&Convert File…|&Print…|&Quit"},
+    {"it", "file menu",
+     "&New Case|&Open Case…|&Save|Save &As…|&Export Report…|&Convert File…|Open No&rms…|&Build "
+     "Norms…|&Print…|&Quit"},
     {"it", "raw score mean caption", "raw score mean"},
     {"it", "percentile out of range", "Percentile scores must range from 1 to 99."},
     {"it", "z out of range", "z scores must range from -6,99 to +6,99."},
@@ -400,7 +403,8 @@ private slots:
     // different.
     void windowLettersAreUnique_data() {
         QTest::addColumn<QString>("window");
-        for (const char *window : {"converter", "description", "profile", "convert file", "compare", "case"})
+        for (const char *window :
+             {"converter", "description", "profile", "convert file", "compare", "case", "build norms"})
             QTest::newRow(window) << QString::fromLatin1(window);
     }
 
@@ -413,6 +417,7 @@ private slots:
         if (window == "convert file") shown = ConvertFileDialog::instance();
         if (window == "compare") shown = CompareWindow::instance();
         if (window == "case") shown = CaseWindow::newCase();
+        if (window == "build norms") shown = BuildNormsDialog::instance();
         QVERIFY(shown);
         QStringList texts;
         if (auto *main = qobject_cast<QMainWindow *>(shown))

@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 BUILD_DIR = $(if $(filter default,$(PRESET)),build,build-$(PRESET))
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: all deps configure build run test bench bench-batch screenshot package fuzz sanitize format format-check clean
+.PHONY: all deps configure build run test bench bench-batch screenshot package fuzz sanitize sanitize-threads format format-check clean print-build-dir
 
 all: build
 
@@ -54,6 +54,9 @@ fuzz: deps
 
 sanitize: deps
 	@tools/check-sanitizers.sh
+
+sanitize-threads: deps
+	@tools/check-threads.sh
 
 format:
 	@clang-format -i $(SOURCES)

@@ -65,4 +65,8 @@ format-check: deps
 	@clang-format --dry-run --Werror $(SOURCES)
 
 clean:
-	@rm -rf build build-ci build-asan build-fuzz
+	@rm -rf build build-ci build-asan build-fuzz build-tsan
+
+# The folder the preset builds in, for scripts: `make -s print-build-dir`.
+print-build-dir:
+	@echo $(BUILD_DIR)

@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 BUILD_DIR = $(if $(filter default,$(PRESET)),build,build-$(PRESET))
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: all deps configure build run test bench bench-batch screenshot package fuzz sanitize format format-check clean
+.PHONY: all deps configure build run test bench bench-batch screenshot package fuzz sanitize sanitize-threads format format-check clean print-build-dir
 
 all: build
 
@@ -55,6 +55,9 @@ fuzz: deps
 sanitize: deps
 	@tools/check-sanitizers.sh
 
+sanitize-threads: deps
+	@tools/check-threads.sh
+
 format:
 	@clang-format -i $(SOURCES)
 
@@ -62,4 +65,8 @@ format-check: deps
 	@clang-format --dry-run --Werror $(SOURCES)
 
 clean:
-	@rm -rf build build-ci build-asan build-fuzz
+	@rm -rf build build-ci build-asan build-fuzz build-tsan
+
+# The folder the preset builds in, for scripts: `make -s print-build-dir`.
+print-build-dir:
+	@echo $(BUILD_DIR)

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -261,8 +262,12 @@ void ConverterWindow::onInformationClicked() { Call(Links().showDescription); }
 
 bool ConverterWindow::onFieldKey(FieldId id, const QKeyEvent &key) {
     if (IsModifierAlone(key)) return false;
+    return refusesFieldCode(id, KeyCode(key));
+}
+
+bool ConverterWindow::refusesFieldCode(FieldId id, char32_t code) {
     const KeyVerdict verdict =
-        JudgeKey(id, KeyCode(key), conversionFinished_, DesktopWording::decimalSeparator().unicode());
+        JudgeKey(id, code, conversionFinished_, DesktopWording::decimalSeparator().unicode());
     for (FieldId cleared : verdict.clears) field(cleared)->clear();
     if (verdict.hideRangeLabel) rangeNote_->hide();
     if (verdict.accepted) return false;
@@ -270,11 +275,33 @@ bool ConverterWindow::onFieldKey(FieldId id, const QKeyEvent &key) {
     return true;
 }
 
+// What an input method commits (the digits of a Japanese or Arabic keyboard,
+// a word from a phrase list) is typed too, though no key event carries it.
+// The rule judges each character; one it refuses refuses the lot, as a
+// refused key is discarded. A commit brings no editing keys, so control
+// characters count as refused.
+bool ConverterWindow::onFieldInput(FieldId id, const QInputMethodEvent &input) {
+    const QList<uint> codes = input.commitString().toUcs4();
+    if (codes.isEmpty()) return false;
+    const char32_t point = DesktopWording::decimalSeparator().unicode();
+    for (const uint code : codes) {
+        if (code < 32 || code == kDeleteCode || !JudgeKey(id, code, conversionFinished_, point).accepted) {
+            Beep();
+            return true;
+        }
+    }
+    return refusesFieldCode(id, codes.front());
+}
+
 bool ConverterWindow::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusOut && watched == announcedIn_) withdrawAnnouncement();
     if (event->type() == QEvent::KeyPress) {
         for (FieldId id : kAllFields)
             if (watched == field(id)) return onFieldKey(id, *static_cast<QKeyEvent *>(event));
+    }
+    if (event->type() == QEvent::InputMethod) {
+        for (FieldId id : kAllFields)
+            if (watched == field(id)) return onFieldInput(id, *static_cast<QInputMethodEvent *>(event));
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -11,6 +11,7 @@
 #include "ui/menu_client.h"
 #include "ui/single_instance.h"
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -77,6 +78,10 @@ private:
     void addMenuHandlers();
     // The keystroke rule shared by the ten fields; true discards the key.
     bool onFieldKey(FieldId id, const QKeyEvent &key);
+    bool onFieldInput(FieldId id, const QInputMethodEvent &input);
+    // Judges one character typed in a field, empties the fields it makes
+    // stale, and beeps if it is refused; true discards it.
+    bool refusesFieldCode(FieldId id, char32_t code);
     void onActivated();
     // Tells screen readers the result line; see the definition for how.
     void announceResult(const FinishedConversion &conversion);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the asan preset (clang-14, address and undefined-behaviour sanitizers)
-# and runs every test the preset has under it, engine and widget tests alike.
+# and runs every test the preset has under it, engine and widget tests alike;
+# among them the random-use test, whose seed the log shows for a replay
+# (MORVANE_RANDOM_SEED).
 # A sanitizer report fails the test that made it. Leaks are reported when each
 # test program exits; tools/lsan.supp lists the few that belong to system
 # libraries.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What -o and standard output do where a case folder cannot show it: devices,
-# FIFOs, protected files, folders, kill -9, a full disk, stale unfinished
+# FIFOs, protected files, folders, kill -9, Ctrl+C, a full disk, stale unfinished
 # files, permissions and links.
 #
 #   check_outputs.sh MORVANE_CONVERT
@@ -40,12 +40,15 @@ done
 # and that nothing was read or left.
 while IFS='|' read -r what setup target message; do
     rm -rf target-dir && mkdir target-dir && (cd target-dir && eval "$setup")
-    before=$(ls -la target-dir)
+    # The folder's own time stamp shows a file made and removed again; its
+    # parent's, which a minute's roll-over shows in ls -la, is none of ours.
+    before=$(ls -lA --time-style=full-iso target-dir; stat -c %y target-dir)
     "$program" in.csv -o "target-dir/$target" >stdout 2>stderr
     status=$?
     ((status == 2)) || fail "$what: exit status $status, not 2"
     grep -qF -- "$message" stderr || fail "$what: standard error says '$(cat stderr)'"
-    [[ "$(ls -la target-dir)" == "$before" ]] || fail "$what: the folder changed: $(ls target-dir)"
+    [[ "$(ls -lA --time-style=full-iso target-dir; stat -c %y target-dir)" == "$before" ]] ||
+        fail "$what: the folder changed: $(ls target-dir)"
     [[ ! -s stdout ]] || fail "$what: wrote to standard output"
 done <<'CASES'
 write-protected file|printf 'keep\n' >out.csv; chmod 0444 out.csv|out.csv|cannot write 'target-dir/out.csv': the file is write-protected
@@ -82,6 +85,20 @@ ln -s not-yet.csv dangling.csv
 [[ "$(stat -c %a target.csv)" == 600 ]] || fail "the link's target's mode became $(stat -c %a target.csv)"
 cmp -s target.csv expected.csv || fail "the link's target does not hold the conversion"
 cmp -s not-yet.csv expected.csv || fail "the dangling link's target was not made"
+# A relative link is read from its own folder, not from where the run
+# started, and a chain of links is followed to its end; the file is made
+# beside the target, so nothing is left in either folder.
+mkdir -p links real
+printf 'old\n' >real/out.csv
+chmod 0640 real/out.csv
+ln -s ../real/out.csv links/first.csv
+ln -s first.csv links/chain.csv
+"$program" in.csv -o links/chain.csv || fail "-o links/chain.csv exited $?"
+[[ -L links/chain.csv && -L links/first.csv ]] || fail "a link in a chain was replaced by a file"
+cmp -s real/out.csv expected.csv || fail "the end of the chain does not hold the conversion"
+[[ "$(stat -c %a real/out.csv)" == 640 ]] || fail "the end of the chain's mode became $(stat -c %a real/out.csv)"
+[[ "$(ls -A links | tr '\n' ' ')$(ls -A real)" == "chain.csv first.csv out.csv" ]] ||
+    fail "links through folders left: $(ls -A links real)"
 
 # kill -9 in the middle of a conversion leaves nothing beside the output.
 mkdir killed
@@ -97,6 +114,35 @@ kill $writer 2>/dev/null
 wait $writer 2>/dev/null
 leftovers=$(ls killed | grep -v '^in$')
 [[ -z "$leftovers" ]] || fail "kill -9 left: $leftovers"
+
+# Ctrl+C (and a closed terminal, a polite kill) in the middle of a long
+# conversion: the run stops as killed by that signal, nothing unfinished is
+# left beside the output, and the file it was to replace is untouched, mode
+# included. A background job in a script ignores SIGINT, as a shell started
+# it; env gives the program the signals a terminal would.
+for signal in INT TERM HUP; do
+    rm -rf interrupted && mkdir interrupted
+    mkfifo interrupted/in
+    printf 'old\n' >interrupted/out.csv
+    chmod 0604 interrupted/out.csv
+    (printf 'wechsler\n' && seq 100000 | sed 's/.*/100/' && sleep 30) >interrupted/in &
+    writer=$!
+    env --default-signal=INT,TERM,HUP "$program" interrupted/in -o interrupted/out.csv &
+    run=$!
+    sleep 0.5
+    kill -s "$signal" $run
+    wait $run
+    status=$?
+    kill $writer 2>/dev/null
+    wait $writer 2>/dev/null
+    expected=$((128 + $(kill -l "$signal")))
+    ((status == expected)) || fail "SIG$signal: exit status $status, not $expected"
+    leftovers=$(ls interrupted | grep -v -e '^in$' -e '^out\.csv$')
+    [[ -z "$leftovers" ]] || fail "SIG$signal left: $leftovers"
+    [[ "$(cat interrupted/out.csv)" == old ]] || fail "SIG$signal changed the old file: $(head -c 80 interrupted/out.csv)"
+    [[ "$(stat -c %a interrupted/out.csv)" == 604 ]] ||
+        fail "SIG$signal: the old file's mode became $(stat -c %a interrupted/out.csv)"
+done
 
 # An unfinished file that an earlier, killed run left is removed by the next
 # run; one that a running conversion holds is not.

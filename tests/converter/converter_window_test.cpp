@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -310,6 +311,50 @@ private slots:
         QTest::keyClick(field("tFld"), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(field("tFld")->text(), QString("abc-1"));
         QCOMPARE(alerts->beeps, 0);
+    }
+
+    // An input method's text is typed, not pasted: the keystroke rule judges
+    // every character, and one it refuses refuses the lot with a beep.
+    void inputMethodTextIsTyped_data() {
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("digits") << "tFld"
+                                << "55"
+                                << "55";
+        QTest::newRow("a minus where one is taken") << "zFld"
+                                                    << "-1.5"
+                                                    << "-1.5";
+        QTest::newRow("a minus where none is") << "tFld"
+                                               << "-5"
+                                               << "";
+        QTest::newRow("full-width digits") << "wechslerFld"
+                                           << "１００"
+                                           << "";
+        QTest::newRow("Arabic-Indic digits") << "wechslerFld"
+                                             << "١٠٠"
+                                             << "";
+        QTest::newRow("a letter among digits") << "rawFld"
+                                               << "4a2"
+                                               << "";
+        QTest::newRow("spaces around") << "rawFld"
+                                       << " 42 "
+                                       << "";
+        QTest::newRow("a line break") << "rawFld"
+                                      << "4\n"
+                                      << "";
+    }
+
+    void inputMethodTextIsTyped() {
+        QFETCH(QString, fieldName);
+        QFETCH(QString, committed);
+        QFETCH(QString, shown);
+        QInputMethodEvent commit;
+        commit.setCommitString(committed);
+        field(fieldName)->setFocus();
+        QApplication::sendEvent(field(fieldName), &commit);
+        QCOMPARE(field(fieldName)->text(), shown);
+        QCOMPARE(alerts->beeps, shown.isEmpty() ? 1 : 0);
     }
 
     void returnInAFieldCalculates() {

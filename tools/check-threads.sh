@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the tsan preset (clang-14, thread sanitizer, no windows) and runs
+# every test it has under it: the block pipeline's own tests, the engine and
+# batch tests, and the command-line tools on their case tables, which convert
+# with one worker per core. A data race fails the test that made it, with
+# both stacks. The windows' file conversion runs the same pipeline; they stay
+# with the asan preset.
+#
+#   JOBS  parallel compiles and tests (default: the number of cores)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+jobs=${JOBS:-$(nproc)}
+cmake --preset tsan --log-level=WARNING
+cmake --build --preset tsan -j "$jobs"
+ctest --preset tsan -j "$jobs"

@@ -33,18 +33,18 @@
 #include <memory>
 #include <thread>
 
+#include "about/about_window.h"
+#include "about/description_window.h"
+#include "app/application.h"
+#include "app/menu.h"
+#include "convert_file/convert_file_dialog.h"
+#include "convert_file/file_questions.h"
 #include "converter/converter_window.h"
-#include "converter/desktop_wording.h"
-#include "converter/key_rules.h"
-#include "shell/about_window.h"
-#include "shell/application.h"
-#include "shell/convert_file_dialog.h"
-#include "shell/description_window.h"
-#include "shell/file_questions.h"
-#include "shell/menu.h"
-#include "shell/profile_window.h"
+#include "form/key_rules.h"
+#include "profile/profile_window.h"
 #include "tests/support/colour_schemes.h"
 #include "tests/support/widget_test_support.h"
+#include "ui/desktop_wording.h"
 
 using namespace morvane;
 

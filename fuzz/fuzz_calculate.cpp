@@ -18,11 +18,11 @@
 #include <string>
 #include <string_view>
 
-#include "form/field_table.h"
 #include "engine/conversion_text.h"
 #include "engine/number_text.h"
 #include "engine/score_scales.h"
 #include "form/calculate_command.h"
+#include "form/field_table.h"
 #include "fuzz/fuzz_check.h"
 #include "tests/support/simulated_form.h"
 

@@ -113,7 +113,9 @@ void ComparePicture::paint(QPainter &painter, const QRectF &area) const {
     const QRectF plot(area.left() + margin, area.top() + margin + text.height() + 6,
                       area.width() - 2 * margin,
                       area.height() - 2 * margin - text.height() - 6 - 2 * text.height() - 10);
-    const auto [low, high] = axisRange();
+    // Named copies: clang 14 does not let a lambda capture a structured binding.
+    const auto range = axisRange();
+    const double low = range.first, high = range.second;
     const auto x = [&](double value) { return plot.left() + (value - low) / (high - low) * plot.width(); };
 
     painter.setFont(font_);

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the asan preset (clang-14, address and undefined-behaviour sanitizers)
 # and runs every test the preset has under it, engine and widget tests alike;
-# among them the random-use test, whose seed the log shows for a replay
-# (MORVANE_RANDOM_SEED).
+# among them the random-use test, whose run number the log shows for a replay
+# (MORVANE_RANDOM_RUN).
 # A sanitizer report fails the test that made it. Leaks are reported when each
 # test program exits; tools/lsan.supp lists the few that belong to system
 # libraries.

@@ -5,8 +5,8 @@
 // window to a screen of another scale, converting files and quitting halfway.
 // The program must keep answering, the converter's fields must take from the
 // keyboard only what the keystroke rule lets through, and (in the asan
-// build) the sanitizers must stay quiet. The run is repeatable: the seed is
-// printed, and MORVANE_RANDOM_SEED=<seed> replays it; MORVANE_RANDOM_EVENTS
+// build) the sanitizers must stay quiet. The run is repeatable: its number is
+// printed, and MORVANE_RANDOM_RUN=<number> replays it; MORVANE_RANDOM_EVENTS
 // sets how many events.
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,7 +50,7 @@ using namespace morvane;
 
 namespace {
 
-constexpr quint32 kDefaultSeed = 20261214;
+constexpr quint32 kDefaultRun = 20261214;
 constexpr int kDefaultEvents = 3000;
 
 quint32 EnvironmentNumber(const char *name, quint32 fallback) {
@@ -116,7 +116,7 @@ class RandomUseTest : public QObject {
     Q_OBJECT
 
     QRandomGenerator random_;
-    quint32 seed_ = kDefaultSeed;
+    quint32 run_ = kDefaultRun;
     QTemporaryDir folder_;
     std::unique_ptr<testing::AlertRecorder> alerts_;
     QStringList lastSteps_;
@@ -139,8 +139,8 @@ class RandomUseTest : public QObject {
         ++heartbeat_;
     }
     QByteArray replay() const {
-        return QStringLiteral("seed %1, last steps: %2")
-            .arg(seed_)
+        return QStringLiteral("run %1, last steps: %2")
+            .arg(run_)
             .arg(lastSteps_.join(QStringLiteral(" | ")))
             .toUtf8();
     }
@@ -345,9 +345,9 @@ public slots:
 private slots:
     void initTestCase() {
         testing::QuietOffscreenWarnings();
-        seed_ = EnvironmentNumber("MORVANE_RANDOM_SEED", kDefaultSeed);
-        random_.seed(seed_);
-        qInfo("random seed %u: MORVANE_RANDOM_SEED=%u replays this run", seed_, seed_);
+        run_ = EnvironmentNumber("MORVANE_RANDOM_RUN", kDefaultRun);
+        random_ = QRandomGenerator(run_);
+        qInfo("random run %u: MORVANE_RANDOM_RUN=%u replays it", run_, run_);
         QVERIFY(QGuiApplication::screens().size() >= 2);
         AboutWindow::instance()->splashTimer()->stop();
         alerts_ = std::make_unique<testing::AlertRecorder>();

@@ -16,7 +16,6 @@ std::optional<TableFormat> FormatOfPath(std::string_view path);
 // By the name a user types after --format: "xlsx", ".sav", "CSV".
 std::optional<TableFormat> FormatByName(std::string_view name);
 std::string_view FormatName(TableFormat format);  // "xlsx"
-bool CanWrite(TableFormat format);                // every format but .ods
 
 // A column as a statistics file describes it; from CSV and spreadsheets
 // only the name is known and `typed` is false.

@@ -181,10 +181,13 @@ BatchSummary ConvertTable(const std::string &inputPath, const TableRun &run, std
     OutputColumns columns{meta.columns, AddedColumns(options)};
     columns.delimiter = summary.delimiter;
     columns.decimalSeparator = spooled.decimalComma.value_or(summary.delimiter == ';') ? ',' : '.';
-    const bool written =
-        run.output == TableFormat::xlsx
-            ? WriteXlsx(converted.get(), columns, out, problem)
-            : WriteStatFile(converted.get(), columns, meta.keptMissing, run.output, out, problem);
+    bool written = false;
+    if (run.output == TableFormat::xlsx)
+        written = WriteXlsx(converted.get(), columns, out, problem);
+    else if (run.output == TableFormat::ods)
+        written = WriteOds(converted.get(), columns, out, problem);
+    else
+        written = WriteStatFile(converted.get(), columns, meta.keptMissing, run.output, out, problem);
     if (!written) summary.end = End::writeFailed;
     return summary;
 }

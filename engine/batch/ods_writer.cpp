@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <unistd.h>
-#include <zip.h>
-
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <memory>
 
 #include "engine/batch/output_cells.h"
 #include "engine/batch/sheet_xml.h"
 #include "engine/batch/stat_file.h"
+#include "engine/batch/zip_writer.h"
 
 namespace morvane::batch {
 namespace {
@@ -48,11 +45,6 @@ constexpr std::string_view kSettings =
     "</config:config-item-map-entry></config:config-item-map-named>"
     "</config:config-item-map-entry></config:config-item-map-indexed>"
     "</config:config-item-set></office:settings></office:document-settings>\n";
-
-std::string TemporaryFolder() {
-    const char *folder = std::getenv("TMPDIR");
-    return folder != nullptr && *folder != '\0' ? folder : "/tmp";
-}
 
 // content.xml, written as the rows come into a temporary file, which the
 // zip then compresses: memory stays the same however many rows there are.
@@ -199,33 +191,6 @@ private:
     bool failed_ = false;
 };
 
-struct ZipDiscard {
-    void operator()(zip_t *archive) const { zip_discard(archive); }
-};
-
-std::string ZipFailure(zip_t *archive) { return zip_error_strerror(zip_get_error(archive)); }
-
-// Adds a part from memory that lives as long as the archive; -1 on failure.
-zip_int64_t AddPart(zip_t *archive, const char *name, std::string_view bytes) {
-    zip_source_t *source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-    if (source == nullptr) return -1;
-    const zip_int64_t index = zip_file_add(archive, name, source, ZIP_FL_ENC_UTF_8);
-    if (index < 0) zip_source_free(source);
-    return index;
-}
-
-bool CopyInto(const std::string &path, std::FILE *out) {
-    std::FILE *in = std::fopen(path.c_str(), "rb");
-    if (in == nullptr) return false;
-    char buffer[1 << 16];
-    bool ok = true;
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
-        if (std::fwrite(buffer, 1, got, out) != got) ok = false;
-    ok = ok && std::ferror(in) == 0;
-    std::fclose(in);
-    return ok && std::fflush(out) == 0;
-}
-
 // The sheet's XML into `content`; false with the reason.
 bool WriteContent(std::FILE *converted, const OutputColumns &columns, std::FILE *content,
                   std::string &failure) {
@@ -267,50 +232,13 @@ bool WriteOds(std::FILE *converted, const OutputColumns &columns, std::FILE *out
         problem = {TableProblem::Kind::writeFailed, content == nullptr ? "temporary file" : failure, {}};
         return false;
     }
-    // libzip writes to a named file, as libxlsxwriter does; it is copied
-    // into the output, which may be a pipe.
-    std::string path = TemporaryFolder() + "/morvane-XXXXXX.ods";
-    const int descriptor = ::mkstemps(path.data(), 4);
-    if (descriptor < 0) {
-        std::fclose(content);
-        problem = {TableProblem::Kind::writeFailed, "temporary file", {}};
-        return false;
-    }
-    ::close(descriptor);
-    int error = 0;
-    std::unique_ptr<zip_t, ZipDiscard> archive(zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error));
-    if (!archive) {
-        std::fclose(content);
-        ::unlink(path.c_str());
-        problem = {TableProblem::Kind::writeFailed, "cannot start the archive", {}};
-        return false;
-    }
     // The format asks for the media type first and stored as it is, so that
     // a program can tell the file by its first bytes.
-    const zip_int64_t mimeType = AddPart(archive.get(), "mimetype", kMimeType);
-    bool ok = mimeType == 0 && zip_set_file_compression(archive.get(), 0, ZIP_CM_STORE, 0) == 0;
-    ok = ok && AddPart(archive.get(), "META-INF/manifest.xml", kManifest) >= 0;
-    ok = ok && AddPart(archive.get(), "settings.xml", kSettings) >= 0;
-    if (ok) {
-        // The source owns the file from here, and closes it; libzip reads it
-        // from where it stands.
-        std::rewind(content);
-        zip_source_t *source = zip_source_filep(archive.get(), content, 0, -1);
-        content = nullptr;
-        ok = source != nullptr && zip_file_add(archive.get(), "content.xml", source, ZIP_FL_ENC_UTF_8) >= 0;
-        if (!ok && source != nullptr) zip_source_free(source);
-    }
-    if (content != nullptr) std::fclose(content);
-    if (!ok || zip_close(archive.get()) != 0) {
-        problem = {TableProblem::Kind::writeFailed, ZipFailure(archive.get()), {}};
-        ::unlink(path.c_str());
-        return false;
-    }
-    archive.release();
-    const bool copied = CopyInto(path, out);
-    ::unlink(path.c_str());
-    if (!copied) problem = {TableProblem::Kind::writeFailed, "", {}};
-    return copied;
+    return WriteZipArchive({{"mimetype", kMimeType, nullptr, true},
+                            {"META-INF/manifest.xml", kManifest},
+                            {"settings.xml", kSettings},
+                            {"content.xml", {}, content}},
+                           out, problem);
 }
 
 }  // namespace morvane::batch

@@ -177,8 +177,12 @@ private:
 
     void textCell(std::size_t column, std::string_view text, bool bold) {
         reference(column);
-        text_ += bold ? "\" s=\"1\" t=\"inlineStr\"><is><t xml:space=\"preserve\">"
-                      : "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">";
+        text_ += bold ? "\" s=\"1\" t=\"inlineStr\"><is><t" : "\" t=\"inlineStr\"><is><t";
+        // Only whitespace at either end is at risk of being trimmed; saying
+        // so on every cell would make the sheet a fifth longer to pack.
+        const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+        text_ +=
+            !text.empty() && (space(text.front()) || space(text.back())) ? " xml:space=\"preserve\">" : ">";
         for (const char c : text) {
             if (c == '&') {
                 text_ += "&amp;";

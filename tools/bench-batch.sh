@@ -62,10 +62,12 @@ run() {
     }
     seconds=$(awk -F': ' '/Elapsed \(wall clock\)/ {
         n = split($2, p, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + p[i]; print s }' "$work/time.txt")
-    local rss_kb
+    local rss_kb cpu
     rss_kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time.txt")
-    printf '  %-26s %8.2f s %12.0f rows/s %8.1f MB peak\n' "$label" "$seconds" \
-        "$(echo "$rows / $seconds" | bc -l)" "$(echo "$rss_kb / 1024" | bc -l)"
+    # On a machine others share, the processor time is the steadier figure.
+    cpu=$(awk -F': ' '/(User|System) time \(seconds\)/ {s += $2} END {print s}' "$work/time.txt")
+    printf '  %-26s %8.2f s %12.0f rows/s %8.1f MB peak %8.2f s CPU\n' "$label" "$seconds" \
+        "$(echo "$rows / $seconds" | bc -l)" "$(echo "$rss_kb / 1024" | bc -l)" "$cpu"
 }
 
 for input in wechsler raw; do

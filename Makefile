@@ -31,9 +31,13 @@ bench: build
 	@$(BUILD_DIR)/bin/engine_bench
 	@tools/bench-startup.sh $(BUILD_DIR)
 
-# Ten million rows through morvane-convert, pandas and R data.table: figures,
-# not a test, and minutes long, so neither make test nor CI runs it.
+# Ten million rows through morvane-convert, pandas and R data.table, and a
+# million-row workbook and .sav file against pandas and R's readxl, openxlsx
+# and haven: figures, not a test, and minutes long, so neither make test nor
+# CI runs it. The peers are large and only this needs them, so they have a
+# list of their own.
 bench-batch: build
+	@tools/install-deps.sh tools/bench-packages.txt
 	@tools/bench-batch.sh $(BUILD_DIR)
 
 package: build

@@ -28,14 +28,10 @@ bool ChooseTableRun(const CommandLine &line, batch::TableRun &run, std::string &
     } else if (!fromStandardInput) {
         run.input = batch::FormatOfPath(line.inputPath).value_or(TableFormat::csv);
     }
-    run.output = run.input == TableFormat::ods ? TableFormat::xlsx : run.input;
+    run.output = run.input;
     const bool toStandardOutput = line.outputPath.empty() || line.outputPath == "-";
     if (!toStandardOutput) {
         if (const auto format = batch::FormatOfPath(line.outputPath)) run.output = *format;
-    }
-    if (!batch::CanWrite(run.output)) {
-        problem = Fill(Translated(texts::kCannotWriteOds), {line.outputPath});
-        return false;
     }
     if (line.sheet && run.input != TableFormat::xlsx && run.input != TableFormat::ods) {
         problem = std::string(Translated(texts::kSheetNotWorkbook));

@@ -11,9 +11,9 @@ namespace morvane::cli::texts {
 inline constexpr std::string_view kTableOptions = CliText(
     "\n"
     "Spreadsheets and statistics files:\n"
-    "  FILE and -o FILE may be .csv, .xlsx, .ods (read only), SPSS .sav or .zsav,\n"
-    "  or Stata .dta, chosen by their extension; the output is written in the\n"
-    "  input's format unless -o names another (an .ods input gives .xlsx).\n"
+    "  FILE and -o FILE may be .csv, .xlsx, .ods, SPSS .sav or .zsav, or Stata\n"
+    "  .dta, chosen by their extension; the output is written in the input's\n"
+    "  format unless -o names another.\n"
     "      --format=FORMAT     the input's format where its name has none, as on\n"
     "                            standard input: csv, xlsx, ods, sav, zsav, dta\n"
     "      --sheet=NAME|N      the sheet of a workbook to convert, by name or by\n"

@@ -28,7 +28,8 @@ python=/usr/bin/python3
 rscript=/usr/bin/Rscript
 
 # The peers' packages are large and only this benchmark needs them, so they are
-# not in tools/debian-packages.txt.
+# not in tools/debian-packages.txt but in tools/bench-packages.txt, which make
+# bench-batch installs.
 missing=()
 "$python" -c 'import pandas, scipy' 2>/dev/null || missing+=(python3-pandas python3-scipy)
 "$rscript" -e 'library(data.table)' >/dev/null 2>&1 || missing+=(r-base-core r-cran-data.table)
@@ -36,7 +37,7 @@ missing=()
 command -v bc >/dev/null || missing+=(bc)
 if ((${#missing[@]} > 0)); then
     echo "The benchmark needs these Debian packages: ${missing[*]}" >&2
-    echo "Install them with: apt-get install --no-install-recommends ${missing[*]}" >&2
+    echo "Install them with: tools/install-deps.sh tools/bench-packages.txt" >&2
     exit 2
 fi
 
@@ -61,10 +62,12 @@ run() {
     }
     seconds=$(awk -F': ' '/Elapsed \(wall clock\)/ {
         n = split($2, p, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + p[i]; print s }' "$work/time.txt")
-    local rss_kb
+    local rss_kb cpu
     rss_kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time.txt")
-    printf '  %-26s %8.2f s %12.0f rows/s %8.1f MB peak\n' "$label" "$seconds" \
-        "$(echo "$rows / $seconds" | bc -l)" "$(echo "$rss_kb / 1024" | bc -l)"
+    # On a machine others share, the processor time is the steadier figure.
+    cpu=$(awk -F': ' '/(User|System) time \(seconds\)/ {s += $2} END {print s}' "$work/time.txt")
+    printf '  %-26s %8.2f s %12.0f rows/s %8.1f MB peak %8.2f s CPU\n' "$label" "$seconds" \
+        "$(echo "$rows / $seconds" | bc -l)" "$(echo "$rss_kb / 1024" | bc -l)" "$cpu"
 }
 
 for input in wechsler raw; do
@@ -112,8 +115,8 @@ run "morvane-compare --change srb" "$compare" --change --before a --after b --fr
 # BENCH_TABLE_ROWS rows (default a million), written by morvane-convert
 # itself, then converted back into the same format by it and by the peers
 # that are installed (pandas with openpyxl, pandas read_spss with
-# pyreadstat, R readxl/writexl and haven); a missing peer is named and
-# skipped, since several are not in Debian.
+# pyreadstat, R readxl/openxlsx and haven); a missing peer is named and
+# skipped: Debian 12 has no pyreadstat, so pandas has no .sav there.
 table_rows=${BENCH_TABLE_ROWS:-1000000}
 awk -F, -v rows="$table_rows" 'NR == 1 { print "id,name,wechsler"; next } NR > rows + 1 { exit }
     { print NR - 1 ",pupil " (NR % 997) "," $1 }' "$work/wechsler.csv" >"$work/table.csv"
@@ -129,9 +132,13 @@ for format in xlsx sav; do
     peers=()
     if [[ $format == xlsx ]]; then
         "$python" -c 'import pandas, scipy, openpyxl' 2>/dev/null && peers+=(pandas)
-        "$rscript" -e 'library(readxl); library(writexl)' >/dev/null 2>&1 && peers+=(R)
+        "$rscript" -e 'library(readxl); library(openxlsx)' >/dev/null 2>&1 && peers+=(R)
     else
-        "$python" -c 'import pandas, scipy, pyreadstat' 2>/dev/null && peers+=(pandas)
+        if "$python" -c 'import pandas, scipy, pyreadstat' 2>/dev/null; then
+            peers+=(pandas)
+        else
+            echo "  pandas: skipped, read_spss needs pyreadstat, which Debian 12 does not package"
+        fi
         "$rscript" -e 'library(haven)' >/dev/null 2>&1 && peers+=(R)
     fi
     faster=
@@ -146,7 +153,7 @@ for format in xlsx sav; do
     if [[ -n "$faster" ]]; then
         printf '  faster peer / morvane-convert: %.1fx\n' "$(echo "$faster / $ours" | bc -l)"
     else
-        echo "  no peer installed for .$format (pandas with openpyxl or pyreadstat, R readxl/writexl or haven)"
+        echo "  no peer installed for .$format (pandas with openpyxl or pyreadstat, R readxl/openxlsx or haven)"
     fi
     rows=$saved_rows
 done

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages listed in tools/debian-packages.txt that are not
-# installed yet. Does nothing, and needs no privileges, when all are present.
+# Installs the Debian packages listed in tools/debian-packages.txt (or the list
+# given, such as tools/bench-packages.txt) that are not installed yet. Does
+# nothing, and needs no privileges, when all are present.
+#
+#   tools/install-deps.sh [LIST]
 set -euo pipefail
 
-list="$(dirname "$0")/debian-packages.txt"
+list=${1:-"$(dirname "$0")/debian-packages.txt"}
 missing=()
 while read -r package; do
     [[ -z "$package" || "$package" == \#* ]] && continue
@@ -26,4 +29,5 @@ else
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${run[@]}" apt-get update -qq
-"${run[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt-get (an unattended upgrade) may hold the lock for a while.
+"${run[@]}" apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=300 "${missing[@]}"

@@ -58,6 +58,7 @@ public:
     }
     std::vector<std::string> names;
     bool found = false;
+    std::uint64_t rowsAbove = 0;  // empty rows above the header
 
 private:
     void start(std::string_view name, const char **attributes) override {
@@ -157,7 +158,7 @@ private:
     void endRow() {
         emptyCells_ = 0;
         if (row_.empty()) {
-            if (started_) blankRows_ += rowRepeats_;
+            (started_ ? blankRows_ : rowsAbove) += rowRepeats_;
             return;
         }
         if (rows_ + blankRows_ + rowRepeats_ > kSheetMaxRows) return stop("more rows than a sheet holds");
@@ -229,6 +230,7 @@ bool ReadOds(const std::string &path, const std::string &sheet, std::FILE *spool
         return false;
     }
     meta = {};
+    meta.headerRow = content.rowsAbove + 1;
     return true;
 }
 

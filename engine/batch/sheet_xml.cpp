@@ -102,6 +102,8 @@ void SheetXmlReader::startRow(const char **attributes) {
     // to keep them for.
     if (lastRow_ != 0)
         for (std::uint64_t blank = lastRow_ + 1; blank < row; ++blank) out_.endRow();
+    else
+        firstRow_ = row;
     lastRow_ = row;
     inRow_ = true;
     column_ = 0;

@@ -33,6 +33,8 @@ inline constexpr std::uint64_t kSheetMaxColumns = 16384;
 class SheetXmlReader : public XmlStream {
 public:
     SheetXmlReader(const SheetContext &context, CsvSpoolWriter &out) : context_(context), out_(out) {}
+    // The sheet's number of the row spooled first, the header's.
+    std::uint64_t firstRow() const { return firstRow_; }
 
 private:
     void start(std::string_view name, const char **attributes) override;
@@ -45,6 +47,7 @@ private:
     const SheetContext &context_;
     CsvSpoolWriter &out_;
     std::uint64_t lastRow_ = 0;  // the sheet's row number of the last row spooled
+    std::uint64_t firstRow_ = 1;
     bool inRow_ = false;
     std::uint64_t column_ = 0;   // the last cell's column in this row
     std::uint64_t spooled_ = 0;  // cells spooled in this row

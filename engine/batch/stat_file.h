@@ -45,6 +45,9 @@ bool WriteStatFile(std::FILE *converted, const OutputColumns &columns, const std
 // Writes the converted spool as an .xlsx workbook into `out`.
 bool WriteXlsx(std::FILE *converted, const OutputColumns &columns, std::FILE *out, TableProblem &problem);
 
+// Writes the converted spool as an OpenDocument spreadsheet (.ods) into `out`.
+bool WriteOds(std::FILE *converted, const OutputColumns &columns, std::FILE *out, TableProblem &problem);
+
 // A score cell as its number: a held score ("160*") is its limit.
 bool ScoreCellNumber(std::string_view cell, char decimalSeparator, double &number, bool &held);
 

@@ -163,6 +163,7 @@ std::string FileHead(const std::string &path) {
 bool ReadStatFile(const std::string &path, TableFormat format, std::FILE *spool, TableMeta &meta,
                   TableProblem &problem) {
     meta = {};
+    meta.headerRow = 0;
     CsvSpoolWriter out(spool);
     Reading reading;
     reading.out = &out;

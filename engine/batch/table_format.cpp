@@ -47,6 +47,4 @@ std::string_view FormatName(TableFormat format) {
     return "csv";
 }
 
-bool CanWrite(TableFormat format) { return format != TableFormat::ods; }
-
 }  // namespace morvane::batch

@@ -16,7 +16,6 @@ std::optional<TableFormat> FormatOfPath(std::string_view path);
 // By the name a user types after --format: "xlsx", ".sav", "CSV".
 std::optional<TableFormat> FormatByName(std::string_view name);
 std::string_view FormatName(TableFormat format);  // "xlsx"
-bool CanWrite(TableFormat format);                // every format but .ods
 
 // A column as a statistics file describes it; from CSV and spreadsheets
 // only the name is known and `typed` is false.
@@ -53,6 +52,10 @@ struct TableMeta {
     std::vector<ColumnMeta> columns;
     std::vector<KeptMissing> keptMissing;  // in row order
     std::string fileLabel;
+    // The header's row as the file's own program numbers rows, for the
+    // rows' messages: a sheet's row (below any empty ones); 0 in a
+    // statistics file, whose first case is case 1.
+    std::uint64_t headerRow = 1;
 };
 
 // Why a spreadsheet or statistics file cannot be read or written; the

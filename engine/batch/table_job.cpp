@@ -98,6 +98,16 @@ std::uint64_t SizeOf(std::FILE *file) {
     return size > 0 ? static_cast<std::uint64_t>(size) : 0;
 }
 
+// A refused row is named by its number in the user's file: the spool's
+// lines are a sheet's rows only while no cell holds a line break.
+void NumberRowsAsTheFileDoes(std::FILE *spool, const TableMeta &meta, RowTally &tally) {
+    std::vector<std::uint64_t> lines;
+    for (const RowNote &note : tally.firstRefusals) lines.push_back(note.line);
+    const std::vector<std::uint64_t> records = SpoolRecordsOnLines(spool, lines);
+    for (std::size_t k = 0; k < records.size(); ++k)
+        if (records[k] != 0) tally.firstRefusals[k].line = meta.headerRow + records[k] - 1;
+}
+
 }  // namespace
 
 std::FILE *SpoolTable(const std::string &path, const TableRun &run, TableProblem &problem) {
@@ -161,7 +171,9 @@ BatchSummary ConvertTable(const std::string &inputPath, const TableRun &run, std
     FileSource source(input.get(), SizeOf(input.get()));
     if (run.output == TableFormat::csv) {
         FileSink sink(out);
-        return ConvertCsv(source, sink, spooled, progress, {}, wording);
+        summary = ConvertCsv(source, sink, spooled, progress, {}, wording);
+        if (run.input != TableFormat::csv) NumberRowsAsTheFileDoes(input.get(), meta, summary.tally);
+        return summary;
     }
     File converted(TemporaryFile());
     if (!converted) {
@@ -172,6 +184,7 @@ BatchSummary ConvertTable(const std::string &inputPath, const TableRun &run, std
     FileSink sink(converted.get());
     summary = ConvertCsv(source, sink, spooled, progress, {}, wording);
     summary.encodingGuessed = summary.encodingGuessed || fellBack;
+    if (run.input != TableFormat::csv) NumberRowsAsTheFileDoes(input.get(), meta, summary.tally);
     if (summary.end != End::finished) return summary;
     if (std::fflush(converted.get()) != 0) {
         summary.end = End::writeFailed;
@@ -181,10 +194,13 @@ BatchSummary ConvertTable(const std::string &inputPath, const TableRun &run, std
     OutputColumns columns{meta.columns, AddedColumns(options)};
     columns.delimiter = summary.delimiter;
     columns.decimalSeparator = spooled.decimalComma.value_or(summary.delimiter == ';') ? ',' : '.';
-    const bool written =
-        run.output == TableFormat::xlsx
-            ? WriteXlsx(converted.get(), columns, out, problem)
-            : WriteStatFile(converted.get(), columns, meta.keptMissing, run.output, out, problem);
+    bool written = false;
+    if (run.output == TableFormat::xlsx)
+        written = WriteXlsx(converted.get(), columns, out, problem);
+    else if (run.output == TableFormat::ods)
+        written = WriteOds(converted.get(), columns, out, problem);
+    else
+        written = WriteStatFile(converted.get(), columns, meta.keptMissing, run.output, out, problem);
     if (!written) summary.end = End::writeFailed;
     return summary;
 }

@@ -146,6 +146,35 @@ bool ReadSpool(std::FILE *file, char delimiter, std::vector<std::string> &header
     }
 }
 
+std::vector<std::uint64_t> SpoolRecordsOnLines(std::FILE *file, const std::vector<std::uint64_t> &lines) {
+    std::vector<std::uint64_t> records(lines.size(), 0);
+    if (lines.empty()) return records;
+    std::rewind(file);
+    FileSource source(file);
+    CsvInput input(source);
+    CsvHeader head;
+    CsvError error;
+    if (input.readHeader(',', head, error) != CsvInput::Step::ok) return records;
+    std::size_t wanted = 0;
+    std::uint64_t line = head.bodyLine;
+    std::uint64_t number = 2;
+    CsvBlock block;
+    CsvRecord record;
+    while (wanted < lines.size() && input.nextBlock(block) == CsvInput::Step::ok) {
+        BlockRecords inBlock(block, ',');
+        for (;;) {
+            const std::uint64_t starts = line + inBlock.linesRead();
+            if (inBlock.next(record, error) != BlockRecords::Step::record) break;
+            for (; wanted < lines.size() && lines[wanted] <= starts; ++wanted)
+                if (lines[wanted] == starts) records[wanted] = number;
+            ++number;
+        }
+        line += inBlock.linesRead();
+    }
+    std::rewind(file);
+    return records;
+}
+
 std::FILE *TemporaryFile() { return std::tmpfile(); }
 
 }  // namespace morvane::batch

@@ -62,6 +62,11 @@ struct SpoolRow {
 bool ReadSpool(std::FILE *file, char delimiter, std::vector<std::string> &header,
                const std::function<bool(const SpoolRow &)> &row, std::string &failure);
 
+// The records (from 1, the header's) of a spool that start on the given
+// lines, which are in order: a cell holding a line break makes one row of a
+// sheet two lines of the spool. A line no record starts on maps to 0.
+std::vector<std::uint64_t> SpoolRecordsOnLines(std::FILE *file, const std::vector<std::uint64_t> &lines);
+
 // A temporary file that is gone once closed, in $TMPDIR or /tmp.
 std::FILE *TemporaryFile();
 

@@ -229,6 +229,7 @@ bool ReadOds(const std::string &path, const std::string &sheet, std::FILE *spool
         return false;
     }
     meta = {};
+    meta.sheets = std::move(content.names);
     return true;
 }
 

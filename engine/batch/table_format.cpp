@@ -49,4 +49,9 @@ std::string_view FormatName(TableFormat format) {
 
 bool CanWrite(TableFormat format) { return format != TableFormat::ods; }
 
+TableFormat OutputFormatOf(TableFormat input, std::string_view outputPath) {
+    if (const auto named = FormatOfPath(outputPath)) return *named;
+    return CanWrite(input) ? input : TableFormat::xlsx;
+}
+
 }  // namespace morvane::batch

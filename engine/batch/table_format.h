@@ -17,6 +17,10 @@ std::optional<TableFormat> FormatOfPath(std::string_view path);
 std::optional<TableFormat> FormatByName(std::string_view name);
 std::string_view FormatName(TableFormat format);  // "xlsx"
 bool CanWrite(TableFormat format);                // every format but .ods
+// The format a conversion writes: the output name's, by its extension;
+// without one (or with no name, as on standard output) the input's, or an
+// .xlsx workbook where the input's cannot be written.
+TableFormat OutputFormatOf(TableFormat input, std::string_view outputPath);
 
 // A column as a statistics file describes it; from CSV and spreadsheets
 // only the name is known and `typed` is false.
@@ -50,6 +54,7 @@ struct KeptMissing {
 };
 
 struct TableMeta {
+    std::vector<std::string> sheets;  // a workbook's, in the order of its tabs
     std::vector<ColumnMeta> columns;
     std::vector<KeptMissing> keptMissing;  // in row order
     std::string fileLabel;

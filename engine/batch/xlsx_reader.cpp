@@ -242,6 +242,7 @@ bool ReadXlsx(const std::string &path, const std::string &sheet, std::FILE *spoo
         return false;
     }
     meta = {};
+    meta.sheets = std::move(names);
     return true;
 }
 

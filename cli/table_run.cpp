@@ -28,11 +28,8 @@ bool ChooseTableRun(const CommandLine &line, batch::TableRun &run, std::string &
     } else if (!fromStandardInput) {
         run.input = batch::FormatOfPath(line.inputPath).value_or(TableFormat::csv);
     }
-    run.output = run.input;
     const bool toStandardOutput = line.outputPath.empty() || line.outputPath == "-";
-    if (!toStandardOutput) {
-        if (const auto format = batch::FormatOfPath(line.outputPath)) run.output = *format;
-    }
+    run.output = batch::OutputFormatOf(run.input, toStandardOutput ? std::string() : line.outputPath);
     if (line.sheet && run.input != TableFormat::xlsx && run.input != TableFormat::ods) {
         problem = std::string(Translated(texts::kSheetNotWorkbook));
         return false;

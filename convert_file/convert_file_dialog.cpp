@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert_file/convert_file_dialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTableWidget>
@@ -31,8 +34,10 @@
 #include "convert_file/conversion_report.h"
 #include "convert_file/file_conversion_job.h"
 #include "convert_file/file_questions.h"
+#include "convert_file/table_problem_text.h"
 #include "engine/batch/csv_preview.h"
 #include "engine/batch/same_file.h"
+#include "engine/batch/table_job.h"
 #include "ui/desktop_wording.h"
 #include "ui/user_alerts.h"
 
@@ -88,12 +93,15 @@ QTableWidgetItem *CellItem(const std::string &text) {
     return item;
 }
 
-// Beside the input, named after it: scores.csv becomes scores-converted.csv.
-QString SuggestedOutputPath(const QString &inputPath) {
-    const QFileInfo input(inputPath);
-    const QString suffix = input.suffix().isEmpty() ? QStringLiteral("csv") : input.suffix();
-    return input.dir().filePath(ConvertFileDialog::tr("%1-converted.%2", "the name of a converted file")
-                                    .arg(input.completeBaseName(), suffix));
+// Beside the input, named after it and in its format: scores.csv becomes
+// scores-converted.csv.
+QString SuggestedOutputPath(const QString &inputPath, batch::TableFormat input) {
+    const QFileInfo file(inputPath);
+    const batch::TableFormat output = batch::OutputFormatOf(input, {});
+    QString suffix = file.suffix();
+    if (suffix.isEmpty() || output != input) suffix = FromStd(std::string(batch::FormatName(output)));
+    return file.dir().filePath(ConvertFileDialog::tr("%1-converted.%2", "the name of a converted file")
+                                   .arg(file.completeBaseName(), suffix));
 }
 
 }  // namespace
@@ -150,10 +158,32 @@ QWidget *ConvertFileDialog::buildFileRow() {
     return row;
 }
 
+QWidget *ConvertFileDialog::buildSheetRow(QWidget *parent) {
+    sheetRow_ = new QWidget(parent);
+    auto *layout = new QHBoxLayout(sheetRow_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    sheet_ = new QComboBox(sheetRow_);
+    sheet_->setObjectName(QStringLiteral("sheet"));
+    sheet_->setAccessibleName(tr("Sheet to convert"));
+    // A long sheet name is shown whole in the open list, not in the box.
+    sheet_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    sheet_->setMinimumContentsLength(16);
+    auto *label = new QLabel(tr("S&heet:"), sheetRow_);
+    label->setBuddy(sheet_);
+    layout->addWidget(label);
+    layout->addWidget(sheet_);
+    layout->addStretch();
+    sheetRow_->hide();
+    connect(sheet_, &QComboBox::currentIndexChanged, this, &ConvertFileDialog::onSheetChosen);
+    return sheetRow_;
+}
+
 QWidget *ConvertFileDialog::buildPreview() {
     auto *box = new QWidget(this);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
+    // Above the rows it shows, and before them for Tab.
+    layout->addWidget(buildSheetRow(box));
     preview_ = new QTableWidget(box);
     preview_->setObjectName(QStringLiteral("previewTable"));
     preview_->setAccessibleName(tr("First rows of the file"));
@@ -242,7 +272,10 @@ void ConvertFileDialog::chooseFile() {
 
 void ConvertFileDialog::openFile(const QString &path) {
     inputPath_ = path;
+    inputFormat_ =
+        batch::FormatOfPath(QFile::encodeName(path).toStdString()).value_or(batch::TableFormat::csv);
     outputPath_.clear();
+    showSheets({});
     fileName_->setText(QDir::toNativeSeparators(path));
     fileName_->setCursorPosition(0);
     report_->clear();
@@ -253,15 +286,66 @@ void ConvertFileDialog::openFile(const QString &path) {
     if (inputReadable_) convert_->setFocus();
 }
 
+std::FILE *ConvertFileDialog::openForPreview(const QString &path) {
+    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (file == nullptr) {
+        previewNote_->setText(
+            tr("This file cannot be opened: %1.").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return nullptr;
+    }
+    if (inputFormat_ == batch::TableFormat::csv) return file;
+    std::fclose(file);
+    batch::TableRun run;
+    run.input = inputFormat_;
+    run.sheet = chosenSheet();
+    batch::TableProblem problem;
+    batch::TableMeta meta;
+    // The whole sheet or data file is read, as the conversion reads it, so
+    // that a file that cannot be converted says so before anything is asked.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::FILE *spool = batch::SpoolTable(QFile::encodeName(path).toStdString(), run, problem, &meta);
+    QApplication::restoreOverrideCursor();
+    if (spool == nullptr) {
+        const QString reason = TableProblemReason(problem, inputFormat_);
+        previewNote_->setText(problem.kind == batch::TableProblem::Kind::writeFailed
+                                  ? tr("This file cannot be read: %1.").arg(reason)
+                                  : tr("This file cannot be converted: %1.").arg(reason));
+        return nullptr;
+    }
+    if (sheet_->count() == 0) showSheets(meta.sheets);
+    return spool;
+}
+
+void ConvertFileDialog::showSheets(const std::vector<std::string> &names) {
+    const QSignalBlocker quiet(sheet_);
+    sheet_->clear();
+    for (const std::string &name : names) sheet_->addItem(FromStd(name));
+    sheetRow_->setVisible(names.size() > 1);
+}
+
+std::string ConvertFileDialog::chosenSheet() const {
+    // By name, which the engine looks for first; a sheet without one by its
+    // number.
+    if (sheet_->currentIndex() < 0) return {};
+    const std::string name = sheet_->currentText().toStdString();
+    return name.empty() ? std::to_string(sheet_->currentIndex() + 1) : name;
+}
+
+void ConvertFileDialog::onSheetChosen() {
+    report_->clear();
+    progressRow_->hide();
+    openFolder_->hide();
+    showPreviewOf(inputPath_);
+    setConverting(false);
+}
+
 void ConvertFileDialog::showPreviewOf(const QString &path) {
     preview_->clear();
     preview_->setRowCount(0);
     preview_->setColumnCount(0);
-    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    std::FILE *file = openForPreview(path);
     if (file == nullptr) {
         inputReadable_ = false;
-        previewNote_->setText(
-            tr("This file cannot be opened: %1.").arg(QString::fromLocal8Bit(std::strerror(errno))));
         options_->setColumns({}, ',');
         return;
     }
@@ -300,9 +384,12 @@ void ConvertFileDialog::showPreviewOf(const QString &path) {
     }
 
     inputReadable_ = preview.end == batch::CsvPreview::End::read;
-    previewNote_->setText(inputReadable_ ? DelimiterSentence(preview.delimiter) + QLatin1Char(' ') +
-                                               RowsSentence(preview)
-                                         : ProblemSentence(preview));
+    // A workbook's or data file's cells come as they are; only CSV has a
+    // delimiter worth telling.
+    const QString delimiter = inputFormat_ == batch::TableFormat::csv
+                                  ? DelimiterSentence(preview.delimiter) + QLatin1Char(' ')
+                                  : QString();
+    previewNote_->setText(inputReadable_ ? delimiter + RowsSentence(preview) : ProblemSentence(preview));
     options_->setColumns(inputReadable_ ? preview.header : std::vector<std::string>{}, preview.delimiter);
 }
 
@@ -316,7 +403,7 @@ void ConvertFileDialog::onConvert() {
         if (fault) fault->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QString output = AskForConvertedFile(this, SuggestedOutputPath(inputPath_));
+    const QString output = AskForConvertedFile(this, SuggestedOutputPath(inputPath_, inputFormat_));
     if (output.isEmpty()) return;
     if (batch::IsSameFile(QFile::encodeName(output).toStdString(),
                           QFile::encodeName(inputPath_).toStdString())) {
@@ -324,10 +411,14 @@ void ConvertFileDialog::onConvert() {
                              "Choose another name."));
         return;
     }
+    batch::TableRun formats;
+    formats.input = inputFormat_;
+    formats.output = batch::OutputFormatOf(inputFormat_, QFile::encodeName(output).toStdString());
+    formats.sheet = chosenSheet();
     outputPath_ = output;
     report_->clear();
     openFolder_->hide();
-    job_->start({inputPath_, outputPath_, *options});
+    job_->start({inputPath_, outputPath_, *options, formats});
     setConverting(true);
     progressRow_->show();
     showProgress();
@@ -376,6 +467,7 @@ void ConvertFileDialog::onOpenFolder() {
 void ConvertFileDialog::setConverting(bool converting) {
     fileName_->setEnabled(!converting);
     chooseFile_->setEnabled(!converting);
+    sheet_->setEnabled(!converting);
     preview_->setEnabled(!converting);
     options_->setEnabled(!converting);
     convert_->setEnabled(!converting && inputReadable_);

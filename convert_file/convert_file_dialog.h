@@ -3,10 +3,15 @@
 
 #include <QDialog>
 #include <QString>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "engine/batch/batch_job.h"
+#include "engine/batch/table_format.h"
 #include "ui/single_instance.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -20,11 +25,13 @@ class ConversionOptionsPanel;
 class ConversionReport;
 class FileConversionJob;
 
-// File > Convert File…: a whole CSV file of scores converted as
-// morvane-convert converts it, for users who never open a terminal. Shows
+// File > Convert File…: a whole file of scores converted as morvane-convert
+// converts it, for users who never open a terminal: CSV, an Excel or
+// LibreOffice workbook (a sheet of it), or an SPSS or Stata data file. Shows
 // the file's first rows, asks what its scores are and what to write, and
-// writes a new file beside it while the windows stay responsive. A single
-// instance, not modal; closing it cancels a conversion in progress.
+// writes a new file beside it, in the format its name's extension says,
+// while the windows stay responsive. A single instance, not modal; closing
+// it cancels a conversion in progress.
 class ConvertFileDialog : public QDialog, public SingleInstance<ConvertFileDialog> {
     Q_OBJECT
 public:
@@ -46,11 +53,19 @@ private:
     ConvertFileDialog();
 
     QWidget *buildFileRow();
+    QWidget *buildSheetRow(QWidget *parent);
     QWidget *buildPreview();
     QWidget *buildProgress();
     QWidget *buildButtons();
     void openFile(const QString &path);
     void showPreviewOf(const QString &path);
+    // The file's rows as CSV, rewound: the file itself, or a workbook or
+    // statistics file read into a temporary file. Null when it cannot be
+    // read, with the preview's note saying why.
+    std::FILE *openForPreview(const QString &path);
+    void showSheets(const std::vector<std::string> &names);
+    std::string chosenSheet() const;
+    void onSheetChosen();
     void onConvert();
     void onFinished(const batch::BatchSummary &summary);
     void onOpenFolder();
@@ -60,8 +75,11 @@ private:
     QString inputPath_;
     QString outputPath_;
     bool inputReadable_ = false;
+    batch::TableFormat inputFormat_ = batch::TableFormat::csv;
     QLineEdit *fileName_ = nullptr;
     QPushButton *chooseFile_ = nullptr;
+    QWidget *sheetRow_ = nullptr;  // for a workbook of several sheets
+    QComboBox *sheet_ = nullptr;
     QTableWidget *preview_ = nullptr;
     QLabel *previewNote_ = nullptr;
     ConversionOptionsPanel *options_ = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert_file/file_conversion_job.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "convert_file/table_problem_text.h"
 #include "ui/desktop_wording.h"
 
 namespace morvane {
@@ -98,15 +100,15 @@ batch::BatchSummary FileConversionJob::convert(const FileConversionRequest &requ
         bytesTotal_ = info.size();
     }
 
+    if (request.formats.input != batch::TableFormat::csv || request.formats.output != batch::TableFormat::csv)
+        return convertTable(request, stop);
+
     QSaveFile output(request.outputPath);
     if (!output.open(QIODevice::WriteOnly))
         return Failed(End::writeFailed, output.errorString().toStdString());
     batch::FileSource source(input, size);
     SaveFileSink sink(output);
-    const auto progress = [this](const batch::BatchProgress &done) {
-        rowsDone_.store(done.rows, std::memory_order_relaxed);
-        bytesDone_.store(done.bytesRead, std::memory_order_relaxed);
-    };
+    const auto progress = [this](const batch::BatchProgress &done) { showProgress(done); };
     batch::BatchSummary summary =
         batch::ConvertCsv(source, sink, request.options, progress, stop, DesktopWording::instance());
     // A cancel that comes after the last row still wins: the user was told
@@ -121,6 +123,54 @@ batch::BatchSummary FileConversionJob::convert(const FileConversionRequest &requ
         summary.problem = output.errorString().toStdString();
     }
     return summary;
+}
+
+// A workbook or statistics file is read whole into a temporary CSV file
+// before its first row converts, and a typed output is written only once
+// every row has: the engine does both, into the save file's own descriptor.
+batch::BatchSummary FileConversionJob::convertTable(const FileConversionRequest &request,
+                                                    std::stop_token stop) {
+    // The rows are counted against the spooled file, whose size comes
+    // with the first progress; until then the bar is busy.
+    bytesTotal_ = -1;
+    QSaveFile output(request.outputPath);
+    if (!output.open(QIODevice::WriteOnly))
+        return Failed(End::writeFailed, output.errorString().toStdString());
+    const int descriptor = ::dup(output.handle());
+    std::FILE *out = descriptor >= 0 ? ::fdopen(descriptor, "wb") : nullptr;
+    if (out == nullptr) {
+        const int error = errno;
+        if (descriptor >= 0) ::close(descriptor);
+        output.cancelWriting();
+        return Failed(End::writeFailed, std::strerror(error));
+    }
+    batch::TableProblem problem;
+    const auto progress = [this](const batch::BatchProgress &done) { showProgress(done); };
+    batch::BatchSummary summary =
+        batch::ConvertTable(QFile::encodeName(request.inputPath).toStdString(), request.formats, out,
+                            request.options, problem, progress, DesktopWording::instance(), stop);
+    const int closeError = std::fclose(out) == 0 ? 0 : errno;
+    if (problem) summary.problem = TableProblemReason(problem, request.formats.input).toStdString();
+    if (summary.end == End::finished && stop.stop_requested()) summary.end = End::cancelled;
+    if (summary.end == End::finished && closeError != 0) {
+        summary.end = End::writeFailed;
+        summary.problem = std::strerror(closeError);
+    }
+    if (summary.end != End::finished) {
+        output.cancelWriting();
+        return summary;
+    }
+    if (!output.commit()) {
+        summary.end = End::writeFailed;
+        summary.problem = output.errorString().toStdString();
+    }
+    return summary;
+}
+
+void FileConversionJob::showProgress(const batch::BatchProgress &done) {
+    rowsDone_.store(done.rows, std::memory_order_relaxed);
+    bytesDone_.store(done.bytesRead, std::memory_order_relaxed);
+    if (done.bytesTotal) bytesTotal_.store(std::int64_t(*done.bytesTotal), std::memory_order_relaxed);
 }
 
 void FileConversionJob::finish(std::uint64_t run, const batch::BatchSummary &summary) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/batch/batch_job.h"
+#include "engine/batch/table_job.h"
 
 namespace morvane {
 
@@ -15,6 +16,8 @@ struct FileConversionRequest {
     QString inputPath;
     QString outputPath;
     batch::BatchOptions options;
+    // CSV to CSV unless a workbook or statistics file is on either side.
+    batch::TableRun formats;
 };
 
 // One conversion of a whole file, run off the GUI thread so that the windows
@@ -48,6 +51,8 @@ signals:
 
 private:
     batch::BatchSummary convert(const FileConversionRequest &request, std::stop_token stop);
+    batch::BatchSummary convertTable(const FileConversionRequest &request, std::stop_token stop);
+    void showProgress(const batch::BatchProgress &done);
     void finish(std::uint64_t run, const batch::BatchSummary &summary);
 
     bool running_ = false;

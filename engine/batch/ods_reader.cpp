@@ -231,6 +231,7 @@ bool ReadOds(const std::string &path, const std::string &sheet, std::FILE *spool
     }
     meta = {};
     meta.headerRow = content.rowsAbove + 1;
+    meta.sheets = std::move(content.names);
     return true;
 }
 

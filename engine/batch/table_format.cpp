@@ -47,4 +47,9 @@ std::string_view FormatName(TableFormat format) {
     return "csv";
 }
 
+TableFormat OutputFormatOf(TableFormat input, std::string_view outputPath) {
+    if (const auto named = FormatOfPath(outputPath)) return *named;
+    return input;
+}
+
 }  // namespace morvane::batch

@@ -16,6 +16,9 @@ std::optional<TableFormat> FormatOfPath(std::string_view path);
 // By the name a user types after --format: "xlsx", ".sav", "CSV".
 std::optional<TableFormat> FormatByName(std::string_view name);
 std::string_view FormatName(TableFormat format);  // "xlsx"
+// The format a conversion writes: the output name's, by its extension;
+// without one (or with no name, as on standard output) the input's.
+TableFormat OutputFormatOf(TableFormat input, std::string_view outputPath);
 
 // A column as a statistics file describes it; from CSV and spreadsheets
 // only the name is known and `typed` is false.
@@ -49,6 +52,7 @@ struct KeptMissing {
 };
 
 struct TableMeta {
+    std::vector<std::string> sheets;  // a workbook's, in the order of its tabs
     std::vector<ColumnMeta> columns;
     std::vector<KeptMissing> keptMissing;  // in row order
     std::string fileLabel;

@@ -110,21 +110,23 @@ void NumberRowsAsTheFileDoes(std::FILE *spool, const TableMeta &meta, RowTally &
 
 }  // namespace
 
-std::FILE *SpoolTable(const std::string &path, const TableRun &run, TableProblem &problem) {
+std::FILE *SpoolTable(const std::string &path, const TableRun &run, TableProblem &problem, TableMeta *meta) {
     File spool(TemporaryFile());
     if (!spool) {
         problem = {TableProblem::Kind::writeFailed, "temporary file", {}};
         return nullptr;
     }
-    TableMeta meta;
-    if (!ReadInput(path, run, spool.get(), meta, problem)) return nullptr;
+    TableMeta read;
+    if (!ReadInput(path, run, spool.get(), read, problem)) return nullptr;
+    if (meta != nullptr) *meta = std::move(read);
     std::rewind(spool.get());
     return spool.release();
 }
 
 BatchSummary ConvertTable(const std::string &inputPath, const TableRun &run, std::FILE *out,
                           const BatchOptions &options, TableProblem &problem,
-                          const BatchProgressCallback &progress, const Wording &wording) {
+                          const BatchProgressCallback &progress, const Wording &wording,
+                          std::stop_token stop) {
     BatchSummary summary;
     TableMeta meta;
     BatchOptions spooled = options;
@@ -171,7 +173,7 @@ BatchSummary ConvertTable(const std::string &inputPath, const TableRun &run, std
     FileSource source(input.get(), SizeOf(input.get()));
     if (run.output == TableFormat::csv) {
         FileSink sink(out);
-        summary = ConvertCsv(source, sink, spooled, progress, {}, wording);
+        summary = ConvertCsv(source, sink, spooled, progress, stop, wording);
         if (run.input != TableFormat::csv) NumberRowsAsTheFileDoes(input.get(), meta, summary.tally);
         return summary;
     }
@@ -182,9 +184,10 @@ BatchSummary ConvertTable(const std::string &inputPath, const TableRun &run, std
         return summary;
     }
     FileSink sink(converted.get());
-    summary = ConvertCsv(source, sink, spooled, progress, {}, wording);
+    summary = ConvertCsv(source, sink, spooled, progress, stop, wording);
     summary.encodingGuessed = summary.encodingGuessed || fellBack;
     if (run.input != TableFormat::csv) NumberRowsAsTheFileDoes(input.get(), meta, summary.tally);
+    if (summary.end == End::finished && stop.stop_requested()) summary.end = End::cancelled;
     if (summary.end != End::finished) return summary;
     if (std::fflush(converted.get()) != 0) {
         summary.end = End::writeFailed;

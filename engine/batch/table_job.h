@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <stop_token>
 #include <string>
 
 #include "engine/batch/batch_job.h"
@@ -24,14 +25,17 @@ struct TableRun {
 // output is written from a second temporary file once every row has
 // converted. When the file cannot be read or written, the summary ends
 // with badInput or writeFailed and `problem` says why (its `problem` text
-// is then empty); every other end is as ConvertCsv's.
+// is then empty); every other end is as ConvertCsv's. `stop` cancels
+// between blocks of rows, and before a typed output is written.
 BatchSummary ConvertTable(const std::string &inputPath, const TableRun &run, std::FILE *out,
                           const BatchOptions &options, TableProblem &problem,
                           const BatchProgressCallback &progress = {},
-                          const Wording &wording = EnglishWording());
+                          const Wording &wording = EnglishWording(), std::stop_token stop = {});
 
 // A workbook or statistics file read into a temporary CSV file, rewound,
-// for the commands that read CSV; null with the problem.
-std::FILE *SpoolTable(const std::string &path, const TableRun &run, TableProblem &problem);
+// for the commands that read CSV and for a preview; null with the problem.
+// `meta`, when given, gets what the file says of itself: a workbook's sheets.
+std::FILE *SpoolTable(const std::string &path, const TableRun &run, TableProblem &problem,
+                      TableMeta *meta = nullptr);
 
 }  // namespace morvane::batch

@@ -243,6 +243,7 @@ bool ReadXlsx(const std::string &path, const std::string &sheet, std::FILE *spoo
     }
     meta = {};
     meta.headerRow = reader.firstRow();
+    meta.sheets = std::move(names);
     return true;
 }
 

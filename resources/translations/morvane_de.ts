@@ -1810,6 +1810,18 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <source>Rows done: %1</source>
         <translation>Bearbeitete Zeilen: %1</translation>
     </message>
+    <message>
+        <source>Sheet to convert</source>
+        <translation>Umzurechnendes Tabellenblatt</translation>
+    </message>
+    <message>
+        <source>S&amp;heet:</source>
+        <translation>Blatt der Ma&amp;ppe:</translation>
+    </message>
+    <message>
+        <source>Files of this kind can be read but not written. Choose a name ending in .xlsx, .csv, .sav or .dta.</source>
+        <translation>Dateien dieser Art können gelesen, aber nicht geschrieben werden. Wählen Sie einen Namen mit der Endung .xlsx, .csv, .sav oder .dta.</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ConverterWindow</name>
@@ -1972,16 +1984,40 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
 <context>
     <name>morvane::FileQuestions</name>
     <message>
-        <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
-        <translation>CSV-Dateien (*.csv *.txt *.tsv);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>Choose a File to Convert</source>
         <translation>Umzurechnende Datei wählen</translation>
     </message>
     <message>
         <source>Save the Converted File</source>
         <translation>Umgerechnete Datei speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt *.tsv)</source>
+        <translation>CSV-Dateien (*.csv *.txt *.tsv)</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappen (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>OpenDocument-Tabellendokumente (*.ods)</translation>
+    </message>
+    <message>
+        <source>SPSS data files (*.sav *.zsav)</source>
+        <translation>SPSS-Datendateien (*.sav *.zsav)</translation>
+    </message>
+    <message>
+        <source>Stata data files (*.dta)</source>
+        <translation>Stata-Datendateien (*.dta)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Score files (*.csv *.tsv *.txt *.xlsx *.ods *.sav *.zsav *.dta)</source>
+        <translation>Dateien mit Testwerten (*.csv *.tsv *.txt *.xlsx *.ods *.sav *.zsav *.dta)</translation>
     </message>
 </context>
 <context>
@@ -2884,6 +2920,37 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <source>percentile</source>
         <extracomment>The percentile rank&apos;s name inside the spoken line, where the other scales&apos; names read as they are.</extracomment>
         <translation>Prozentrang</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::TableProblems</name>
+    <message>
+        <source>the file is not an .%1 workbook (a renamed file?): %2</source>
+        <translation>die Datei ist keine .%1-Arbeitsmappe (eine umbenannte Datei?): %2</translation>
+    </message>
+    <message>
+        <source>the workbook is password-protected (or an old .xls file); save it as .xlsx without a password</source>
+        <translation>die Arbeitsmappe ist kennwortgeschützt (oder eine alte .xls-Datei); speichern Sie sie als .xlsx ohne Kennwort</translation>
+    </message>
+    <message>
+        <source>the workbook is damaged: %1</source>
+        <translation>die Arbeitsmappe ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>the workbook has no sheet &apos;%1&apos;; its sheets: %2</source>
+        <translation>die Arbeitsmappe hat kein Tabellenblatt &apos;%1&apos;; ihre Tabellenblätter: %2</translation>
+    </message>
+    <message>
+        <source>the sheet is too large to read (more than %1 MB unpacked)</source>
+        <translation>das Tabellenblatt ist zu groß zum Lesen (entpackt mehr als %1 MB)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read as an .%1 file: %2</source>
+        <translation>die Datei lässt sich nicht als .%1-Datei lesen: %2</translation>
+    </message>
+    <message>
+        <source>the file is in a newer .%1 version than this program reads; save it in an older version</source>
+        <translation>die Datei hat eine neuere .%1-Version, als dieses Programm liest; speichern Sie sie in einer älteren Version</translation>
     </message>
 </context>
 <context>

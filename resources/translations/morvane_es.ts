@@ -1810,6 +1810,18 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <source>Rows done: %1</source>
         <translation>Filas procesadas: %1</translation>
     </message>
+    <message>
+        <source>Sheet to convert</source>
+        <translation>Hoja que convertir</translation>
+    </message>
+    <message>
+        <source>S&amp;heet:</source>
+        <translation>&amp;Hoja:</translation>
+    </message>
+    <message>
+        <source>Files of this kind can be read but not written. Choose a name ending in .xlsx, .csv, .sav or .dta.</source>
+        <translation>Los archivos de este tipo se pueden leer, pero no escribir. Elija un nombre que termine en .xlsx, .csv, .sav o .dta.</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ConverterWindow</name>
@@ -1972,16 +1984,40 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
 <context>
     <name>morvane::FileQuestions</name>
     <message>
-        <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
-        <translation>Archivos CSV (*.csv *.txt *.tsv);;Todos los archivos (*)</translation>
-    </message>
-    <message>
         <source>Choose a File to Convert</source>
         <translation>Elegir un archivo que convertir</translation>
     </message>
     <message>
         <source>Save the Converted File</source>
         <translation>Guardar el archivo convertido</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt *.tsv)</source>
+        <translation>Archivos CSV (*.csv *.txt *.tsv)</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation>Libros de Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>Hojas de cálculo OpenDocument (*.ods)</translation>
+    </message>
+    <message>
+        <source>SPSS data files (*.sav *.zsav)</source>
+        <translation>Archivos de datos de SPSS (*.sav *.zsav)</translation>
+    </message>
+    <message>
+        <source>Stata data files (*.dta)</source>
+        <translation>Archivos de datos de Stata (*.dta)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Score files (*.csv *.tsv *.txt *.xlsx *.ods *.sav *.zsav *.dta)</source>
+        <translation>Archivos de puntuaciones (*.csv *.tsv *.txt *.xlsx *.ods *.sav *.zsav *.dta)</translation>
     </message>
 </context>
 <context>
@@ -2884,6 +2920,37 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <source>percentile</source>
         <extracomment>The percentile rank&apos;s name inside the spoken line, where the other scales&apos; names read as they are.</extracomment>
         <translation>percentil</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::TableProblems</name>
+    <message>
+        <source>the file is not an .%1 workbook (a renamed file?): %2</source>
+        <translation>el archivo no es un libro .%1 (¿un archivo renombrado?): %2</translation>
+    </message>
+    <message>
+        <source>the workbook is password-protected (or an old .xls file); save it as .xlsx without a password</source>
+        <translation>el libro está protegido con contraseña (o es un archivo .xls antiguo); guárdelo como .xlsx sin contraseña</translation>
+    </message>
+    <message>
+        <source>the workbook is damaged: %1</source>
+        <translation>el libro está dañado: %1</translation>
+    </message>
+    <message>
+        <source>the workbook has no sheet &apos;%1&apos;; its sheets: %2</source>
+        <translation>el libro no tiene ninguna hoja «%1»; sus hojas: %2</translation>
+    </message>
+    <message>
+        <source>the sheet is too large to read (more than %1 MB unpacked)</source>
+        <translation>la hoja es demasiado grande para leerla (más de %1 MB descomprimida)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read as an .%1 file: %2</source>
+        <translation>el archivo no se puede leer como archivo .%1: %2</translation>
+    </message>
+    <message>
+        <source>the file is in a newer .%1 version than this program reads; save it in an older version</source>
+        <translation>el archivo está en una versión de .%1 más reciente que las que lee este programa; guárdelo en una versión anterior</translation>
     </message>
 </context>
 <context>

@@ -1810,6 +1810,18 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <source>Rows done: %1</source>
         <translation>Lignes traitées&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Sheet to convert</source>
+        <translation>Feuille à convertir</translation>
+    </message>
+    <message>
+        <source>S&amp;heet:</source>
+        <translation>On&amp;glet du classeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Files of this kind can be read but not written. Choose a name ending in .xlsx, .csv, .sav or .dta.</source>
+        <translation>Les fichiers de ce type peuvent être lus mais pas écrits. Choisissez un nom se terminant par .xlsx, .csv, .sav ou .dta.</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ConverterWindow</name>
@@ -1972,16 +1984,40 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
 <context>
     <name>morvane::FileQuestions</name>
     <message>
-        <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
-        <translation>Fichiers CSV (*.csv *.txt *.tsv);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <source>Choose a File to Convert</source>
         <translation>Choisir un fichier à convertir</translation>
     </message>
     <message>
         <source>Save the Converted File</source>
         <translation>Enregistrer le fichier converti</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt *.tsv)</source>
+        <translation>Fichiers CSV (*.csv *.txt *.tsv)</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation>Classeurs Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>Classeurs OpenDocument (*.ods)</translation>
+    </message>
+    <message>
+        <source>SPSS data files (*.sav *.zsav)</source>
+        <translation>Fichiers de données SPSS (*.sav *.zsav)</translation>
+    </message>
+    <message>
+        <source>Stata data files (*.dta)</source>
+        <translation>Fichiers de données Stata (*.dta)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Score files (*.csv *.tsv *.txt *.xlsx *.ods *.sav *.zsav *.dta)</source>
+        <translation>Fichiers de notes (*.csv *.tsv *.txt *.xlsx *.ods *.sav *.zsav *.dta)</translation>
     </message>
 </context>
 <context>
@@ -2884,6 +2920,37 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <source>percentile</source>
         <extracomment>The percentile rank&apos;s name inside the spoken line, where the other scales&apos; names read as they are.</extracomment>
         <translation>rang percentile</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::TableProblems</name>
+    <message>
+        <source>the file is not an .%1 workbook (a renamed file?): %2</source>
+        <translation>le fichier n&apos;est pas un classeur .%1 (un fichier renommé&#xa0;?)&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the workbook is password-protected (or an old .xls file); save it as .xlsx without a password</source>
+        <translation>le classeur est protégé par un mot de passe (ou c&apos;est un ancien fichier .xls)&#xa0;; enregistrez-le en .xlsx sans mot de passe</translation>
+    </message>
+    <message>
+        <source>the workbook is damaged: %1</source>
+        <translation>le classeur est endommagé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the workbook has no sheet &apos;%1&apos;; its sheets: %2</source>
+        <translation>le classeur n&apos;a pas de feuille &apos;%1&apos;&#xa0;; ses feuilles&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the sheet is too large to read (more than %1 MB unpacked)</source>
+        <translation>la feuille est trop grande pour être lue (plus de %1 Mo décompressée)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read as an .%1 file: %2</source>
+        <translation>le fichier ne peut pas être lu comme fichier .%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the file is in a newer .%1 version than this program reads; save it in an older version</source>
+        <translation>le fichier est dans une version de .%1 plus récente que celles que ce programme lit&#xa0;; enregistrez-le dans une version plus ancienne</translation>
     </message>
 </context>
 <context>

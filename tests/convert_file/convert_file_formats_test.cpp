@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// File > Convert File… on workbooks and statistics files: the preview, the
+// sheet, and what it writes, compared with morvane-convert and with the
+// same rows converted as CSV.
+#include <QComboBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QtTest>
+#include <cstdio>
+#include <memory>
+
+#include "app/application.h"
+#include "engine/batch/table_job.h"
+#include "engine/batch/table_spool.h"
+#include "tests/support/convert_file_support.h"
+#include "tests/tables/table_fixtures.h"
+
+using namespace morvane;
+using morvane::testing::ConvertFileSession;
+using morvane::testing::DialogButton;
+using morvane::testing::DialogControl;
+using morvane::testing::DialogLabel;
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+// A file's rows, header first, as the engine's readers give them back: a
+// workbook or data file through its reader, CSV as written.
+Rows ReadBack(const QString &path) {
+    const std::string name = QFile::encodeName(path).toStdString();
+    batch::TableRun run;
+    run.input = batch::FormatOfPath(name).value_or(batch::TableFormat::csv);
+    batch::TableProblem problem;
+    std::FILE *file = run.input == batch::TableFormat::csv ? std::fopen(name.c_str(), "rb")
+                                                           : batch::SpoolTable(name, run, problem);
+    if (file == nullptr) return {{"(unreadable)", QString::fromStdString(problem.detail)}};
+    std::vector<std::string> header;
+    Rows rows;
+    std::string failure;
+    batch::ReadSpool(
+        file, ',', header,
+        [&rows](const batch::SpoolRow &row) {
+            QStringList cells;
+            for (std::size_t k = 0; k < row.record->fieldCount(); ++k)
+                cells << QString::fromStdString(std::string(row.record->field(k)));
+            rows << cells;
+            return true;
+        },
+        failure);
+    std::fclose(file);
+    QStringList names;
+    for (const std::string &column : header) names << QString::fromStdString(column);
+    rows.prepend(names);
+    if (!failure.empty()) rows << QStringList{"(failed)", QString::fromStdString(failure)};
+    return rows;
+}
+
+// A score cell as a number, whether the file holds it as text ("+1.33",
+// "99*": held at the scale's limit) or as a number cell; other text as it is.
+QString ScoreValue(QString cell) {
+    if (cell.startsWith('+')) cell.remove(0, 1);
+    if (cell.endsWith('*')) cell.chop(1);
+    bool number = false;
+    const double value = cell.toDouble(&number);
+    return number ? QString::number(value, 'g', 17) : cell;
+}
+
+// The added columns of two conversions of the same rows, cell by cell as
+// scores; the message column's wording follows the format and is left out.
+void CompareScores(const Rows &typed, const Rows &csv, qsizetype inputColumns) {
+    QCOMPARE(typed.size(), csv.size());
+    QCOMPARE(typed.first(), csv.first());
+    for (qsizetype row = 1; row < typed.size(); ++row) {
+        // A blank row in the input is blank in both.
+        if (csv[row].size() <= 1) continue;
+        for (qsizetype column = inputColumns; column + 1 < csv[row].size(); ++column) {
+            const QString where = QStringLiteral("row %1, %2").arg(row).arg(csv.first().value(column));
+            QVERIFY2(
+                ScoreValue(typed[row].value(column)) == ScoreValue(csv[row].value(column)),
+                qPrintable(where + ": " + typed[row].value(column) + " against " + csv[row].value(column)));
+        }
+    }
+}
+
+}  // namespace
+
+class ConvertFileFormatsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ConvertFileSession> session;
+
+    // A fixture of the given kind in the session's folder.
+    QString fixture(const QString &name) {
+        const std::string path = QFile::encodeName(session->path(name)).toStdString();
+        if (name.endsWith(".xlsx")) test::WriteClassXlsx(path);
+        if (name.endsWith(".ods")) test::WriteScoresOds(path);
+        if (name.endsWith(".sav")) test::WriteClassStatFile(path, false);
+        if (name.endsWith(".dta")) test::WriteClassStatFile(path, true);
+        return session->path(name);
+    }
+
+private slots:
+    void initTestCase() {
+        morvane::testing::QuietOffscreenWarnings();
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    void init() { session = std::make_unique<ConvertFileSession>(); }
+
+    void cleanup() {
+        session->finish();
+        session.reset();
+    }
+
+    // The header of a workbook's first sheet or a data file's variable
+    // names, with the score column chosen by its name as in CSV.
+    void thePreviewShowsTheHeader_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<bool>("sheets");
+        QTest::newRow("Excel workbook, two sheets")
+            << "class.xlsx" << QStringList{"id", "name", "wechsler", "tested", "tenth"} << true;
+        QTest::newRow("SPSS data file")
+            << "class.sav" << QStringList{"id", "sex", "wechsler", "name"} << false;
+        QTest::newRow("Stata data file")
+            << "class.dta" << QStringList{"id", "sex", "wechsler", "name"} << false;
+    }
+
+    void thePreviewShowsTheHeader() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, header);
+        QFETCH(bool, sheets);
+        QVERIFY(session->open(fixture(name)));
+        const auto *table = DialogControl<QTableWidget>("previewTable");
+        QStringList shown;
+        for (int column = 0; column < table->columnCount(); ++column)
+            shown << table->horizontalHeaderItem(column)->text();
+        QCOMPARE(shown, header);
+        QCOMPARE(table->verticalHeaderItem(0)->text(), "2");
+        QCOMPARE(DialogLabel("previewNote"), "Every row of the file is shown.");
+        QCOMPARE(DialogControl<QComboBox>("scoreColumn")->currentText(), "wechsler");
+        QCOMPARE(DialogControl<QComboBox>("sheet")->isVisible(), sheets);
+        QVERIFY(DialogButton("convertButton")->isEnabled());
+    }
+
+    // Written in the input's format unless the name says another, with the
+    // rows morvane-convert writes for them and the scores the same rows give
+    // as CSV.
+    void writesWhatTheCommandAndTheCsvPathGive_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<qsizetype>("inputColumns");
+        QTest::newRow("xlsx to xlsx") << "class.xlsx"
+                                      << "class-converted.xlsx" << qsizetype(5);
+        QTest::newRow("sav to sav") << "class.sav"
+                                    << "class-converted.sav" << qsizetype(4);
+        QTest::newRow("dta to dta") << "class.dta"
+                                    << "class-converted.dta" << qsizetype(4);
+        QTest::newRow("xlsx to sav, by the name") << "class.xlsx"
+                                                  << "chosen.sav" << qsizetype(5);
+        QTest::newRow("sav to csv, by the name") << "class.sav"
+                                                 << "chosen.csv" << qsizetype(4);
+        QTest::newRow("CSV to xlsx, by the name") << "class.csv"
+                                                  << "chosen.xlsx" << qsizetype(5);
+    }
+
+    void writesWhatTheCommandAndTheCsvPathGive() {
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        QFETCH(qsizetype, inputColumns);
+        // The same rows as CSV, as the engine reads them from the workbook.
+        const Rows rows = ReadBack(fixture(input.endsWith(".csv") ? "class.xlsx" : input));
+        QFile csv(session->path("rows.csv"));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        for (const QStringList &row : rows) {
+            if (row == QStringList{QString()}) {
+                csv.write("\n");
+                continue;
+            }
+            QStringList quoted;
+            for (QString cell : row) quoted << '"' + cell.replace('"', "\"\"") + '"';
+            csv.write((quoted.join(',') + '\n').toUtf8());
+        }
+        csv.close();
+        if (input.endsWith(".csv")) QVERIFY(QFile::rename(session->path("rows.csv"), session->path(input)));
+
+        session->outputAnswer = session->path(output);
+        QVERIFY(session->open(session->path(input)));
+        QVERIFY(session->convertAndWait());
+        QCOMPARE(session->saveStarts.value(0), session->path(QFileInfo(input).completeBaseName() +
+                                                             "-converted." + QFileInfo(input).suffix()));
+        QVERIFY2(DialogLabel("reportHeading").startsWith("Some rows could not be converted") ||
+                     DialogLabel("reportHeading").startsWith("Every row is converted"),
+                 qPrintable(DialogLabel("reportHeading")));
+        const Rows written = ReadBack(session->outputAnswer);
+
+        QProcess command;
+        const QString byCommand = session->path("by-command." + QFileInfo(output).suffix());
+        command.start(QStringLiteral(MORVANE_CONVERT_EXECUTABLE),
+                      QStringList{"-q", "-c", "wechsler", "-o", byCommand, session->path(input)});
+        QVERIFY(command.waitForFinished());
+        QVERIFY2(command.exitCode() < 2, command.readAllStandardError().constData());
+        QCOMPARE(written, ReadBack(byCommand));
+
+        if (input.endsWith(".csv")) return;
+        session->outputAnswer = session->path("rows-converted.csv");
+        session->saveStarts.clear();
+        DialogButton("closeButton")->click();
+        QTRY_VERIFY(!ConvertFileDialog::existing());
+        QVERIFY(session->open(session->path("rows.csv")));
+        QVERIFY(session->convertAndWait());
+        CompareScores(written, ReadBack(session->outputAnswer), inputColumns);
+    }
+
+    // A file that is not what its name says is refused in the preview, and
+    // one spoilt after it was previewed when it converts: nothing is written.
+    void aCorruptWorkbookSaysWhyAndWritesNothing() {
+        const QString input = session->write("class.xlsx", "id,wechsler\n1,100\n");
+        QVERIFY(session->open(input));
+        QVERIFY2(
+            DialogLabel("previewNote")
+                .startsWith("This file cannot be converted: the file is not an .xlsx workbook (a renamed "
+                            "file?): "),
+            qPrintable(DialogLabel("previewNote")));
+        QVERIFY(!DialogButton("convertButton")->isEnabled());
+        DialogButton("closeButton")->click();
+        QTRY_VERIFY(!ConvertFileDialog::existing());
+
+        fixture("class.xlsx");
+        QVERIFY(session->open(input));
+        QVERIFY(DialogButton("convertButton")->isEnabled());
+        QByteArray bytes = morvane::testing::FileContents(input);
+        bytes.truncate(bytes.size() / 2);
+        session->write("class.xlsx", bytes);
+        session->outputAnswer = session->path("class-converted.xlsx");
+        QVERIFY(session->convertAndWait());
+        QVERIFY2(DialogLabel("reportHeading").startsWith("class.xlsx cannot be converted: the ") &&
+                     DialogLabel("reportHeading").endsWith(". No file was written."),
+                 qPrintable(DialogLabel("reportHeading")));
+        QVERIFY(!DialogButton("openFolderButton")->isVisible());
+        QCOMPARE(session->filesInFolder(), QStringList{"class.xlsx"});
+    }
+
+    // The second of two sheets, chosen in the dialog, is previewed and
+    // converted, here into an .xlsx workbook.
+    void theSheetChooserPicksTheSecondSheet() {
+        QVERIFY(session->open(fixture("marks.ods")));
+        auto *sheet = DialogControl<QComboBox>("sheet");
+        QVERIFY(sheet->isVisible());
+        QCOMPARE(sheet->count(), 2);
+        QCOMPARE(sheet->currentText(), "Notes");
+        auto *table = DialogControl<QTableWidget>("previewTable");
+        QCOMPARE(table->horizontalHeaderItem(0)->text(), "not this one");
+
+        QVERIFY(morvane::testing::ApplyChoices({"sheet=Scores"}));
+        QCOMPARE(table->columnCount(), 3);
+        QCOMPARE(table->horizontalHeaderItem(2)->text(), "wechsler");
+        QCOMPARE(DialogControl<QComboBox>("scoreColumn")->currentText(), "wechsler");
+
+        session->outputAnswer = session->path("marks-converted.xlsx");
+        QVERIFY(session->convertAndWait());
+        QCOMPARE(session->saveStarts, QStringList{session->path("marks-converted.xlsx")});
+        QCOMPARE(DialogLabel("reportHeading"), "Every row is converted, in marks-converted.xlsx.");
+        const Rows written = ReadBack(session->outputAnswer);
+        QCOMPARE(written.value(0).mid(0, 4), (QStringList{"id", "tested", "wechsler", "z"}));
+        QCOMPARE(written.value(1).mid(0, 4), (QStringList{"a  b", "2024-03-01", "85", "-1"}));
+        QCOMPARE(written.size(), 4);
+    }
+
+    // An OpenDocument sheet is written back as one, its scores beside its own columns.
+    void anOdsSheetIsWrittenBackAsOne() {
+        QVERIFY(session->open(fixture("marks.ods")));
+        QVERIFY(morvane::testing::ApplyChoices({"sheet=Scores"}));
+        session->outputAnswer = session->path("marks-converted.ods");
+        QVERIFY(session->convertAndWait());
+        QCOMPARE(session->saveStarts, QStringList{session->path("marks-converted.ods")});
+        const Rows written = ReadBack(session->outputAnswer);
+        QCOMPARE(written.value(0).mid(0, 4), (QStringList{"id", "tested", "wechsler", "z"}));
+        QCOMPARE(written.value(1).mid(0, 4), (QStringList{"a  b", "2024-03-01", "85", "-1"}));
+        QCOMPARE(written.size(), 4);
+    }
+};
+
+int main(int argc, char **argv) {
+    MorvaneApplication app(argc, argv);
+    ConvertFileFormatsTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "convert_file_formats_test.moc"

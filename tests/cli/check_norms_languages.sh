@@ -18,7 +18,7 @@ cases=(
     "de_DE.UTF-8|--score raw --group grade sample.csv --small-group 5|stderr|^morvane-norms: Gruppe 2: eine kleine Gruppe, n = 1 \(weniger als 5\)$"
     "fr_FR.UTF-8|--score raw --group grade sample.csv|stderr|^morvane-norms: ligne 3 : la note 'x' n'est pas un nombre$"
     "es_ES.UTF-8|--score raw --group grade sample.csv|stderr|^morvane-norms: fila sin puntuación, omitida: 1$"
-    "fr_FR.UTF-8|--score raw --group grade sample.csv|stderr|^morvane-norms: ligne refusée \(1 sur 4\) :$"
+    "fr_FR.UTF-8|--score raw --group grade sample.csv|stderr|^morvane-norms: lignes refusées \(1 sur 4\) :$"
     "fr_FR.UTF-8|--score raw --group grade sample.csv|stderr|^morvane-norms: ligne sans note, ignorée : 1$"
     "de_DE.UTF-8|--score nope sample.csv|stderr|^morvane-norms: sample.csv: Zeile 1: "
     "fr_FR.UTF-8|--method nope --score raw sample.csv|stderr|^Saisissez « morvane-norms --help » pour plus d'informations\.$"

@@ -17,6 +17,8 @@ cases=(
     "es_ES.UTF-8|--help|stdout|^ 1  baremos elaborados, pero se rechazaron algunas filas$"
     "de_DE.UTF-8|--score raw --group grade sample.csv --small-group 5|stderr|^morvane-norms: Gruppe 2: eine kleine Gruppe, n = 1 \(weniger als 5\)$"
     "fr_FR.UTF-8|--score raw --group grade sample.csv|stderr|^morvane-norms: ligne 3 : la note 'x' n'est pas un nombre$"
+    "de_DE.UTF-8|--score raw --group grade sample.csv|stderr|^morvane-norms: Gruppe 2: Bodeneffekt, 100\.0 % haben den niedrigsten Wert 10$"
+    "es_ES.UTF-8|--score raw --group grade sample.csv|stderr|^morvane-norms: grupo 3: efecto techo, el 100\.0 % tiene la puntuación más alta, 12$"
     "es_ES.UTF-8|--score raw --group grade sample.csv|stderr|^morvane-norms: fila sin puntuación, omitida: 1$"
     "fr_FR.UTF-8|--score raw --group grade sample.csv|stderr|^morvane-norms: lignes refusées \(1 sur 4\) :$"
     "fr_FR.UTF-8|--score raw --group grade sample.csv|stderr|^morvane-norms: ligne sans note, ignorée : 1$"

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "ui/english_plurals.h"
 #include "ui/pictures.h"
 
 namespace morvane {
@@ -42,6 +43,8 @@ QString ChooseLanguage(const QStringList &preferred, const QStringList &availabl
 }
 
 QString InstallTranslations(QCoreApplication &application) {
+    // Installed first, so that it is asked last: English counts for one.
+    QCoreApplication::installTranslator(new EnglishPlurals(&application));
     const QString folder = TranslationFolder();
     const QString language = ChooseLanguage(QLocale::system().uiLanguages(), TranslatedLanguages(folder));
     if (language.isEmpty()) return language;

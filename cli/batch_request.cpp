@@ -6,12 +6,13 @@
 #include <thread>
 
 #include "cli/cli_texts.h"
-#include "cli/text_fill.h"
+#include "cli/scale_keys.h"
 #include "cli/users_language.h"
 #include "engine/batch/cell_number.h"
 #include "engine/batch/column_rule.h"
 #include "engine/confidence_interval.h"
 #include "engine/descriptive_bands.h"
+#include "engine/wording.h"
 
 namespace morvane::cli {
 namespace {
@@ -32,7 +33,7 @@ bool ReadNumber(const std::string &option, const std::string &text, double &numb
             return true;
         }
     }
-    problem = Fill(Translated(texts::kBadNumberOption), {option, text});
+    problem = FillIn(Translated(texts::kBadNumberOption), {option, text});
     return false;
 }
 
@@ -48,7 +49,7 @@ bool ReadDelimiter(const std::string &text, std::optional<char> &delimiter, std:
     if (text.size() != 1 || std::isalnum(static_cast<unsigned char>(c)) || c == '"' || c == '\'' ||
         (std::isspace(static_cast<unsigned char>(c)) && c != '\t') || static_cast<unsigned char>(c) >= 0x80 ||
         (static_cast<unsigned char>(c) < 0x20 && c != '\t')) {
-        problem = Fill(Translated(texts::kBadDelimiter), {text});
+        problem = FillIn(Translated(texts::kBadDelimiter), {text});
         return false;
     }
     delimiter = text[0];
@@ -71,7 +72,7 @@ bool ReadOutputs(const std::string &list, std::vector<ScaleId> &outputs,
         }
         const ScoreScale *scale = batch::ScaleNamedBy(item);
         if (scale == nullptr) {
-            problem = Fill(Translated(texts::kUnknownOutputScale), {item});
+            problem = FillIn(Translated(texts::kUnknownOutputScale), {item, ScaleKeyList(ScaleKeys::output)});
             return false;
         }
         outputs.push_back(scale->id);
@@ -91,7 +92,7 @@ bool ReadProfileChoices(const CommandLine &line, batch::ProfileCells &cells, std
         } else if (key == "wechsler") {
             cells.bands = BandSystem::traditionalWechsler;
         } else {
-            problem = Fill(Translated(texts::kUnknownRanges), {*line.ranges});
+            problem = FillIn(Translated(texts::kUnknownRanges), {*line.ranges});
             return false;
         }
     }
@@ -101,7 +102,7 @@ bool ReadProfileChoices(const CommandLine &line, batch::ProfileCells &cells, std
     }
     const ReliabilityReading reliability = ReadReliability(Trimmed(*line.reliability));
     if (reliability.problem != ReliabilityProblem::none) {
-        problem = Fill(Translated(texts::kBadReliability), {*line.reliability});
+        problem = FillIn(Translated(texts::kBadReliability), {*line.reliability});
         return false;
     }
     ConfidenceLevel level = ConfidenceLevel::p95;
@@ -112,7 +113,7 @@ bool ReadProfileChoices(const CommandLine &line, batch::ProfileCells &cells, std
                 return text == std::to_string(info.percent) || text == std::to_string(info.percent) + "%";
             });
         if (known == kConfidenceLevels.end()) {
-            problem = Fill(Translated(texts::kBadLevel), {*line.level});
+            problem = FillIn(Translated(texts::kBadLevel), {*line.level});
             return false;
         }
         level = known->id;
@@ -132,7 +133,7 @@ bool ReadSourceOf(const std::string &text, bool distributionGiven, batch::ScoreS
         source = batch::ScoreSource::scale;
         scale = named->id;
     } else {
-        problem = Fill(Translated(texts::kUnknownScale), {text});
+        problem = FillIn(Translated(texts::kUnknownScale), {text, ScaleKeyList(ScaleKeys::input)});
         return false;
     }
     return true;
@@ -177,7 +178,7 @@ bool ReadEncoding(const std::string &text, batch::EncodingChoice &encoding, std:
     } else if (key == "latin-1" || key == "latin1" || key == "iso-8859-1") {
         encoding = batch::EncodingChoice::latin1;
     } else {
-        problem = Fill(Translated(texts::kUnknownEncoding), {text});
+        problem = FillIn(Translated(texts::kUnknownEncoding), {text});
         return false;
     }
     return true;
@@ -200,7 +201,7 @@ bool ReadSource(const CommandLine &line, batch::BatchOptions &options, std::stri
         options.source = batch::ScoreSource::scale;
         options.scale = scale->id;
     } else {
-        problem = Fill(Translated(texts::kUnknownScale), {line.from});
+        problem = FillIn(Translated(texts::kUnknownScale), {line.from, ScaleKeyList(ScaleKeys::input)});
         return false;
     }
 

@@ -13,10 +13,10 @@
 
 #include "cli/case_report.h"
 #include "cli/case_texts.h"
-#include "cli/text_fill.h"
 #include "cli/users_language.h"
 #include "engine/case/atomic_file.h"
 #include "engine/case/case_file.h"
+#include "engine/wording.h"
 #include "morvane_version.h"
 
 namespace morvane::cli {
@@ -41,20 +41,20 @@ std::string Problem(const std::string &file, const CaseFileError &error) {
     switch (error.problem) {
         case CaseFileProblem::cannotRead:
         case CaseFileProblem::cannotWrite:
-            return Fill(Translated(texts::kCannotRead), {file, error.detail});
+            return FillIn(Translated(texts::kCannotRead), {file, error.detail});
         case CaseFileProblem::damaged:
-            return Fill(Translated(case_texts::kCaseDamaged), {file, error.detail});
+            return FillIn(Translated(case_texts::kCaseDamaged), {file, error.detail});
         case CaseFileProblem::notACase:
-            return Fill(Translated(case_texts::kNotACase), {file});
+            return FillIn(Translated(case_texts::kNotACase), {file});
         case CaseFileProblem::newerVersion:
-            return Fill(Translated(case_texts::kCaseNewer),
-                        {file, error.detail, std::to_string(kCaseFormatVersion)});
+            return FillIn(Translated(case_texts::kCaseNewer),
+                          {file, error.detail, std::to_string(kCaseFormatVersion)});
         case CaseFileProblem::missingField:
-            return Fill(Translated(case_texts::kCaseIncomplete), {file, error.where, error.detail});
+            return FillIn(Translated(case_texts::kCaseIncomplete), {file, error.where, error.detail});
         case CaseFileProblem::wrongType:
-            return Fill(Translated(case_texts::kCaseWrongKind), {file, error.where, error.detail});
+            return FillIn(Translated(case_texts::kCaseWrongKind), {file, error.where, error.detail});
         case CaseFileProblem::badValue:
-            return Fill(Translated(case_texts::kCaseBadValue), {file, error.where, error.detail});
+            return FillIn(Translated(case_texts::kCaseBadValue), {file, error.where, error.detail});
     }
     return {};
 }
@@ -67,7 +67,7 @@ struct ReportLine {
 
 int Report(const ReportLine &line) {
     if (line.format != "text" && line.format != "csv" && line.format != "html")
-        return BadUsage(Fill(Translated(case_texts::kUnknownFormat), {line.format}));
+        return BadUsage(FillIn(Translated(case_texts::kUnknownFormat), {line.format}));
     auto reading = ReadCaseFile(line.casePath);
     if (const auto *error = std::get_if<CaseFileError>(&reading)) {
         Say(Problem(line.casePath, *error));
@@ -83,14 +83,14 @@ int Report(const ReportLine &line) {
         std::cout << report;
         if (!std::cout.flush()) return kCannotReport;
     } else if (const auto reason = WriteFileAtomically(line.outputPath, report)) {
-        Say(Fill(Translated(texts::kCannotWrite), {line.outputPath, *reason}));
+        Say(FillIn(Translated(texts::kCannotWrite), {line.outputPath, *reason}));
         return kCannotReport;
     }
     const auto without = std::count_if(results.rows.begin(), results.rows.end(),
                                        [](const RowResult &row) { return row.problem != RowProblem::none; });
     if (without == 0) return kWritten;
-    Say(Fill(Translated(case_texts::kRowsWithoutResults),
-             {std::to_string(without), std::to_string(results.rows.size())}));
+    Say(FillIn(Translated(case_texts::kRowsWithoutResults, results.rows.size()),
+               {std::to_string(without), std::to_string(results.rows.size())}));
     return kSomeRowsWithout;
 }
 
@@ -125,7 +125,7 @@ int Run(int argc, char **argv) {
         std::cout << case_texts::kProgram << ' ' << release::kVersion << '\n';
         return std::cout.flush() ? kWritten : kCannotReport;
     }
-    if (!command.empty()) return BadUsage(Fill(Translated(case_texts::kUnknownCommand), {command.front()}));
+    if (!command.empty()) return BadUsage(FillIn(Translated(case_texts::kUnknownCommand), {command.front()}));
     if (!report->parsed()) return BadUsage(Translated(case_texts::kNoCommand));
     if (line.casePath.empty()) return BadUsage(Translated(case_texts::kNoCase));
     return Report(line);

@@ -10,7 +10,9 @@
 // records that keep it.
 namespace morvane::cli::case_texts {
 
+using texts::CliPlural;
 using texts::CliText;
+using texts::CountText;
 
 inline constexpr std::string_view kProgram = "morvane-case";
 
@@ -47,22 +49,23 @@ inline constexpr std::string_view kOptions = CliText(
 
 inline constexpr std::string_view kTryHelp = CliText("Try 'morvane-case --help' for more information.\n");
 inline constexpr std::string_view kNoCommand = CliText("which command? The command is: report");
-inline constexpr std::string_view kUnknownCommand = CliText("unknown command '{}' (the command is: report)");
+inline constexpr std::string_view kUnknownCommand = CliText("unknown command '%1' (the command is: report)");
 inline constexpr std::string_view kNoCase = CliText("report needs the case file to report on");
 inline constexpr std::string_view kUnknownFormat =
-    CliText("unknown report format '{}' (choose from text, csv, html)");
+    CliText("unknown report format '%1' (choose from text, csv, html)");
 
 // The case file's problems: the file, then where in it and what. A file that
 // cannot be read or written gets morvane-convert's own words.
-inline constexpr std::string_view kCaseDamaged = CliText("{}: the case file is damaged: {}");
-inline constexpr std::string_view kNotACase = CliText("{}: this is not a Morvane case file");
+inline constexpr std::string_view kCaseDamaged = CliText("%1: the case file is damaged: %2");
+inline constexpr std::string_view kNotACase = CliText("%1: this is not a Morvane case file");
 inline constexpr std::string_view kCaseNewer =
-    CliText("{}: the case was saved by a newer Morvane (format version {}); this version reads version {}");
-inline constexpr std::string_view kCaseIncomplete = CliText("{}: the case file is incomplete: {} has no {}");
-inline constexpr std::string_view kCaseWrongKind = CliText("{}: the case file is damaged: {} should have {}");
-inline constexpr std::string_view kCaseBadValue = CliText("{}: the case file is damaged: in {}, {}");
+    CliText("%1: the case was saved by a newer Morvane (format version %2); this version reads version %3");
+inline constexpr std::string_view kCaseIncomplete = CliText("%1: the case file is incomplete: %2 has no %3");
+inline constexpr std::string_view kCaseWrongKind = CliText("%1: the case file is damaged: %2 should have %3");
+inline constexpr std::string_view kCaseBadValue = CliText("%1: the case file is damaged: in %2, %3");
 
-inline constexpr std::string_view kRowsWithoutResults =
-    CliText("{} of {} rows have no results; the report says why");
+// Counted by the report's rows, %2.
+inline constexpr CountText kRowsWithoutResults = CliPlural(
+    "%1 of %2 row has no results; the report says why", "%1 of %2 rows have no results; the report says why");
 
 }  // namespace morvane::cli::case_texts

@@ -6,10 +6,21 @@
 // Every English text the command shows a user, in one place. CliText marks
 // the ones xgettext collects into the catalogues in resources/translations
 // (morvane-convert_*.po); Translated() (users_language.h) looks them up.
-// Texts with {} have a value put in.
+// Texts with %1, %2, ... have values put in by FillIn (engine/wording.h),
+// wherever the translation places them.
 namespace morvane::cli::texts {
 
 constexpr std::string_view CliText(std::string_view english) { return english; }
+
+// A text that counts, in its English singular and plural. The catalogue of
+// each language gives as many forms as the language has, chosen by the count
+// through its Plural-Forms (French uses the singular for 0 as well);
+// Translated(text, count) picks the form.
+struct CountText {
+    const char *one;
+    const char *many;
+};
+constexpr CountText CliPlural(const char *one, const char *many) { return {one, many}; }
 
 inline constexpr std::string_view kProgram = "morvane-convert";
 
@@ -106,33 +117,31 @@ inline constexpr std::string_view kBugReport = CliText(
 inline constexpr std::string_view kTryHelp = CliText("Try 'morvane-convert --help' for more information.\n");
 
 // Problems with what was asked, before any input is read.
-inline constexpr std::string_view kUnknownScale =
-    CliText("unknown scale '{}' (choose from z, t, wechsler, nce, ceeb, agct, percentile, pr, raw)");
-inline constexpr std::string_view kUnknownOutputScale = CliText(
-    "unknown scale '{}' in --to (choose from z, t, wechsler, nce, ceeb, agct, percentile, scaled, "
-    "stanine, sten, pr, range)");
+// %2 and the like: the scale keys, "z, t, wechsler, ..." (ScaleKeyList).
+inline constexpr std::string_view kUnknownScale = CliText("unknown scale '%1' (choose from %2)");
+inline constexpr std::string_view kUnknownOutputScale =
+    CliText("unknown scale '%1' in --to (choose from %2)");
 inline constexpr std::string_view kUnknownRanges =
-    CliText("unknown range labels '{}' in --ranges (choose from aacn, wisc-v, wechsler)");
+    CliText("unknown range labels '%1' in --ranges (choose from aacn, wisc-v, wechsler)");
 inline constexpr std::string_view kIntervalNeedsReliability =
     CliText("--level and --true-score are for confidence intervals: give the test's --reliability too");
 inline constexpr std::string_view kBadReliability =
-    CliText("--reliability needs a number between 0 and 1, as 0.92, not '{}'");
-inline constexpr std::string_view kBadLevel = CliText("--level must be 68, 90, 95 or 99, not '{}'");
+    CliText("--reliability needs a number between 0 and 1, as 0.92, not '%1'");
+inline constexpr std::string_view kBadLevel = CliText("--level must be 68, 90, 95 or 99, not '%1'");
 inline constexpr std::string_view kEmptyOutputList = CliText("--to needs at least one scale");
 inline constexpr std::string_view kBadDelimiter = CliText(
     "the delimiter must be one character or 'tab', and not a letter, a digit, a quote, a blank "
-    "or a line break ('{}' cannot be used)");
-inline constexpr std::string_view kUnknownOption = CliText("unrecognised option '{}'");
+    "or a line break ('%1' cannot be used)");
+inline constexpr std::string_view kUnknownOption = CliText("unrecognised option '%1'");
 inline constexpr std::string_view kUnexpectedArgument =
-    CliText("unexpected argument '{}': give one FILE at most");
-inline constexpr std::string_view kOptionNeedsValue = CliText("option '{}' needs a value");
-inline constexpr std::string_view kOptionsUnreadable = CliText("the options cannot be read: {}");
+    CliText("unexpected argument '%1': give one FILE at most");
+inline constexpr std::string_view kOptionNeedsValue = CliText("option '%1' needs a value");
+inline constexpr std::string_view kOptionsUnreadable = CliText("the options cannot be read: %1");
 inline constexpr std::string_view kUnknownEncoding =
-    CliText("unknown encoding '{}' (choose from utf-8, windows-1252, latin-1)");
-inline constexpr std::string_view kBadNumberOption = CliText("{} needs a number, not '{}'");
-inline constexpr std::string_view kScaleHint = CliText(
-    "say which scale with --from: z, t, wechsler, nce, ceeb, agct, percentile, or raw with --mean and "
-    "--sd\n");
+    CliText("unknown encoding '%1' (choose from utf-8, windows-1252, latin-1)");
+inline constexpr std::string_view kBadNumberOption = CliText("%1 needs a number, not '%2'");
+inline constexpr std::string_view kScaleHint =
+    CliText("say which scale with --from: %1, or raw with --mean and --sd\n");
 inline constexpr std::string_view kRawNeedsDistribution =
     CliText("raw scores need a mean and an SD: give --mean and --sd, or --mean-column and --sd-column");
 inline constexpr std::string_view kDistributionNeedsRaw =
@@ -147,31 +156,33 @@ inline constexpr std::string_view kOutputIsInput =
     CliText("the output file is the input file; choose another name");
 
 // Problems while converting.
-inline constexpr std::string_view kCannotOpen = CliText("cannot open '{}': {}");
-inline constexpr std::string_view kCannotRead = CliText("cannot read '{}': {}");
-inline constexpr std::string_view kCannotWrite = CliText("cannot write '{}': {}");
+inline constexpr std::string_view kCannotOpen = CliText("cannot open '%1': %2");
+inline constexpr std::string_view kCannotRead = CliText("cannot read '%1': %2");
+inline constexpr std::string_view kCannotWrite = CliText("cannot write '%1': %2");
 inline constexpr std::string_view kInputProblem =
-    CliText("{}: {}");  // the file, then the problem with its line
+    CliText("%1: %2");  // the file, then the problem with its line
 inline constexpr std::string_view kEmptyInput =
-    CliText("{}: the file is empty: no header, nothing to convert");
+    CliText("%1: the file is empty: no header, nothing to convert");
 inline constexpr std::string_view kHeaderOnly =
-    CliText("{}: the file has a header and no rows; the header is written\n");
+    CliText("%1: the file has a header and no rows; the header is written\n");
 inline constexpr std::string_view kColumnNotChosen = CliText(
-    "{}: no single column of the header is named after the scores' scale, so the column to convert is "
+    "%1: no single column of the header is named after the scores' scale, so the column to convert is "
     "not known");
-inline constexpr std::string_view kHeaderColumns = CliText("the header's columns: {}");
+inline constexpr std::string_view kHeaderColumns = CliText("the header's columns: %1");
 inline constexpr std::string_view kColumnHint =
     CliText("name the score column with --column NAME or --column N");
 inline constexpr std::string_view kRepeatedName =
-    CliText("the header has {} columns named '{}'; the first of them, column {}, was taken");
+    CliText("the header has %1 columns named '%2'; the first of them, column %3, was taken");
 inline constexpr std::string_view kReadAsWindows1252 = CliText(
-    "{}: the file is not UTF-8 text; it is read and written as Windows-1252 (--encoding chooses another)");
+    "%1: the file is not UTF-8 text; it is read and written as Windows-1252 (--encoding chooses another)");
 inline constexpr std::string_view kDecimalCommaHint =
     CliText("the refused rows hold numbers with a decimal comma; try again with --decimal-comma");
-inline constexpr std::string_view kRefusedSummary =
-    CliText("{} of {} rows not converted; see the message column\n");
-inline constexpr std::string_view kRefusedLine = CliText("line {}: {}\n");  // a refused row and its message
-inline constexpr std::string_view kMoreRefused = CliText("and {} more\n");
+// Counted by the rows read, %2.
+inline constexpr CountText kRefusedSummary =
+    CliPlural("%1 of %2 row not converted; see the message column\n",
+              "%1 of %2 rows not converted; see the message column\n");
+inline constexpr std::string_view kRefusedLine = CliText("line %1: %2\n");  // a refused row and its message
+inline constexpr std::string_view kMoreRefused = CliText("and %1 more\n");
 inline constexpr std::string_view kOutputIsFolder = CliText("it is a folder; give the name of a file in it");
 inline constexpr std::string_view kOutputWriteProtected =
     CliText("the file is write-protected; make it writable (chmod u+w) or choose another name");
@@ -179,13 +190,13 @@ inline constexpr std::string_view kRowsAlreadyWritten = CliText(
     "the rows before this fault are already on standard output; with -o FILE nothing is written unless "
     "the whole input converts");
 inline constexpr std::string_view kColumnRenamed =
-    CliText("the input already has a column named '{}'; the added one is named '{}'");
+    CliText("the input already has a column named '%1'; the added one is named '%2'");
 inline constexpr std::string_view kStandardInputName = CliText("standard input");
 inline constexpr std::string_view kStandardOutputName = CliText("standard output");
 
 // The progress bar: rows done, rows a second, time left.
-inline constexpr std::string_view kProgressRows = CliText("{} rows");
-inline constexpr std::string_view kProgressRate = CliText("{}/s");
-inline constexpr std::string_view kProgressLeft = CliText("{} left");
+inline constexpr CountText kProgressRows = CliPlural("%1 row", "%1 rows");
+inline constexpr std::string_view kProgressRate = CliText("%1/s");
+inline constexpr std::string_view kProgressLeft = CliText("%1 left");
 
 }  // namespace morvane::cli::texts

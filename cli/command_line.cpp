@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "cli/cli_texts.h"
-#include "cli/text_fill.h"
 #include "cli/users_language.h"
+#include "engine/wording.h"
 
 namespace morvane::cli {
 namespace {
@@ -18,12 +18,12 @@ namespace {
 // missing".
 std::string MismatchProblem(const CLI::ArgumentMismatch &error) {
     const std::string what = error.what();
-    return Fill(Translated(texts::kOptionNeedsValue), {what.substr(0, what.find(':'))});
+    return FillIn(Translated(texts::kOptionNeedsValue), {what.substr(0, what.find(':'))});
 }
 
 std::string ExtraProblem(const std::string &extra) {
     const bool isOption = extra.size() > 1 && extra.front() == '-';
-    return Fill(Translated(isOption ? texts::kUnknownOption : texts::kUnexpectedArgument), {extra});
+    return FillIn(Translated(isOption ? texts::kUnknownOption : texts::kUnexpectedArgument), {extra});
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ CommandLineEnd ParseCommandLine(int argc, const char *const *argv, CommandLine &
         if (help) return CommandLineEnd::help;
         const auto *mismatch = dynamic_cast<const CLI::ArgumentMismatch *>(&error);
         problem = mismatch ? MismatchProblem(*mismatch)
-                           : Fill(Translated(texts::kOptionsUnreadable), {error.what()});
+                           : FillIn(Translated(texts::kOptionsUnreadable), {error.what()});
         return CommandLineEnd::error;
     }
     if (help) return CommandLineEnd::help;

@@ -6,9 +6,9 @@
 
 #include "cli/compare_rows.h"
 #include "cli/compare_texts.h"
-#include "cli/text_fill.h"
 #include "cli/users_language.h"
 #include "engine/batch/csv_output.h"
+#include "engine/wording.h"
 
 namespace morvane::cli {
 namespace {
@@ -27,10 +27,11 @@ std::optional<std::size_t> FindColumn(const std::string &choice, const std::vect
     if (digits) {
         const std::size_t number = std::stoul(choice);
         if (number >= 1 && number <= names.size()) return number - 1;
-        problem = Fill(Translated(compare_texts::kNoColumnNumber), {choice, std::to_string(names.size())});
+        problem = FillIn(Translated(compare_texts::kNoColumnNumber, names.size()),
+                         {choice, std::to_string(names.size())});
         return std::nullopt;
     }
-    problem = Fill(Translated(compare_texts::kNoColumnName), {choice});
+    problem = FillIn(Translated(compare_texts::kNoColumnName), {choice});
     return std::nullopt;
 }
 

@@ -20,9 +20,9 @@
 #include "cli/output_file.h"
 #include "cli/progress_bar.h"
 #include "cli/table_run.h"
-#include "cli/text_fill.h"
 #include "cli/users_language.h"
 #include "engine/batch/same_file.h"
+#include "engine/wording.h"
 #include "morvane_version.h"
 
 namespace morvane::cli {
@@ -46,15 +46,15 @@ int BadUsage(std::string_view problem) {
 
 void ReportRefusals(const batch::BatchSummary &summary) {
     const batch::RowTally &tally = summary.tally;
-    Say(Fill(Translated(compare_texts::kRefusedSummary),
-             {std::to_string(tally.refused), std::to_string(summary.rows)}));
+    Say(FillIn(Translated(compare_texts::kRefusedSummary, summary.rows),
+               {std::to_string(tally.refused), std::to_string(summary.rows)}));
     std::size_t shown = 0;
     for (const batch::RowNote &note : tally.firstRefusals) {
         if (shown++ == kRefusalsShown) break;
-        Say(Fill(Translated(texts::kRefusedLine), {std::to_string(note.line), note.message}));
+        Say(FillIn(Translated(texts::kRefusedLine), {std::to_string(note.line), note.message}));
     }
     if (tally.refused > kRefusalsShown)
-        Say(Fill(Translated(texts::kMoreRefused), {std::to_string(tally.refused - kRefusalsShown)}));
+        Say(FillIn(Translated(texts::kMoreRefused), {std::to_string(tally.refused - kRefusalsShown)}));
 }
 
 struct Files {
@@ -92,19 +92,19 @@ int Compare(const CompareLine &line, const CompareRequest &request, const Files 
         case End::cancelled:
             break;
         case End::emptyInput:
-            Say(Fill(Translated(texts::kEmptyInput), {files.inputName}));
+            Say(FillIn(Translated(texts::kEmptyInput), {files.inputName}));
             return kCannotCompare;
         case End::noColumn:
         case End::columnNotChosen:
         case End::noScale:
         case End::badInput:
-            Say(Fill(Translated(texts::kInputProblem), {files.inputName, summary.problem}));
+            Say(FillIn(Translated(texts::kInputProblem), {files.inputName, summary.problem}));
             return kCannotCompare;
         case End::readFailed:
-            Say(Fill(Translated(texts::kCannotRead), {files.inputName, summary.problem}));
+            Say(FillIn(Translated(texts::kCannotRead), {files.inputName, summary.problem}));
             return kCannotCompare;
         case End::writeFailed:
-            Say(Fill(Translated(texts::kCannotWrite), {files.outputName, summary.problem}));
+            Say(FillIn(Translated(texts::kCannotWrite), {files.outputName, summary.problem}));
             return kCannotCompare;
     }
 
@@ -112,12 +112,12 @@ int Compare(const CompareLine &line, const CompareRequest &request, const Files 
     const bool written =
         files.replaced != nullptr ? files.replaced->commit(problem) : std::fflush(files.out) == 0;
     if (!written) {
-        Say(Fill(Translated(texts::kCannotWrite),
-                 {files.outputName, problem.empty() ? std::strerror(errno) : problem}));
+        Say(FillIn(Translated(texts::kCannotWrite),
+                   {files.outputName, problem.empty() ? std::strerror(errno) : problem}));
         return kCannotCompare;
     }
     if (line.quiet) return summary.tally.refused > 0 ? kSomeRefused : kCompared;
-    if (summary.rows == 0) Say(Fill(Translated(texts::kHeaderOnly), {files.inputName}));
+    if (summary.rows == 0) Say(FillIn(Translated(texts::kHeaderOnly), {files.inputName}));
     if (summary.tally.refused == 0) return kCompared;
     ReportRefusals(summary);
     return kSomeRefused;
@@ -154,7 +154,7 @@ int Run(int argc, char **argv) {
 
     if (!fromStandardInput) files.in = std::fopen(line.inputPath.c_str(), "rb");
     if (files.in == nullptr) {
-        Say(Fill(Translated(texts::kCannotOpen), {files.inputName, std::strerror(errno)}));
+        Say(FillIn(Translated(texts::kCannotOpen), {files.inputName, std::strerror(errno)}));
         return kCannotCompare;
     }
     if (!fromStandardInput && !ReadTableAsCsv(line.inputPath, files.inputName, files.in, problem)) {
@@ -165,7 +165,7 @@ int Run(int argc, char **argv) {
     ReplacedFile replaced;
     if (!toStandardOutput) {
         if (!replaced.open(line.outputPath, problem)) {
-            Say(Fill(Translated(texts::kCannotWrite), {files.outputName, problem}));
+            Say(FillIn(Translated(texts::kCannotWrite), {files.outputName, problem}));
             return kCannotCompare;
         }
         files.out = replaced.stream();

@@ -10,11 +10,12 @@
 #include <thread>
 
 #include "cli/compare_texts.h"
-#include "cli/text_fill.h"
+#include "cli/scale_keys.h"
 #include "cli/users_language.h"
 #include "engine/batch/cell_number.h"
 #include "engine/conversion_text.h"
 #include "engine/stats/stats_text.h"
+#include "engine/wording.h"
 
 namespace morvane::cli {
 namespace {
@@ -40,7 +41,7 @@ bool ReadNumber(std::string_view option, const std::optional<std::string> &text,
             return true;
         }
     }
-    problem = Fill(Translated(texts::kBadNumberOption), {option, *text});
+    problem = FillIn(Translated(texts::kBadNumberOption), {option, *text});
     return false;
 }
 
@@ -60,16 +61,16 @@ bool ReadUnits(const std::string &from, const std::optional<std::string> &mean,
     if (key != "raw") {
         const ScoreScale *scale = ScaleByKey(key);
         if (scale == nullptr) {
-            problem = Fill(Translated(texts::kUnknownScale), {from});
+            problem = FillIn(Translated(texts::kUnknownScale), {from, ScaleKeyList(ScaleKeys::input)});
             return false;
         }
         units.scale = scale->id;
         if (mean || sd)
-            problem = Fill(Translated(words::kDistributionNeedsRaw), {options[0], options[1], options[2]});
+            problem = FillIn(Translated(words::kDistributionNeedsRaw), {options[0], options[1], options[2]});
         return !mean && !sd;
     }
     if (!mean || !sd) {
-        problem = Fill(Translated(words::kRawNeedsDistribution), {options[0], options[1]});
+        problem = FillIn(Translated(words::kRawNeedsDistribution), {options[0], options[1]});
         return false;
     }
     if (!ReadNumber(options[0], mean, units.mean, problem) || !ReadNumber(options[1], sd, units.sd, problem))
@@ -86,7 +87,7 @@ bool ReadLevel(const std::optional<std::string> &text, ConfidenceLevel &level, s
             return true;
         }
     }
-    problem = Fill(Translated(words::kBadLevel), {*text});
+    problem = FillIn(Translated(words::kBadLevel), {*text});
     return false;
 }
 
@@ -94,7 +95,7 @@ bool ReadSampleSize(const std::optional<std::string> &text, std::optional<double
     if (!text) return true;
     const batch::CellNumber read = batch::ReadCellNumber(*text);
     if (read.kind != batch::CellKind::number || read.value != std::floor(read.value) || read.value > 1e9) {
-        problem = Fill(Translated(words::kBadSampleSize), {*text});
+        problem = FillIn(Translated(words::kBadSampleSize), {*text});
         return false;
     }
     n = read.value;
@@ -124,7 +125,7 @@ bool MakeDifference(const CompareLine &line, CompareRequest &request, std::strin
                                   {line.mean1.has_value(), "--mean1"},
                                   {line.mean2.has_value(), "--mean2"},
                                   {line.lowerIsBetter, "--lower-is-better"}})) {
-        problem = Fill(Translated(words::kOnlyWithChange), {*stray});
+        problem = FillIn(Translated(words::kOnlyWithChange), {*stray});
         return false;
     }
     if (line.a.empty() || line.b.empty()) {
@@ -170,7 +171,7 @@ bool ReadMethod(const std::optional<std::string> &text, stats::ChangeMethod &met
             return true;
         }
     }
-    problem = Fill(Translated(words::kUnknownMethod), {*text});
+    problem = FillIn(Translated(words::kUnknownMethod), {*text});
     return false;
 }
 
@@ -183,7 +184,7 @@ bool MakeChange(const CompareLine &line, CompareRequest &request, std::string &p
                                   {line.reliabilityA.has_value(), "--reliability-a"},
                                   {line.reliabilityB.has_value(), "--reliability-b"},
                                   {line.correlation.has_value(), "--correlation"}})) {
-        problem = Fill(Translated(words::kNotWithChange), {*stray});
+        problem = FillIn(Translated(words::kNotWithChange), {*stray});
         return false;
     }
     if (line.before.empty() || line.after.empty()) {
@@ -302,13 +303,14 @@ bool MakeCompareRequest(const CompareLine &line, CompareRequest &request, std::s
     if (!line.metric.empty()) {
         const ScoreScale *scale = ScaleByKey(Key(line.metric));
         if (scale == nullptr || !scale->isLinear()) {
-            problem = Fill(Translated(words::kUnknownMetric), {line.metric});
+            problem =
+                FillIn(Translated(words::kUnknownMetric), {line.metric, ScaleKeyList(ScaleKeys::linear)});
             return false;
         }
         metric = scale->id;
     }
     if (line.from.empty()) {
-        problem = Translated(texts::kScaleHint);
+        problem = FillIn(Translated(texts::kScaleHint), {ScaleKeyList(ScaleKeys::standard)});
         if (!problem.empty() && problem.back() == '\n') problem.pop_back();
         return false;
     }
@@ -323,7 +325,7 @@ bool MakeCompareRequest(const CompareLine &line, CompareRequest &request, std::s
         if (text == "tab" || text == "\\t") {
             request.delimiter = '\t';
         } else if (text.size() != 1 || text[0] == '"' || text[0] == '\n' || text[0] == '\r') {
-            problem = Fill(Translated(texts::kBadDelimiter), {text});
+            problem = FillIn(Translated(texts::kBadDelimiter), {text});
             return false;
         } else {
             request.delimiter = text[0];

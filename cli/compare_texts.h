@@ -9,7 +9,9 @@
 // texts of cli_texts.h that name no program.
 namespace morvane::cli::compare_texts {
 
+using texts::CliPlural;
 using texts::CliText;
+using texts::CountText;
 
 inline constexpr std::string_view kProgram = "morvane-compare";
 
@@ -107,27 +109,29 @@ inline constexpr std::string_view kNeedReliabilities =
     CliText("give the reliabilities of both tests with --reliability-a and --reliability-b");
 inline constexpr std::string_view kNeedRetest = CliText("give the test-retest correlation with --retest");
 inline constexpr std::string_view kNotWithChange =
-    CliText("{} compares two scores; it does not go with --change");
-inline constexpr std::string_view kOnlyWithChange = CliText("{} is for --change only");
+    CliText("%1 compares two scores; it does not go with --change");
+inline constexpr std::string_view kOnlyWithChange = CliText("%1 is for --change only");
 inline constexpr std::string_view kUnknownMethod =
-    CliText("unknown method '{}' (choose from jt, iverson, chelune, srb)");
+    CliText("unknown method '%1' (choose from jt, iverson, chelune, srb)");
 inline constexpr std::string_view kPracticeNotChelune = CliText("--practice is for --method chelune only");
 inline constexpr std::string_view kSampleNotSrb = CliText("with --change, --n is for --method srb only");
-inline constexpr std::string_view kBadLevel = CliText("the level must be 68, 90, 95 or 99, not '{}'");
-inline constexpr std::string_view kUnknownMetric =
-    CliText("unknown metric '{}' (choose from z, t, wechsler, nce, ceeb, agct)");
-inline constexpr std::string_view kBadSampleSize = CliText("--n needs a whole number of people, not '{}'");
+inline constexpr std::string_view kBadLevel = CliText("the level must be 68, 90, 95 or 99, not '%1'");
+inline constexpr std::string_view kUnknownMetric = CliText("unknown metric '%1' (choose from %2)");
+inline constexpr std::string_view kBadSampleSize = CliText("--n needs a whole number of people, not '%1'");
 inline constexpr std::string_view kRawNeedsDistribution =
-    CliText("raw scores need their mean and SD: give {} and {}");
+    CliText("raw scores need their mean and SD: give %1 and %2");
 inline constexpr std::string_view kDistributionNeedsRaw =
-    CliText("{} and {} are for raw scores only; drop them or use {} raw");
+    CliText("%1 and %2 are for raw scores only; drop them or use %3 raw");
 
-inline constexpr std::string_view kRefusedSummary =
-    CliText("{} of {} rows not compared; see the message column\n");
+// Counted by the rows read, %2.
+inline constexpr CountText kRefusedSummary =
+    CliPlural("%1 of %2 row not compared; see the message column\n",
+              "%1 of %2 rows not compared; see the message column\n");
 
 // Problems with the header.
-inline constexpr std::string_view kNoColumnName = CliText("line 1: no column '{}' in the header");
-inline constexpr std::string_view kNoColumnNumber =
-    CliText("line 1: no column {}: the header has {} columns");
+inline constexpr std::string_view kNoColumnName = CliText("line 1: no column '%1' in the header");
+// Counted by the header's columns, %2.
+inline constexpr CountText kNoColumnNumber = CliPlural("line 1: no column %1: the header has %2 column",
+                                                       "line 1: no column %1: the header has %2 columns");
 
 }  // namespace morvane::cli::compare_texts

@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "cli/norms_texts.h"
-#include "cli/text_fill.h"
 #include "cli/users_language.h"
 #include "engine/batch/cell_number.h"
+#include "engine/wording.h"
 
 namespace morvane::cli {
 
@@ -19,7 +19,7 @@ bool LoadedNorms::load(const std::string &path, std::string &problem) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
     if (!file || !(bytes << file.rdbuf())) {
-        problem = Fill(Translated(nt::kCannotReadNorms), {path, std::strerror(errno)});
+        problem = FillIn(Translated(nt::kCannotReadNorms), {path, std::strerror(errno)});
         return false;
     }
     stats::NormsReading reading = stats::ReadNorms(bytes.str());
@@ -28,16 +28,16 @@ bool LoadedNorms::load(const std::string &path, std::string &problem) {
             norms_ = std::move(*reading.norms);
             return true;
         case stats::NormsProblem::damaged:
-            problem = Fill(Translated(nt::kDamagedNorms), {path, reading.detail});
+            problem = FillIn(Translated(nt::kDamagedNorms), {path, reading.detail});
             return false;
         case stats::NormsProblem::notNorms:
-            problem = Fill(Translated(nt::kNotNorms), {path});
+            problem = FillIn(Translated(nt::kNotNorms), {path});
             return false;
         case stats::NormsProblem::newerVersion:
-            problem = Fill(Translated(nt::kNewerNorms), {path, reading.detail});
+            problem = FillIn(Translated(nt::kNewerNorms), {path, reading.detail});
             return false;
         case stats::NormsProblem::missingField:
-            problem = Fill(Translated(nt::kNormsFieldMissing), {path, reading.detail});
+            problem = FillIn(Translated(nt::kNormsFieldMissing), {path, reading.detail});
             return false;
     }
     return false;
@@ -109,14 +109,14 @@ NormsSetUp SetUpNorms(const CommandLine &line, LoadedNorms &loaded, batch::Batch
         choice.groupColumn = line.groupColumn;
     } else if (line.group) {
         if (stats::FindGroup(norms, *line.group) == nullptr) {
-            problem = Fill(Translated(nt::kNoSuchNormsGroup), {*line.group, GroupList(norms)});
+            problem = FillIn(Translated(nt::kNoSuchNormsGroup), {*line.group, GroupList(norms)});
             return NormsSetUp::badUsage;
         }
         choice.group = *line.group;
     } else if (norms.groups.size() == 1) {
         choice.group = norms.groups.front().name;
     } else {
-        problem = Fill(Translated(nt::kWhichGroup), {GroupList(norms)});
+        problem = FillIn(Translated(nt::kWhichGroup), {GroupList(norms)});
         return NormsSetUp::badUsage;
     }
     options.norms = choice;

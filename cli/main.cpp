@@ -22,13 +22,14 @@
 #include "cli/norms_texts.h"
 #include "cli/output_file.h"
 #include "cli/progress_bar.h"
+#include "cli/scale_keys.h"
 #include "cli/table_run.h"
 #include "cli/table_texts.h"
-#include "cli/text_fill.h"
 #include "cli/users_language.h"
 #include "engine/batch/batch_job.h"
 #include "engine/batch/same_file.h"
 #include "engine/batch/shown_text.h"
+#include "engine/wording.h"
 #include "morvane_version.h"
 
 namespace morvane::cli {
@@ -52,8 +53,8 @@ int Print(const std::string &text) {
     if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
         return kConverted;
     const int error = errno != 0 ? errno : EIO;
-    Say(Fill(Translated(texts::kCannotWrite),
-             {std::string(Translated(texts::kStandardOutputName)), std::strerror(error)}));
+    Say(FillIn(Translated(texts::kCannotWrite),
+               {std::string(Translated(texts::kStandardOutputName)), std::strerror(error)}));
     return kCannotConvert;
 }
 
@@ -65,15 +66,15 @@ int BadUsage(std::string_view problem) {
 
 void ReportRefusals(const batch::BatchSummary &summary) {
     const batch::RowTally &tally = summary.tally;
-    Say(Fill(Translated(texts::kRefusedSummary),
-             {std::to_string(tally.refused), std::to_string(summary.rows)}));
+    Say(FillIn(Translated(texts::kRefusedSummary, summary.rows),
+               {std::to_string(tally.refused), std::to_string(summary.rows)}));
     std::size_t shown = 0;
     for (const batch::RowNote &note : tally.firstRefusals) {
         if (shown++ == kRefusalsShown) break;
-        Say(Fill(Translated(texts::kRefusedLine), {std::to_string(note.line), note.message}));
+        Say(FillIn(Translated(texts::kRefusedLine), {std::to_string(note.line), note.message}));
     }
     if (tally.refused > kRefusalsShown)
-        Say(Fill(Translated(texts::kMoreRefused), {std::to_string(tally.refused - kRefusalsShown)}));
+        Say(FillIn(Translated(texts::kMoreRefused), {std::to_string(tally.refused - kRefusalsShown)}));
 }
 
 // The header's names as a user would type them after --column; a very wide
@@ -93,9 +94,9 @@ std::string ColumnList(const std::vector<std::string> &names) {
 // alike columns was taken, how the file was read.
 void SayNotices(const batch::BatchSummary &summary, const std::string &inputName) {
     for (const auto &repeated : summary.repeatedNames)
-        Say(Fill(Translated(texts::kRepeatedName),
-                 {std::to_string(repeated.alike), repeated.name, std::to_string(repeated.number)}));
-    if (summary.encodingGuessed) Say(Fill(Translated(texts::kReadAsWindows1252), {inputName}));
+        Say(FillIn(Translated(texts::kRepeatedName),
+                   {std::to_string(repeated.alike), repeated.name, std::to_string(repeated.number)}));
+    if (summary.encodingGuessed) Say(FillIn(Translated(texts::kReadAsWindows1252), {inputName}));
 }
 
 // Where the run reads and writes, and the names messages give them.
@@ -150,48 +151,48 @@ int ConvertFiles(const CommandLine &line, const batch::BatchOptions &options, co
         case End::cancelled:
             break;
         case End::emptyInput:
-            Say(Fill(Translated(texts::kEmptyInput), {inputName}));
+            Say(FillIn(Translated(texts::kEmptyInput), {inputName}));
             return kCannotConvert;
         case End::columnNotChosen:
-            Say(Fill(Translated(texts::kColumnNotChosen), {inputName}));
-            Say(Fill(Translated(texts::kHeaderColumns), {ColumnList(summary.columns)}));
+            Say(FillIn(Translated(texts::kColumnNotChosen), {inputName}));
+            Say(FillIn(Translated(texts::kHeaderColumns), {ColumnList(summary.columns)}));
             Say(Translated(texts::kColumnHint));
             return kCannotConvert;
         case End::noColumn:
-            Say(Fill(Translated(texts::kInputProblem), {inputName, summary.problem}));
-            Say(Fill(Translated(texts::kHeaderColumns), {ColumnList(summary.columns)}));
+            Say(FillIn(Translated(texts::kInputProblem), {inputName, summary.problem}));
+            Say(FillIn(Translated(texts::kHeaderColumns), {ColumnList(summary.columns)}));
             return kCannotConvert;
         case End::badInput:
-            Say(Fill(Translated(texts::kInputProblem), {inputName, summary.problem}));
+            Say(FillIn(Translated(texts::kInputProblem), {inputName, summary.problem}));
             if (rowsOnStandardOutput) Say(Translated(texts::kRowsAlreadyWritten));
             return kCannotConvert;
         case End::noScale:
-            Say(Fill(Translated(texts::kInputProblem), {inputName, summary.problem}));
-            Say(Translated(texts::kScaleHint));
+            Say(FillIn(Translated(texts::kInputProblem), {inputName, summary.problem}));
+            Say(FillIn(Translated(texts::kScaleHint), {ScaleKeyList(ScaleKeys::standard)}));
             return kCannotConvert;
         case End::readFailed:
-            Say(Fill(Translated(texts::kCannotRead), {inputName, summary.problem}));
+            Say(FillIn(Translated(texts::kCannotRead), {inputName, summary.problem}));
             if (rowsOnStandardOutput) Say(Translated(texts::kRowsAlreadyWritten));
             return kCannotConvert;
         case End::writeFailed:
-            Say(Fill(Translated(texts::kCannotWrite), {outputName, summary.problem}));
+            Say(FillIn(Translated(texts::kCannotWrite), {outputName, summary.problem}));
             return kCannotConvert;
     }
 
     if (!line.quiet) {
         for (const auto &[name, distinct] : summary.renamedColumns)
-            Say(Fill(Translated(texts::kColumnRenamed), {name, distinct}));
+            Say(FillIn(Translated(texts::kColumnRenamed), {name, distinct}));
     }
     std::string problem;
     const bool written =
         files.replaced != nullptr ? files.replaced->commit(problem) : std::fflush(files.out) == 0;
     if (!written) {
-        Say(Fill(Translated(texts::kCannotWrite),
-                 {outputName, problem.empty() ? std::strerror(errno) : problem}));
+        Say(FillIn(Translated(texts::kCannotWrite),
+                   {outputName, problem.empty() ? std::strerror(errno) : problem}));
         return kCannotConvert;
     }
     if (line.quiet) return summary.tally.refused > 0 ? kSomeRefused : kConverted;
-    if (summary.rows == 0) Say(Fill(Translated(texts::kHeaderOnly), {inputName}));
+    if (summary.rows == 0) Say(FillIn(Translated(texts::kHeaderOnly), {inputName}));
     if (summary.tally.refused == 0) return kConverted;
     ReportRefusals(summary);
     const batch::RowTally &tally = summary.tally;
@@ -248,7 +249,7 @@ int Run(int argc, char **argv) {
     ReplacedFile replaced;
     if (!toStandardOutput) {
         if (!replaced.open(line.outputPath, problem)) {
-            Say(Fill(Translated(texts::kCannotWrite), {files.outputName, problem}));
+            Say(FillIn(Translated(texts::kCannotWrite), {files.outputName, problem}));
             return kCannotConvert;
         }
         files.out = replaced.stream();
@@ -256,7 +257,7 @@ int Run(int argc, char **argv) {
     }
     if (!fromStandardInput) files.in = std::fopen(line.inputPath.c_str(), "rb");
     if (files.in == nullptr) {
-        Say(Fill(Translated(texts::kCannotOpen), {files.inputName, std::strerror(errno)}));
+        Say(FillIn(Translated(texts::kCannotOpen), {files.inputName, std::strerror(errno)}));
         return kCannotConvert;
     }
     std::string inputCopy;
@@ -266,7 +267,7 @@ int Run(int argc, char **argv) {
         if (fromStandardInput) {
             inputCopy = StandardInputCopy(problem);
             if (inputCopy.empty()) {
-                Say(Fill(Translated(texts::kCannotRead), {files.inputName, problem}));
+                Say(FillIn(Translated(texts::kCannotRead), {files.inputName, problem}));
                 return kCannotConvert;
             }
             files.tablePath = inputCopy;

@@ -6,9 +6,9 @@
 #include <CLI/Formatter.hpp>
 
 #include "cli/norms_texts.h"
-#include "cli/text_fill.h"
 #include "cli/users_language.h"
 #include "engine/batch/cell_number.h"
+#include "engine/wording.h"
 
 namespace morvane::cli {
 namespace {
@@ -47,7 +47,7 @@ bool ReadDelimiter(const std::string &text, std::optional<char> &delimiter, std:
         return true;
     }
     if (text.size() != 1 || text[0] == '"' || text[0] == '\n' || text[0] == '\r') {
-        problem = Fill(Translated(texts::kBadDelimiter), {text});
+        problem = FillIn(Translated(texts::kBadDelimiter), {text});
         return false;
     }
     delimiter = text[0];
@@ -114,7 +114,7 @@ bool MakeNormsRequest(const NormsCommandLine &line, NormsRequest &request, std::
     if (!line.age.empty()) {
         const auto edges = Edges(line.ageBands);
         if (!edges) {
-            problem = Fill(Translated(nt::kBadBands), {line.ageBands});
+            problem = FillIn(Translated(nt::kBadBands), {line.ageBands});
             return false;
         }
         request.sample.group = batch::ColumnChoice{line.age};
@@ -122,14 +122,14 @@ bool MakeNormsRequest(const NormsCommandLine &line, NormsRequest &request, std::
     }
     const auto method = stats::RankMethodNamed(line.method);
     if (!method) {
-        problem = Fill(Translated(nt::kUnknownMethod), {line.method});
+        problem = FillIn(Translated(nt::kUnknownMethod), {line.method});
         return false;
     }
     request.options = {*method, line.lowerIsBetter};
     if (line.reliability) {
         const auto r = Number(*line.reliability);
         if (!r || !(*r > 0 && *r < 1)) {
-            problem = Fill(Translated(nt::kBadReliability), {*line.reliability});
+            problem = FillIn(Translated(nt::kBadReliability), {*line.reliability});
             return false;
         }
         request.reliability = r;
@@ -137,7 +137,7 @@ bool MakeNormsRequest(const NormsCommandLine &line, NormsRequest &request, std::
     if (line.smallGroup) {
         const auto n = Number(*line.smallGroup);
         if (!n || *n < 0 || *n != std::floor(*n) || *n > 1e15) {
-            problem = Fill(Translated(nt::kBadSmallGroup), {*line.smallGroup});
+            problem = FillIn(Translated(nt::kBadSmallGroup), {*line.smallGroup});
             return false;
         }
         request.limits.smallGroup = static_cast<std::uint64_t>(*n);

@@ -19,12 +19,12 @@
 #include "cli/norms_texts.h"
 #include "cli/output_file.h"
 #include "cli/table_run.h"
-#include "cli/text_fill.h"
 #include "cli/users_language.h"
 #include "engine/batch/byte_stream.h"
 #include "engine/batch/same_file.h"
 #include "engine/number_text.h"
 #include "engine/stats/norms_file.h"
+#include "engine/wording.h"
 #include "morvane_version.h"
 
 namespace morvane::cli {
@@ -61,8 +61,8 @@ bool WriteAll(const std::vector<Written> &files) {
         if (IsStandardStream(file.path)) {
             if (std::fwrite(file.bytes.data(), 1, file.bytes.size(), stdout) != file.bytes.size() ||
                 std::fflush(stdout) != 0) {
-                Say(Fill(Translated(texts::kCannotWrite),
-                         {Translated(texts::kStandardOutputName), std::strerror(errno)}));
+                Say(FillIn(Translated(texts::kCannotWrite),
+                           {Translated(texts::kStandardOutputName), std::strerror(errno)}));
                 return false;
             }
             continue;
@@ -76,7 +76,7 @@ bool WriteAll(const std::vector<Written> &files) {
         }
         if (done) done = replaced.commit(problem);
         if (!done) {
-            Say(Fill(Translated(texts::kCannotWrite), {file.path, problem}));
+            Say(FillIn(Translated(texts::kCannotWrite), {file.path, problem}));
             return false;
         }
     }
@@ -88,18 +88,19 @@ void SayWarnings(const stats::NormGroup &group, const stats::WarningLimits &limi
     const auto percent = [](double share) { return FixedDecimal(100 * share, 1); };
     for (stats::GroupWarning warning : s.warnings) switch (warning) {
             case stats::GroupWarning::smallGroup:
-                Say(Fill(Translated(nt::kSmallGroup),
-                         {group.name, std::to_string(s.n), std::to_string(limits.smallGroup)}));
+                Say(FillIn(Translated(nt::kSmallGroup),
+                           {group.name, std::to_string(s.n), std::to_string(limits.smallGroup)}));
                 break;
             case stats::GroupWarning::floorEffect:
-                Say(Fill(Translated(nt::kFloorEffect), {group.name, PlainDecimal(s.min), percent(s.atMin)}));
+                Say(FillIn(Translated(nt::kFloorEffect),
+                           {group.name, PlainDecimal(s.min), percent(s.atMin)}));
                 break;
             case stats::GroupWarning::ceilingEffect:
-                Say(Fill(Translated(nt::kCeilingEffect),
-                         {group.name, PlainDecimal(s.max), percent(s.atMax)}));
+                Say(FillIn(Translated(nt::kCeilingEffect),
+                           {group.name, PlainDecimal(s.max), percent(s.atMax)}));
                 break;
             case stats::GroupWarning::strongSkew:
-                Say(Fill(Translated(nt::kStrongSkew), {group.name, FixedDecimal(*s.skewness, 2)}));
+                Say(FillIn(Translated(nt::kStrongSkew), {group.name, FixedDecimal(*s.skewness, 2)}));
                 break;
         }
 }
@@ -112,14 +113,14 @@ int Build(const NormsCommandLine &line, const NormsRequest &request, std::FILE *
         case SampleTally::End::finished:
             break;
         case SampleTally::End::emptyInput:
-            Say(Fill(Translated(nt::kEmptySample), {inputName}));
+            Say(FillIn(Translated(nt::kEmptySample), {inputName}));
             return kNoNorms;
         case SampleTally::End::noColumn:
         case SampleTally::End::badInput:
-            Say(Fill(Translated(texts::kInputProblem), {inputName, tally.problem}));
+            Say(FillIn(Translated(texts::kInputProblem), {inputName, tally.problem}));
             return kNoNorms;
         case SampleTally::End::readFailed:
-            Say(Fill(Translated(texts::kCannotRead), {inputName, tally.problem}));
+            Say(FillIn(Translated(texts::kCannotRead), {inputName, tally.problem}));
             return kNoNorms;
     }
 
@@ -139,9 +140,9 @@ int Build(const NormsCommandLine &line, const NormsRequest &request, std::FILE *
         // A row for every whole number between: a stray score of 99999 in a
         // test of 40 points must not make a table of a hundred thousand rows.
         if (summary.max - summary.min > stats::kWidestNormTable) {
-            Say(Fill(Translated(nt::kTooWide),
-                     {tally.groups[i], PlainDecimal(summary.min), PlainDecimal(summary.max),
-                      PlainDecimal(stats::kWidestNormTable)}));
+            Say(FillIn(Translated(nt::kTooWide),
+                       {tally.groups[i], PlainDecimal(summary.min), PlainDecimal(summary.max),
+                        PlainDecimal(stats::kWidestNormTable)}));
             return kNoNorms;
         }
         norms.groups.push_back(
@@ -150,20 +151,21 @@ int Build(const NormsCommandLine &line, const NormsRequest &request, std::FILE *
 
     if (!line.quiet) {
         if (tally.refused > 0)
-            Say(Fill(Translated(nt::kRefusedSummary),
-                     {std::to_string(tally.refused), std::to_string(tally.rows)}));
+            Say(FillIn(Translated(nt::kRefusedSummary, tally.rows),
+                       {std::to_string(tally.refused), std::to_string(tally.rows)}));
         for (const std::string &message : tally.firstRefusals) Say(message);
         if (tally.refused > tally.firstRefusals.size())
-            Say(Fill(Translated(texts::kMoreRefused),
-                     {std::to_string(tally.refused - tally.firstRefusals.size())}));
-        if (tally.leftOut > 0) Say(Fill(Translated(nt::kLeftOut), {std::to_string(tally.leftOut)}));
+            Say(FillIn(Translated(texts::kMoreRefused),
+                       {std::to_string(tally.refused - tally.firstRefusals.size())}));
+        if (tally.leftOut > 0)
+            Say(FillIn(Translated(nt::kLeftOut, tally.leftOut), {std::to_string(tally.leftOut)}));
     }
     if (norms.groups.empty()) {
-        Say(Fill(Translated(nt::kNoScores), {inputName}));
+        Say(FillIn(Translated(nt::kNoScores), {inputName}));
         return kNoNorms;
     }
     if (!line.quiet) {
-        for (const std::string &name : empty) Say(Fill(Translated(nt::kEmptyGroup), {name}));
+        for (const std::string &name : empty) Say(FillIn(Translated(nt::kEmptyGroup), {name}));
         for (const stats::NormGroup &group : norms.groups) SayWarnings(group, request.limits);
     }
 
@@ -185,14 +187,14 @@ std::optional<std::string> Clash(const NormsCommandLine &line) {
     for (const std::string &path : {line.outputPath, line.normsPath, line.summaryPath})
         if (!IsStandardStream(path)) outputs.push_back(path);
     if (IsStandardStream(line.outputPath) && (line.normsPath == "-" || line.summaryPath == "-"))
-        return Fill(Translated(nt::kSameFile), {"-"});
+        return FillIn(Translated(nt::kSameFile), {"-"});
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         if (!IsStandardStream(line.samplePath) &&
             (outputs[i] == line.samplePath || batch::IsSameFile(outputs[i], line.samplePath)))
             return std::string(Translated(texts::kOutputIsInput));
         for (std::size_t j = i + 1; j < outputs.size(); ++j)
             if (outputs[i] == outputs[j] || batch::IsSameFile(outputs[i], outputs[j]))
-                return Fill(Translated(nt::kSameFile), {outputs[j]});
+                return FillIn(Translated(nt::kSameFile), {outputs[j]});
     }
     return std::nullopt;
 }
@@ -223,7 +225,7 @@ int Run(int argc, char **argv) {
         fromStandardInput ? std::string(Translated(texts::kStandardInputName)) : line.samplePath;
     std::FILE *in = fromStandardInput ? stdin : std::fopen(line.samplePath.c_str(), "rb");
     if (in == nullptr) {
-        Say(Fill(Translated(texts::kCannotOpen), {inputName, std::strerror(errno)}));
+        Say(FillIn(Translated(texts::kCannotOpen), {inputName, std::strerror(errno)}));
         return kNoNorms;
     }
     if (!fromStandardInput && !ReadTableAsCsv(line.samplePath, inputName, in, problem)) {

@@ -8,7 +8,6 @@
 #include <unordered_map>
 
 #include "cli/norms_texts.h"
-#include "cli/text_fill.h"
 #include "cli/users_language.h"
 #include "engine/batch/batch_job.h"
 #include "engine/batch/cell_number.h"
@@ -16,6 +15,7 @@
 #include "engine/batch/csv_input.h"
 #include "engine/number_text.h"
 #include "engine/stats/norms_table.h"
+#include "engine/wording.h"
 
 namespace morvane::cli {
 namespace {
@@ -94,10 +94,10 @@ public:
         // A cell more than the header names shifts the cells after it under
         // the wrong names.
         if (record.fieldCount() > headerWidth_)
-            return refuse(Fill(Translated(nt::kLongRow), {std::to_string(line)}));
+            return refuse(FillIn(Translated(nt::kLongRow), {std::to_string(line)}));
         const std::size_t needed = std::max(scoreIndex_, groupIndex_.value_or(0)) + 1;
         if (record.fieldCount() < needed)
-            return refuse(Fill(Translated(nt::kShortRow), {std::to_string(line)}));
+            return refuse(FillIn(Translated(nt::kShortRow), {std::to_string(line)}));
         const std::string_view scoreCell = record.field(scoreIndex_);
         const batch::CellNumber score = batch::ReadCellNumber(scoreCell, tally_.decimalSeparator);
         if (score.kind == batch::CellKind::empty) {
@@ -105,14 +105,15 @@ public:
             return;
         }
         if (score.kind != batch::CellKind::number || !std::isfinite(score.value))
-            return refuse(Fill(Translated(nt::kScoreNotNumber), {std::to_string(line), Trimmed(scoreCell)}));
+            return refuse(
+                FillIn(Translated(nt::kScoreNotNumber), {std::to_string(line), Trimmed(scoreCell)}));
         if (!groupIndex_) return tally_.tallies.front().add(score.value);
         const std::string_view cell = Trimmed(record.field(*groupIndex_));
         if (!request_.ageBands.empty()) {
             if (stats::ScoreTally *band = bandOf(cell, line)) band->add(score.value);
             return;
         }
-        if (cell.empty()) return refuse(Fill(Translated(nt::kNoGroup), {std::to_string(line)}));
+        if (cell.empty()) return refuse(FillIn(Translated(nt::kNoGroup), {std::to_string(line)}));
         groups_.named(cell).add(score.value);
     }
 
@@ -121,17 +122,18 @@ private:
         const batch::CellNumber age = batch::ReadCellNumber(cell, tally_.decimalSeparator);
         const std::vector<double> &edges = request_.ageBands;
         if (age.kind == batch::CellKind::empty) {
-            refuse(Fill(Translated(nt::kNoAge), {std::to_string(line)}));
+            refuse(FillIn(Translated(nt::kNoAge), {std::to_string(line)}));
             return nullptr;
         }
         if (age.kind != batch::CellKind::number) {
-            refuse(Fill(Translated(nt::kAgeNotNumber), {std::to_string(line), cell}));
+            refuse(FillIn(Translated(nt::kAgeNotNumber), {std::to_string(line), cell}));
             return nullptr;
         }
         const auto above = std::upper_bound(edges.begin(), edges.end(), age.value);
         if (above == edges.begin() || above == edges.end()) {
-            refuse(Fill(Translated(nt::kAgeOutside), {std::to_string(line), cell, PlainDecimal(edges.front()),
-                                                      PlainDecimal(edges.back())}));
+            refuse(FillIn(
+                Translated(nt::kAgeOutside),
+                {std::to_string(line), cell, PlainDecimal(edges.front()), PlainDecimal(edges.back())}));
             return nullptr;
         }
         return &tally_.tallies[static_cast<std::size_t>(above - edges.begin()) - 1];

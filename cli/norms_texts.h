@@ -8,7 +8,9 @@
 // What morvane-norms shows a user, in morvane-convert's catalogue.
 namespace morvane::cli::norms_texts {
 
+using texts::CliPlural;
 using texts::CliText;
+using texts::CountText;
 
 inline constexpr std::string_view kProgram = "morvane-norms";
 
@@ -84,40 +86,42 @@ inline constexpr std::string_view kAgeNeedsBands =
     CliText("--age needs --age-bands, as in --age-bands 6,7,8");
 inline constexpr std::string_view kBandsNeedAge = CliText("--age-bands needs --age, the column of ages");
 inline constexpr std::string_view kBadBands =
-    CliText("--age-bands needs two or more increasing numbers, as in 6,7,8 ('{}' is not)");
+    CliText("--age-bands needs two or more increasing numbers, as in 6,7,8 ('%1' is not)");
 inline constexpr std::string_view kUnknownMethod =
-    CliText("unknown method '{}' (choose from blom, tukey, rankit, vdw)");
+    CliText("unknown method '%1' (choose from blom, tukey, rankit, vdw)");
 inline constexpr std::string_view kBadReliability =
-    CliText("--reliability needs a number between 0 and 1, not '{}'");
-inline constexpr std::string_view kBadSmallGroup = CliText("--small-group needs a whole number, not '{}'");
-inline constexpr std::string_view kSameFile = CliText("'{}' is named for two files; choose another name");
+    CliText("--reliability needs a number between 0 and 1, not '%1'");
+inline constexpr std::string_view kBadSmallGroup = CliText("--small-group needs a whole number, not '%1'");
+inline constexpr std::string_view kSameFile = CliText("'%1' is named for two files; choose another name");
 
 // Problems with the sample.
-inline constexpr std::string_view kEmptySample = CliText("{}: the file is empty: no header, no scores");
+inline constexpr std::string_view kEmptySample = CliText("%1: the file is empty: no header, no scores");
 inline constexpr std::string_view kTooWide =
-    CliText("group {}: the raw scores run from {} to {}, more than {} apart; is --score the right column?");
+    CliText("group %1: the raw scores run from %2 to %3, more than %4 apart; is --score the right column?");
 inline constexpr std::string_view kNoScores =
-    CliText("{}: no row has a score, so there are no norms to build");
+    CliText("%1: no row has a score, so there are no norms to build");
 
 // Rows that cannot be used: the line, then what was in the cell.
-inline constexpr std::string_view kScoreNotNumber = CliText("line {}: the score '{}' is not a number");
-inline constexpr std::string_view kNoGroup = CliText("line {}: the group is empty");
-inline constexpr std::string_view kNoAge = CliText("line {}: the age is empty");
-inline constexpr std::string_view kAgeNotNumber = CliText("line {}: the age '{}' is not a number");
+inline constexpr std::string_view kScoreNotNumber = CliText("line %1: the score '%2' is not a number");
+inline constexpr std::string_view kNoGroup = CliText("line %1: the group is empty");
+inline constexpr std::string_view kNoAge = CliText("line %1: the age is empty");
+inline constexpr std::string_view kAgeNotNumber = CliText("line %1: the age '%2' is not a number");
 inline constexpr std::string_view kAgeOutside =
-    CliText("line {}: the age {} is outside the age bands, {} to under {}");
-inline constexpr std::string_view kShortRow = CliText("line {}: the row has fewer cells than the header");
-inline constexpr std::string_view kLongRow = CliText("line {}: the row has more cells than the header");
-inline constexpr std::string_view kRefusedSummary = CliText("{} of {} rows refused:\n");
-inline constexpr std::string_view kLeftOut = CliText("rows without a score, left out: {}\n");
+    CliText("line %1: the age %2 is outside the age bands, %3 to under %4");
+inline constexpr std::string_view kShortRow = CliText("line %1: the row has fewer cells than the header");
+inline constexpr std::string_view kLongRow = CliText("line %1: the row has more cells than the header");
+// Counted by the rows read, %2.
+inline constexpr CountText kRefusedSummary = CliPlural("%1 of %2 row refused:\n", "%1 of %2 rows refused:\n");
+inline constexpr CountText kLeftOut =
+    CliPlural("row without a score, left out: %1\n", "rows without a score, left out: %1\n");
 
 // Warnings about a group: its name first.
-inline constexpr std::string_view kEmptyGroup = CliText("group {}: nobody in the sample, so no norms");
-inline constexpr std::string_view kSmallGroup = CliText("group {}: a small group, n = {} (fewer than {})");
-inline constexpr std::string_view kFloorEffect = CliText("group {}: floor effect, lowest score {} ({} %)");
+inline constexpr std::string_view kEmptyGroup = CliText("group %1: nobody in the sample, so no norms");
+inline constexpr std::string_view kSmallGroup = CliText("group %1: a small group, n = %2 (fewer than %3)");
+inline constexpr std::string_view kFloorEffect = CliText("group %1: floor effect, lowest score %2 (%3 %)");
 inline constexpr std::string_view kCeilingEffect =
-    CliText("group {}: ceiling effect, highest score {} ({} %)");
-inline constexpr std::string_view kStrongSkew = CliText("group {}: strongly skewed, skewness {}");
+    CliText("group %1: ceiling effect, highest score %2 (%3 %)");
+inline constexpr std::string_view kStrongSkew = CliText("group %1: strongly skewed, skewness %2");
 
 // morvane-convert --norms: its help, and problems with the norms file.
 inline constexpr std::string_view kConvertNormsOptions = CliText(
@@ -129,18 +133,18 @@ inline constexpr std::string_view kConvertNormsOptions = CliText(
     "      --group=NAME        the norm group of every row\n"
     "  A raw score the group's norm table has no row for, or a group the norms do\n"
     "  not have, is refused with a message; it is never given a neighbour's norm.\n");
-inline constexpr std::string_view kCannotReadNorms = CliText("cannot read the norms '{}': {}");
-inline constexpr std::string_view kDamagedNorms = CliText("{}: the norms file is damaged: {}");
-inline constexpr std::string_view kNotNorms = CliText("{}: not a .morvane-norms file");
+inline constexpr std::string_view kCannotReadNorms = CliText("cannot read the norms '%1': %2");
+inline constexpr std::string_view kDamagedNorms = CliText("%1: the norms file is damaged: %2");
+inline constexpr std::string_view kNotNorms = CliText("%1: not a .morvane-norms file");
 inline constexpr std::string_view kNewerNorms =
-    CliText("{}: the norms file has version {}, made by a newer Morvane; update Morvane to read it");
-inline constexpr std::string_view kNormsFieldMissing = CliText("{}: the norms file lacks the field '{}'");
+    CliText("%1: the norms file has version %2, made by a newer Morvane; update Morvane to read it");
+inline constexpr std::string_view kNormsFieldMissing = CliText("%1: the norms file lacks the field '%2'");
 inline constexpr std::string_view kNormsWithScale =
     CliText("--norms reads raw scores through the norms; drop --from, --mean and --sd");
 inline constexpr std::string_view kGroupNeedsNorms = CliText("--group and --group-column need --norms");
 inline constexpr std::string_view kGroupTwice = CliText("give either --group or --group-column, not both");
 inline constexpr std::string_view kWhichGroup =
-    CliText("the norms have several groups ({}); say which with --group or --group-column");
-inline constexpr std::string_view kNoSuchNormsGroup = CliText("the norms have no group '{}' (they have {})");
+    CliText("the norms have several groups (%1); say which with --group or --group-column");
+inline constexpr std::string_view kNoSuchNormsGroup = CliText("the norms have no group '%1' (they have %2)");
 
 }  // namespace morvane::cli::norms_texts

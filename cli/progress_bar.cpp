@@ -5,8 +5,8 @@
 #include <string>
 
 #include "cli/cli_texts.h"
-#include "cli/text_fill.h"
 #include "cli/users_language.h"
+#include "engine/wording.h"
 
 namespace morvane::cli {
 namespace {
@@ -57,10 +57,10 @@ void ProgressBar::update(std::uint64_t rows, std::uint64_t bytesDone) {
     bar.resize(kBarWidth, '.');
 
     std::string line = "\r[" + bar + "] " + std::to_string(static_cast<int>(fraction * 100)) + "%  ";
-    line += Fill(Translated(texts::kProgressRows), {Short(static_cast<double>(rows))});
+    line += FillIn(Translated(texts::kProgressRows, rows), {Short(static_cast<double>(rows))});
     if (seconds > 0.2 && fraction > 0) {
-        line += "  " + Fill(Translated(texts::kProgressRate), {Short(static_cast<double>(rows) / seconds)});
-        line += "  " + Fill(Translated(texts::kProgressLeft), {Duration(seconds / fraction - seconds)});
+        line += "  " + FillIn(Translated(texts::kProgressRate), {Short(static_cast<double>(rows) / seconds)});
+        line += "  " + FillIn(Translated(texts::kProgressLeft), {Duration(seconds / fraction - seconds)});
     }
     line += "\x1b[K";  // clear what a longer line before left
     std::fputs(line.c_str(), terminal_);

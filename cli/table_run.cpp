@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "cli/table_texts.h"
-#include "cli/text_fill.h"
 #include "cli/users_language.h"
+#include "engine/wording.h"
 
 namespace morvane::cli {
 
@@ -21,7 +21,7 @@ bool ChooseTableRun(const CommandLine &line, batch::TableRun &run, std::string &
     if (!line.format.empty()) {
         const auto format = batch::FormatByName(line.format);
         if (!format) {
-            problem = Fill(Translated(texts::kUnknownFormat), {line.format});
+            problem = FillIn(Translated(texts::kUnknownFormat), {line.format});
             return false;
         }
         run.input = *format;
@@ -44,24 +44,24 @@ std::string TableProblemText(const batch::TableProblem &problem, const batch::Ta
     const std::string format(batch::FormatName(run.input));
     switch (problem.kind) {
         case Kind::notWorkbook:
-            return Fill(Translated(texts::kNotWorkbook), {inputName, format, problem.detail});
+            return FillIn(Translated(texts::kNotWorkbook), {inputName, format, problem.detail});
         case Kind::passwordProtected:
-            return Fill(Translated(texts::kPasswordProtected), {inputName});
+            return FillIn(Translated(texts::kPasswordProtected), {inputName});
         case Kind::damaged:
-            return Fill(Translated(texts::kDamagedWorkbook), {inputName, problem.detail});
+            return FillIn(Translated(texts::kDamagedWorkbook), {inputName, problem.detail});
         case Kind::noSheet:
-            return Fill(Translated(texts::kNoSheet), {inputName, problem.detail, problem.more});
+            return FillIn(Translated(texts::kNoSheet), {inputName, problem.detail, problem.more});
         case Kind::sheetTooLarge:
-            return Fill(Translated(texts::kSheetTooLarge), {inputName, problem.more});
+            return FillIn(Translated(texts::kSheetTooLarge), {inputName, problem.more});
         case Kind::notStatFile:
-            return Fill(Translated(texts::kNotStatFile), {inputName, format, problem.detail});
+            return FillIn(Translated(texts::kNotStatFile), {inputName, format, problem.detail});
         case Kind::newerVersion:
-            return Fill(Translated(texts::kNewerStatFile), {inputName, format});
+            return FillIn(Translated(texts::kNewerStatFile), {inputName, format});
         case Kind::writeFailed:
         case Kind::none:
             break;
     }
-    return Fill(Translated(texts::kCannotWrite), {outputName, problem.detail});
+    return FillIn(Translated(texts::kCannotWrite), {outputName, problem.detail});
 }
 
 bool ReadTableAsCsv(const std::string &path, const std::string &inputName, std::FILE *&in,

@@ -20,22 +20,20 @@ inline constexpr std::string_view kTableOptions = CliText(
     "                            number from 1 (default: the first)\n");
 
 inline constexpr std::string_view kUnknownFormat =
-    CliText("unknown format '{}' in --format (choose from csv, xlsx, ods, sav, zsav, dta)");
-inline constexpr std::string_view kCannotWriteOds =
-    CliText("'{}': .ods files cannot be written; name an .xlsx, .csv, .sav or .dta output");
+    CliText("unknown format '%1' in --format (choose from csv, xlsx, ods, sav, zsav, dta)");
 inline constexpr std::string_view kSheetNotWorkbook = CliText("--sheet is for .xlsx and .ods workbooks only");
 
 // Why a file cannot be read: the file's name first.
 inline constexpr std::string_view kNotWorkbook =
-    CliText("{}: the file is not an .{} workbook (a renamed file?): {}");
+    CliText("%1: the file is not an .%2 workbook (a renamed file?): %3");
 inline constexpr std::string_view kPasswordProtected = CliText(
-    "{}: the workbook is password-protected (or an old .xls file); save it as .xlsx without a password");
-inline constexpr std::string_view kDamagedWorkbook = CliText("{}: the workbook is damaged: {}");
-inline constexpr std::string_view kNoSheet = CliText("{}: the workbook has no sheet '{}'; its sheets: {}");
+    "%1: the workbook is password-protected (or an old .xls file); save it as .xlsx without a password");
+inline constexpr std::string_view kDamagedWorkbook = CliText("%1: the workbook is damaged: %2");
+inline constexpr std::string_view kNoSheet = CliText("%1: the workbook has no sheet '%2'; its sheets: %3");
 inline constexpr std::string_view kSheetTooLarge =
-    CliText("{}: the sheet is too large to read (more than {} MB unpacked)");
-inline constexpr std::string_view kNotStatFile = CliText("{}: the file cannot be read as an .{} file: {}");
+    CliText("%1: the sheet is too large to read (more than %2 MB unpacked)");
+inline constexpr std::string_view kNotStatFile = CliText("%1: the file cannot be read as an .%2 file: %3");
 inline constexpr std::string_view kNewerStatFile =
-    CliText("{}: the file is in a newer .{} version than this program reads; save it in an older version");
+    CliText("%1: the file is in a newer .%2 version than this program reads; save it in an older version");
 
 }  // namespace morvane::cli::texts

@@ -69,6 +69,10 @@ std::string_view Translated(std::string_view english) {
     return ::dgettext(kDomain, english.data());
 }
 
+std::string_view Translated(const texts::CountText &text, unsigned long count) {
+    return ::dngettext(kDomain, text.one, text.many, count);
+}
+
 std::string UsersWording::text(const MarkedText &marked) const {
     // gettext files a text with a context under "context\004text".
     const std::string key = std::string(marked.context) + '\004' + marked.english;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/cli_texts.h"
 #include "engine/wording.h"
 
 namespace morvane::cli {
@@ -18,6 +19,10 @@ void UseUsersLanguage();
 // A text of cli_texts.h in the user's language; the English when there is no
 // translation.
 std::string_view Translated(std::string_view english);
+
+// The form of a counting text that the user's language uses for count; the
+// English rule (singular for 1 only) when there is no translation.
+std::string_view Translated(const texts::CountText &text, unsigned long count);
 
 // The engine's texts for standard error in the user's language. What goes into
 // the files stays English, for the scripts that read them.

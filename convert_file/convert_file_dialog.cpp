@@ -66,8 +66,8 @@ QString DelimiterSentence(char delimiter) {
 QString RowsSentence(const batch::CsvPreview &preview) {
     if (preview.rows.empty()) return ConvertFileDialog::tr("The file has a header and no rows.");
     if (preview.moreRows)
-        return ConvertFileDialog::tr("The first %1 rows are shown.")
-            .arg(QLocale().toString(int(preview.rows.size())));
+        return ConvertFileDialog::tr("The first %Ln rows are shown.", "The first row is shown.",
+                                     int(preview.rows.size()));
     return ConvertFileDialog::tr("Every row of the file is shown.");
 }
 

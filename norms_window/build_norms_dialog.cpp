@@ -28,6 +28,7 @@
 #include "engine/batch/csv_preview.h"
 #include "engine/number_text.h"
 #include "ui/desktop_wording.h"
+#include "ui/english_plurals.h"
 #include "ui/opened_norms.h"
 #include "ui/user_alerts.h"
 
@@ -370,11 +371,14 @@ void BuildNormsDialog::onFinished(const BuildNormsResult &result) {
         lines << result.problem;
     }
     if (result.refused > 0)
-        lines << tr("%1 of %2 rows could not be used:")
+        lines << tr("%1 of %2 rows could not be used:", "%1 of %2 row could not be used:",
+                    NumerusCount(result.rows))
                      .arg(QString::number(result.refused), QString::number(result.rows))
               << result.firstRefusals;
     if (result.leftOut > 0)
-        lines << tr("%1 rows without a raw score were left out.").arg(QString::number(result.leftOut));
+        lines << tr("%1 rows without a raw score were left out.", "%1 row without a raw score was left out.",
+                    NumerusCount(result.leftOut))
+                     .arg(QString::number(result.leftOut));
     for (const QString &group : result.emptyGroups)
         lines << tr("Nobody in the sample falls in the band %1.").arg(group);
     for (const stats::NormGroup &group : result.norms.groups) lines << WarningSentences(group, result.limits);

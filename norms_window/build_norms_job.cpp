@@ -14,6 +14,7 @@
 #include "engine/batch/byte_stream.h"
 #include "engine/number_text.h"
 #include "ui/desktop_wording.h"
+#include "ui/english_plurals.h"
 
 namespace morvane {
 namespace {
@@ -72,7 +73,9 @@ QStringList WarningSentences(const stats::NormGroup &group, const stats::Warning
     QStringList sentences;
     for (const stats::GroupWarning warning : s.warnings) switch (warning) {
             case stats::GroupWarning::smallGroup:
-                sentences << BuildNormsJob::tr("Group %1 has only %2 people; norms want at least %3.")
+                sentences << BuildNormsJob::tr("Group %1 has only %2 people; norms want at least %3.",
+                                               "Group %1 has only %2 person; norms want at least %3.",
+                                               NumerusCount(s.n))
                                  .arg(name, QString::number(s.n), QString::number(limits.smallGroup));
                 break;
             case stats::GroupWarning::floorEffect:

@@ -13,9 +13,11 @@
 #   tools/check-translations.sh --update   bring the files up to date, to translate what is new
 #
 # lupdate runs with the options resources/translations/CMakeLists.txt gives
-# it; xgettext collects the texts cli/cli_texts.h marks with CliText, and the
-# batch library's and the comparison's MarkText texts, which the commands show on
-# standard error.
+# it; xgettext collects the texts cli/cli_texts.h marks with CliText (CliPlural
+# for a text that counts, with gettext's plural forms), and the batch
+# library's and the comparison's MarkText texts, which the commands show on
+# standard error. All of them are marked qt-format: their placeholders are
+# %1, %2, ..., which msgfmt --check then finds missing from a translation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,8 +45,9 @@ done
 # on standard error: the batch library's problems with a file and messages
 # for rows, and the conversion's refusals with the scales' names.
 template() { # POT_FILE
-    xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=CliText --keyword=MarkText:1c,2 \
-        --no-location --package-name=morvane-convert --msgid-bugs-address=authors@morvane.invalid \
+    xgettext --from-code=UTF-8 --language=C++ --qt --keyword= --keyword=CliText --keyword=CliPlural:1,2 \
+        --keyword=MarkText:1c,2 --flag=CliText:1:qt-format --flag=CliPlural:1:qt-format \
+        --flag=CliPlural:2:qt-format --flag=MarkText:2:qt-format --no-location --package-name=morvane-convert --msgid-bugs-address=authors@morvane.invalid \
         --copyright-holder="the Morvane authors" -o "$1" cli/*.h cli/*.cpp engine/batch/*.h engine/batch/*.cpp \
         engine/conversion_text.h engine/score_scales.h engine/stats/stats_text.h engine/stats/stats_text.cpp
 }
@@ -103,25 +106,33 @@ problems = []
 
 
 def po_entries(path):
-    """The (msgid, msgstr) pairs of a .po file, its header left out."""
+    """The (msgid, msgid_plural, [msgstr forms]) of a .po file, its header left out."""
     text = open(path, encoding="utf-8").read()
+    joined = lambda part: "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', part or ""))
     for entry in text.split("\n\n"):
-        found = re.search(r'^msgid ((?:".*"\n?)+)msgstr ((?:".*"\n?)+)', entry, re.M)
-        if not found:
+        found = re.search(r'^msgid ((?:".*"\n?)+)(?:msgid_plural ((?:".*"\n?)+))?((?:msgstr(?:\[\d\])? (?:".*"\n?)+)+)',
+                          entry, re.M)
+        if not found or not joined(found.group(1)):
             continue
-        msgid, msgstr = ("".join(re.findall(r'"((?:[^"\\]|\\.)*)"', part)) for part in found.groups())
-        if msgid:
-            yield msgid, msgstr
+        forms = [joined(form) for form in re.split(r'^msgstr(?:\[\d\])? ', found.group(3), flags=re.M)[1:]]
+        yield joined(found.group(1)), joined(found.group(2)), forms
+
+
+def numbers(text):
+    return sorted(set(placeholder.findall(text)))
 
 
 for path in (p for p in sys.argv[1:] if p.endswith(".po")):
-    for msgid, msgstr in po_entries(path):
-        if sorted(set(placeholder.findall(msgstr))) != sorted(set(placeholder.findall(msgid))):
-            problems.append(f"{path}: {msgid[:60]!r}: the translation's placeholders differ: {msgstr!r}")
-        if msgstr.count("{}") != msgid.count("{}"):
-            problems.append(f"{path}: {msgid[:60]!r}: the translation's {{}} placeholders differ: {msgstr!r}")
-        if msgid.endswith("\\n") != msgstr.endswith("\\n"):
-            problems.append(f"{path}: {msgid[:60]!r}: the translation's last line break differs")
+    for msgid, plural, forms in po_entries(path):
+        if plural and numbers(plural) != numbers(msgid):
+            problems.append(f"{path}: {msgid[:60]!r}: the English plural's placeholders differ: {plural!r}")
+        for msgstr in forms:
+            if numbers(msgstr) != numbers(msgid):
+                problems.append(f"{path}: {msgid[:60]!r}: the translation's placeholders differ: {msgstr!r}")
+            if msgid.endswith("\\n") != msgstr.endswith("\\n"):
+                problems.append(f"{path}: {msgid[:60]!r}: the translation's last line break differs")
+        if "{}" in msgid:
+            problems.append(f"{path}: {msgid[:60]!r}: a {{}} placeholder; number it %1, %2, ...")
 for path in (p for p in sys.argv[1:] if p.endswith(".ts")):
     for context in ElementTree.parse(path).getroot().iter("context"):
         name = context.findtext("name")

@@ -274,14 +274,6 @@
         <translation>Das Erstellen wurde abgebrochen; keine Datei wurde geschrieben.</translation>
     </message>
     <message>
-        <source>%1 of %2 rows could not be used:</source>
-        <translation>%1 von %2 Zeilen waren nicht verwendbar:</translation>
-    </message>
-    <message>
-        <source>%1 rows without a raw score were left out.</source>
-        <translation>%1 Zeilen ohne Rohwert wurden ausgelassen.</translation>
-    </message>
-    <message>
         <source>Nobody in the sample falls in the band %1.</source>
         <translation>Niemand in der Stichprobe fällt in das Band %1.</translation>
     </message>
@@ -293,16 +285,28 @@
         <source>Norms built and written to %1 and %2; groups: %3.</source>
         <translation>Normen erstellt und in %1 und %2 geschrieben; Gruppen: %3.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 rows could not be used:</source>
+        <comment>%1 of %2 row could not be used:</comment>
+        <translation>
+            <numerusform>%1 von %2 Zeile war nicht verwendbar:</numerusform>
+            <numerusform>%1 von %2 Zeilen waren nicht verwendbar:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rows without a raw score were left out.</source>
+        <comment>%1 row without a raw score was left out.</comment>
+        <translation>
+            <numerusform>%1 Zeile ohne Rohwert wurde ausgelassen.</numerusform>
+            <numerusform>%1 Zeilen ohne Rohwert wurden ausgelassen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>morvane::BuildNormsJob</name>
     <message>
         <source>%1 could not be written: %2.</source>
         <translation>%1 konnte nicht geschrieben werden: %2.</translation>
-    </message>
-    <message>
-        <source>Group %1 has only %2 people; norms want at least %3.</source>
-        <translation>Gruppe %1 umfasst nur %2 Personen; Normen brauchen mindestens %3.</translation>
     </message>
     <message>
         <source>Floor effect in group %1: %3 % have the lowest score, %2.</source>
@@ -339,6 +343,14 @@
     <message>
         <source>The norm files could not be put in place: %1.</source>
         <translation>Die Normdateien ließen sich nicht ablegen: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Group %1 has only %2 people; norms want at least %3.</source>
+        <comment>Group %1 has only %2 person; norms want at least %3.</comment>
+        <translation>
+            <numerusform>Gruppe %1 umfasst nur %2 Person; Normen brauchen mindestens %3.</numerusform>
+            <numerusform>Gruppe %1 umfasst nur %2 Personen; Normen brauchen mindestens %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1726,10 +1738,6 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <translation>Die Datei hat eine Kopfzeile und keine Zeilen.</translation>
     </message>
     <message>
-        <source>The first %1 rows are shown.</source>
-        <translation>Die ersten %1 Zeilen werden gezeigt.</translation>
-    </message>
-    <message>
         <source>Every row of the file is shown.</source>
         <translation>Alle Zeilen der Datei werden gezeigt.</translation>
     </message>
@@ -1818,9 +1826,13 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <source>S&amp;heet:</source>
         <translation>Blatt der Ma&amp;ppe:</translation>
     </message>
-    <message>
-        <source>Files of this kind can be read but not written. Choose a name ending in .xlsx, .csv, .sav or .dta.</source>
-        <translation>Dateien dieser Art können gelesen, aber nicht geschrieben werden. Wählen Sie einen Namen mit der Endung .xlsx, .csv, .sav oder .dta.</translation>
+    <message numerus="yes">
+        <source>The first %Ln rows are shown.</source>
+        <comment>The first row is shown.</comment>
+        <translation>
+            <numerusform>Die erste Zeile wird gezeigt.</numerusform>
+            <numerusform>Die ersten %Ln Zeilen werden gezeigt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

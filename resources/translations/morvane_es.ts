@@ -274,14 +274,6 @@
         <translation>Se canceló la creación; no se escribió ningún archivo.</translation>
     </message>
     <message>
-        <source>%1 of %2 rows could not be used:</source>
-        <translation>%1 de %2 filas no se pudieron usar:</translation>
-    </message>
-    <message>
-        <source>%1 rows without a raw score were left out.</source>
-        <translation>Se omitieron %1 filas sin puntuación directa.</translation>
-    </message>
-    <message>
         <source>Nobody in the sample falls in the band %1.</source>
         <translation>Nadie de la muestra cae en el tramo %1.</translation>
     </message>
@@ -293,16 +285,28 @@
         <source>Norms built and written to %1 and %2; groups: %3.</source>
         <translation>Baremos creados y escritos en %1 y %2; grupos: %3.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 rows could not be used:</source>
+        <comment>%1 of %2 row could not be used:</comment>
+        <translation>
+            <numerusform>%1 de %2 fila no se pudo usar:</numerusform>
+            <numerusform>%1 de %2 filas no se pudieron usar:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rows without a raw score were left out.</source>
+        <comment>%1 row without a raw score was left out.</comment>
+        <translation>
+            <numerusform>Se omitió %1 fila sin puntuación directa.</numerusform>
+            <numerusform>Se omitieron %1 filas sin puntuación directa.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>morvane::BuildNormsJob</name>
     <message>
         <source>%1 could not be written: %2.</source>
         <translation>No se pudo escribir %1: %2.</translation>
-    </message>
-    <message>
-        <source>Group %1 has only %2 people; norms want at least %3.</source>
-        <translation>El grupo %1 solo tiene %2 personas; los baremos requieren al menos %3.</translation>
     </message>
     <message>
         <source>Floor effect in group %1: %3 % have the lowest score, %2.</source>
@@ -339,6 +343,14 @@
     <message>
         <source>The norm files could not be put in place: %1.</source>
         <translation>No se pudieron colocar los archivos de baremos: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Group %1 has only %2 people; norms want at least %3.</source>
+        <comment>Group %1 has only %2 person; norms want at least %3.</comment>
+        <translation>
+            <numerusform>El grupo %1 solo tiene %2 persona; los baremos requieren al menos %3.</numerusform>
+            <numerusform>El grupo %1 solo tiene %2 personas; los baremos requieren al menos %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1726,10 +1738,6 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <translation>El archivo tiene un encabezado y ninguna fila.</translation>
     </message>
     <message>
-        <source>The first %1 rows are shown.</source>
-        <translation>Se muestran las primeras %1 filas.</translation>
-    </message>
-    <message>
         <source>Every row of the file is shown.</source>
         <translation>Se muestran todas las filas del archivo.</translation>
     </message>
@@ -1818,9 +1826,13 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <source>S&amp;heet:</source>
         <translation>&amp;Hoja:</translation>
     </message>
-    <message>
-        <source>Files of this kind can be read but not written. Choose a name ending in .xlsx, .csv, .sav or .dta.</source>
-        <translation>Los archivos de este tipo se pueden leer, pero no escribir. Elija un nombre que termine en .xlsx, .csv, .sav o .dta.</translation>
+    <message numerus="yes">
+        <source>The first %Ln rows are shown.</source>
+        <comment>The first row is shown.</comment>
+        <translation>
+            <numerusform>Se muestra la primera fila.</numerusform>
+            <numerusform>Se muestran las primeras %Ln filas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

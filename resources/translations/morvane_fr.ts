@@ -274,14 +274,6 @@
         <translation>La construction a été annulée&#x202f;; aucun fichier n&apos;a été écrit.</translation>
     </message>
     <message>
-        <source>%1 of %2 rows could not be used:</source>
-        <translation>%1 lignes sur %2 étaient inutilisables&#xa0;:</translation>
-    </message>
-    <message>
-        <source>%1 rows without a raw score were left out.</source>
-        <translation>%1 lignes sans note brute ont été ignorées.</translation>
-    </message>
-    <message>
         <source>Nobody in the sample falls in the band %1.</source>
         <translation>Personne dans l&apos;échantillon ne tombe dans la tranche %1.</translation>
     </message>
@@ -293,16 +285,28 @@
         <source>Norms built and written to %1 and %2; groups: %3.</source>
         <translation>Étalonnage construit et écrit dans %1 et %2&#x202f;; groupes&#xa0;: %3.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 rows could not be used:</source>
+        <comment>%1 of %2 row could not be used:</comment>
+        <translation>
+            <numerusform>Ligne inutilisable (%1 sur %2)&#xa0;:</numerusform>
+            <numerusform>Lignes inutilisables (%1 sur %2)&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rows without a raw score were left out.</source>
+        <comment>%1 row without a raw score was left out.</comment>
+        <translation>
+            <numerusform>%1 ligne sans note brute a été ignorée.</numerusform>
+            <numerusform>%1 lignes sans note brute ont été ignorées.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>morvane::BuildNormsJob</name>
     <message>
         <source>%1 could not be written: %2.</source>
         <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>Group %1 has only %2 people; norms want at least %3.</source>
-        <translation>Le groupe %1 ne compte que %2 personnes&#x202f;; un étalonnage en demande au moins %3.</translation>
     </message>
     <message>
         <source>Floor effect in group %1: %3 % have the lowest score, %2.</source>
@@ -339,6 +343,14 @@
     <message>
         <source>The norm files could not be put in place: %1.</source>
         <translation>Les fichiers d&apos;étalonnage n&apos;ont pas pu être mis en place&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Group %1 has only %2 people; norms want at least %3.</source>
+        <comment>Group %1 has only %2 person; norms want at least %3.</comment>
+        <translation>
+            <numerusform>Le groupe %1 ne compte que %2 personne&#x202f;; un étalonnage en demande au moins %3.</numerusform>
+            <numerusform>Le groupe %1 ne compte que %2 personnes&#x202f;; un étalonnage en demande au moins %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1726,10 +1738,6 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <translation>Le fichier a une ligne d&apos;en-tête et aucune ligne de données.</translation>
     </message>
     <message>
-        <source>The first %1 rows are shown.</source>
-        <translation>Les %1 premières lignes sont affichées.</translation>
-    </message>
-    <message>
         <source>Every row of the file is shown.</source>
         <translation>Toutes les lignes du fichier sont affichées.</translation>
     </message>
@@ -1818,9 +1826,13 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <source>S&amp;heet:</source>
         <translation>On&amp;glet du classeur&#xa0;:</translation>
     </message>
-    <message>
-        <source>Files of this kind can be read but not written. Choose a name ending in .xlsx, .csv, .sav or .dta.</source>
-        <translation>Les fichiers de ce type peuvent être lus mais pas écrits. Choisissez un nom se terminant par .xlsx, .csv, .sav ou .dta.</translation>
+    <message numerus="yes">
+        <source>The first %Ln rows are shown.</source>
+        <comment>The first row is shown.</comment>
+        <translation>
+            <numerusform>La première ligne est affichée.</numerusform>
+            <numerusform>Les %Ln premières lignes sont affichées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

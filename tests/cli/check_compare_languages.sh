@@ -9,6 +9,7 @@ program=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 printf 'a,b\n110,100\n300,100\nabc,100\n' >"$scratch/scores.csv"
+printf 'a\n110\n' >"$scratch/one_column.csv"
 compare=(--a a --b b --from wechsler --reliability-a .95 --reliability-b .92 --correlation .65)
 
 # LANG | arguments | stream | the line it must hold, a pattern
@@ -19,6 +20,10 @@ cases=(
     "de_DE.UTF-8|${compare[*]} scores.csv|stderr|^morvane-compare: Zeile 3: Wert A: "
     "fr_FR.UTF-8|--a a --b b --from wechsler --reliability-a .95 --reliability-b .92 --correlation .94 scores.csv|stderr|^morvane-compare: La corrélation des deux tests ne peut dépasser la moyenne géométrique de leurs fidélités, 0\.935\.$"
     "es_ES.UTF-8|${compare[*]} scores.csv|stderr|^morvane-compare: 2 de 3 filas sin comparar; véase la columna message$"
+    "fr_FR.UTF-8|${compare[*]} scores.csv|stderr|^morvane-compare: lignes non comparées : 2 sur 3 ; voir la colonne message$"
+    "fr_FR.UTF-8|--a 1 --b 2 --from wechsler --reliability-a .95 --reliability-b .92 one_column.csv|stderr|^morvane-compare: one_column.csv.+: ligne 1 : pas de colonne 2 : l'en-tête a 1 colonne$"
+    "de_DE.UTF-8|--a 1 --b 3 --from wechsler --reliability-a .95 --reliability-b .92 scores.csv|stderr|^morvane-compare: scores.csv: Zeile 1: keine Spalte 3: Die Kopfzeile hat 2 Spalten$"
+    "de_DE.UTF-8|--a a --b b --from nope --reliability-a .95 --reliability-b .92 scores.csv|stderr|^morvane-compare: unbekannte Skala 'nope' \(möglich sind z, t, wechsler, nce, ceeb, agct, percentile, pr, raw\)$"
     "es_ES.UTF-8|--change --before a --after b --from wechsler --retest .9 --method nope scores.csv|stderr|^morvane-compare: método desconocido «nope» "
     "it_IT.UTF-8|--help|stdout|^Usage: morvane-compare --a=COLUMN --b=COLUMN \[OPTION\]\.\.\. \[FILE\]$"
 )

@@ -12,20 +12,26 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 printf 'wechsler\n130\n300\nabc\n' >"$scratch/scores.csv"
 printf 'wechsler\n1"30\n' >"$scratch/quoted.csv"
+printf 'wechsler\n300\n' >"$scratch/one.csv"
 
 # LANG | arguments | stream | the line it must hold, a pattern
 cases=(
     "de_DE.UTF-8|--help|stdout|^Aufruf: morvane-convert \[OPTION\]\.\.\. \[DATEI\]$"
     "fr_FR.UTF-8|--help|stdout|^  -o, --output=FICHIER    écrire dans FICHIER au lieu de la sortie standard ;$"
     "es_ES.UTF-8|--help|stdout|^Informe de los errores a: authors@morvane.invalid$"
-    "de_DE.UTF-8|--from nope scores.csv|stderr|^morvane-convert: unbekannte Skala 'nope' \("
+    "de_DE.UTF-8|--from nope scores.csv|stderr|^morvane-convert: unbekannte Skala 'nope' \(möglich sind z, t, wechsler, nce, ceeb, agct, percentile, pr, raw\)$"
     "fr_FR.UTF-8|--from nope scores.csv|stderr|^Saisissez « morvane-convert --help » pour plus d'informations\.$"
     "es_ES.UTF-8|scores.csv|stderr|^morvane-convert: 2 de 3 filas sin convertir; véase la columna message$"
+    "es_ES.UTF-8|one.csv|stderr|^morvane-convert: 1 de 1 fila sin convertir; véase la columna message$"
+    "fr_FR.UTF-8|scores.csv|stderr|^morvane-convert: lignes non converties : 2 sur 3 ; voir la colonne message$"
+    "fr_FR.UTF-8|one.csv|stderr|^morvane-convert: ligne non convertie : 1 sur 1 ; voir la colonne message$"
+    "de_DE.UTF-8|one.csv|stderr|^morvane-convert: 1 von 1 Zeile nicht umgerechnet; siehe die Spalte message$"
     "de_DE.UTF-8|--nope scores.csv|stderr|^morvane-convert: unbekannte Option '--nope'$"
     "es_ES.UTF-8|--to|stderr|^morvane-convert: la opción «--to» necesita un valor$"
     "de_DE.UTF-8|missing.csv|stderr|^morvane-convert: 'missing.csv' lässt sich nicht öffnen: "
     "de_DE.UTF-8|quoted.csv|stderr|^morvane-convert: quoted.csv: Zeile 2: ein Anführungszeichen in einem Feld, "
     "en_GB.UTF-8|scores.csv|stderr|^morvane-convert: 2 of 3 rows not converted; see the message column$"
+    "en_GB.UTF-8|one.csv|stderr|^morvane-convert: 1 of 1 row not converted; see the message column$"
     "it_IT.UTF-8|--help|stdout|^Usage: morvane-convert \[OPTION\]\.\.\. \[FILE\]$"
 )
 failed=0

@@ -75,8 +75,9 @@ class NormsWindowTest : public QObject {
     QString path(const QString &name) const { return folder_.filePath(name); }
 
     // The dialog's norms from the sample, by age band 6-<7 and 7-<8.
-    BuildNormsDialog *buildFromSample(const QString &method = "blom", bool lowerIsBetter = false) {
-        WriteFile(path("sample.csv"), kSample);
+    BuildNormsDialog *buildFromSample(const QString &method = "blom", bool lowerIsBetter = false,
+                                      const QByteArray &sample = kSample) {
+        WriteFile(path("sample.csv"), sample);
         Menu::instance()->item(menu_items::kBuildNorms)->trigger();
         BuildNormsDialog *dialog = BuildNormsDialog::existing();
         if (!dialog) return nullptr;
@@ -283,6 +284,20 @@ private slots:
                  QString("The norms file %1")
                      .arg(QDir::toNativeSeparators(path("missing.morvane-norms")))
                      .left(46));
+    }
+
+    // Counts of one read in the singular, others in the plural: two children
+    // aged 6, one aged 7, a row without a score and one whose score is not a
+    // number.
+    void countsOfOneReadInTheSingular() {
+        BuildNormsDialog *dialog =
+            buildFromSample("blom", false, "id,age,raw\n1,6.2,10\n2,6.5,12\n3,6.9,\n4,7.1,20\n5,7.5,x\n");
+        QVERIFY(dialog);
+        const QString message = dialog->messageLabel()->text();
+        for (const char *line : {"1 of 5 rows could not be used:", "1 row without a raw score was left out.",
+                                 "Group 6-<7 has only 2 people; norms want at least 50.",
+                                 "Group 7-<8 has only 1 person; norms want at least 50."})
+            QVERIFY2(message.contains(line), qPrintable(line + QString(" in: ") + message));
     }
 
     // A file refused leaves the norms open before in place.

@@ -63,7 +63,7 @@ std::vector<std::string> ScaleTable() {
     std::vector<TableRow> rows{{HelpWords::tr("Score"), HelpWords::tr("Mean"), HelpWords::tr("SD"),
                                 HelpWords::tr("Possible Range of Scores")}};
     const Wording &wording = DesktopWording::instance();
-    for (const ScoreScale &scale : kScoreScales) {
+    for (const ScoreScale &scale : kFormScales) {
         if (!scale.isLinear()) continue;
         rows.push_back({Translated(scale.longName), LocalNumber(PlainDecimal(scale.mean)),
                         LocalNumber(PlainDecimal(scale.sd)),

@@ -57,7 +57,7 @@ bool ReadDelimiter(const std::string &text, std::optional<char> &delimiter, std:
 }
 
 bool ReadOutputs(const std::string &list, std::vector<ScaleId> &outputs,
-                 std::vector<batch::ProfileOutput> &more, std::string &problem) {
+                 std::vector<batch::ProfileColumn> &more, std::string &problem) {
     outputs.clear();
     more.clear();
     std::size_t start = 0;
@@ -66,16 +66,18 @@ bool ReadOutputs(const std::string &list, std::vector<ScaleId> &outputs,
         const std::string item = Trimmed(std::string_view(list).substr(start, comma - start));
         start = comma + 1;
         if (item.empty()) continue;
-        if (const batch::ProfileOutputInfo *profile = batch::ProfileOutputByKey(batch::LooseName(item))) {
-            more.push_back(profile->id);
-            continue;
-        }
-        const ScoreScale *scale = batch::ScaleNamedBy(item);
-        if (scale == nullptr) {
+        const std::string key = batch::LooseName(item);
+        const ScoreScale *scale = ScaleByKey(key, Appearance::toOption);
+        // The converter's scales are written as it writes them; the others
+        // come from the score profile, with the percentile rank and range.
+        if (scale && scale->appearsIn(Appearance::form)) {
+            outputs.push_back(scale->id);
+        } else if (const std::optional<batch::ProfileColumn> column = batch::ProfileColumnByKey(key)) {
+            more.push_back(*column);
+        } else {
             problem = FillIn(Translated(texts::kUnknownOutputScale), {item, ScaleKeyList(ScaleKeys::output)});
             return false;
         }
-        outputs.push_back(scale->id);
     }
     if (outputs.empty() && more.empty()) problem = Translated(texts::kEmptyOutputList);
     return !outputs.empty() || !more.empty();

@@ -3,7 +3,6 @@
 
 #include <string_view>
 
-#include "engine/batch/batch_options.h"
 #include "engine/batch/profile_cells.h"
 #include "engine/score_scales.h"
 
@@ -15,14 +14,22 @@ std::string ScaleKeyList(ScaleKeys which) {
         if (!list.empty()) list += ", ";
         list += key;
     };
-    for (const ScoreScale &scale : kScoreScales) {
-        if (which != ScaleKeys::linear || scale.isLinear()) add(scale.key);
-    }
-    if (which == ScaleKeys::input) {
-        add(batch::kPercentileRankKey);
-        add("raw");
-    } else if (which == ScaleKeys::output) {
-        for (const batch::ProfileOutputInfo &output : batch::kProfileOutputs) add(output.key);
+    switch (which) {
+        case ScaleKeys::standard:
+            return morvane::ScaleKeys(Appearance::form);
+        case ScaleKeys::linear:
+            for (const ScoreScale &scale : kFormScales)
+                if (scale.isLinear()) add(scale.key);
+            return list;
+        case ScaleKeys::input:
+            list = morvane::ScaleKeys(Appearance::fromOption);
+            add(batch::kPercentileRankKey);
+            add("raw");
+            return list;
+        case ScaleKeys::output:
+            list = morvane::ScaleKeys(Appearance::form);
+            for (const batch::ProfileColumn &column : batch::EveryProfileColumn()) add(batch::KeyOf(column));
+            return list;
     }
     return list;
 }

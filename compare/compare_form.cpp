@@ -114,7 +114,7 @@ QComboBox *CompareForm::scaleCombo(QWidget *parent, const char *name, const QStr
     auto *box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setAccessibleName(accessibleName);
-    for (const ScoreScale &scale : kScoreScales)
+    for (const ScoreScale &scale : kFormScales)
         if (!linearOnly || scale.isLinear())
             box->addItem(Translated(scale.name),
                          QString::fromUtf8(scale.key.data(), qsizetype(scale.key.size())));

@@ -85,7 +85,7 @@ QWidget *ConversionOptionsPanel::buildScores() {
     scale_ = new QComboBox(group);
     scale_->setObjectName(QStringLiteral("scoreScale"));
     scale_->setPlaceholderText(tr("Choose the scale"));
-    for (const ScoreScale &scale : kScoreScales) scale_->addItem(ScaleTitle(scale.id), FromStd(scale.key));
+    for (const ScoreScale &scale : kFormScales) scale_->addItem(ScaleTitle(scale.id), FromStd(scale.key));
     scale_->addItem(tr("Raw scores"), kRawKey);
     scale_->setCurrentIndex(-1);
     form->addRow(tr("&Scale:"), scale_);
@@ -150,7 +150,7 @@ QWidget *ConversionOptionsPanel::buildOutputs() {
     auto *layout = new QVBoxLayout(group);
     auto *grid = new QGridLayout;
     constexpr int kColumns = 4;
-    for (const ScoreScale &scale : kScoreScales) {
+    for (const ScoreScale &scale : kFormScales) {
         auto *box = new QCheckBox(ScaleTitle(scale.id), group);
         box->setObjectName(FromStd(scale.key) + QStringLiteral("Output"));
         box->setChecked(true);
@@ -274,7 +274,7 @@ std::optional<batch::BatchOptions> ConversionOptionsPanel::options(QString &prob
     }
 
     options.outputs.clear();
-    for (const ScoreScale &scale : kScoreScales)
+    for (const ScoreScale &scale : kFormScales)
         if (outputs_[ScaleIndex(scale.id)]->isChecked()) options.outputs.push_back(scale.id);
     if (!profile_->apply(options, problem, fault)) return std::nullopt;
     if (options.outputs.empty() && options.profile.outputs.empty())

@@ -17,17 +17,13 @@
 namespace morvane {
 namespace {
 
-QString OutputTitle(batch::ProfileOutput output) {
-    switch (output) {
-        case batch::ProfileOutput::scaled:
-            return ProfileColumnsPanel::tr("Scaled score");
-        case batch::ProfileOutput::stanine:
-            return ProfileColumnsPanel::tr("Stanine");
-        case batch::ProfileOutput::sten:
-            return ProfileColumnsPanel::tr("Sten");
-        case batch::ProfileOutput::pr:
+QString OutputTitle(const batch::ProfileColumn &column) {
+    switch (column.kind) {
+        case batch::ProfileColumn::Kind::scale:
+            return Translated(ScaleOf(column.scale).choiceName());
+        case batch::ProfileColumn::Kind::pr:
             return ProfileColumnsPanel::tr("Percentile rank, one decimal");
-        case batch::ProfileOutput::range:
+        case batch::ProfileColumn::Kind::range:
             return ProfileColumnsPanel::tr("Descriptive range");
     }
     return {};
@@ -44,13 +40,13 @@ ProfileColumnsPanel::ProfileColumnsPanel(QWidget *parent) : QWidget(parent) {
 
     auto *grid = new QGridLayout;
     constexpr int kColumns = 3;
-    for (const batch::ProfileOutputInfo &info : batch::kProfileOutputs) {
-        const auto index = static_cast<int>(info.id);
-        auto *box = new QCheckBox(OutputTitle(info.id), group);
-        box->setObjectName(QString::fromLatin1(info.key.data(), qsizetype(info.key.size())) +
-                           QStringLiteral("Output"));
+    for (const batch::ProfileColumn &column : batch::EveryProfileColumn()) {
+        const auto index = static_cast<int>(outputs_.size());
+        const std::string_view key = batch::KeyOf(column);
+        auto *box = new QCheckBox(OutputTitle(column), group);
+        box->setObjectName(QString::fromLatin1(key.data(), qsizetype(key.size())) + QStringLiteral("Output"));
         grid->addWidget(box, index / kColumns, index % kColumns);
-        outputs_[std::size_t(index)] = box;
+        outputs_.push_back(box);
     }
     inside->addLayout(grid);
 
@@ -95,8 +91,9 @@ void ProfileColumnsPanel::showIntervalChoices() {
 
 bool ProfileColumnsPanel::apply(batch::BatchOptions &options, QString &problem, QWidget *&fault) const {
     options.profile.outputs.clear();
-    for (const batch::ProfileOutputInfo &info : batch::kProfileOutputs)
-        if (outputs_[std::size_t(info.id)]->isChecked()) options.profile.outputs.push_back(info.id);
+    const std::vector<batch::ProfileColumn> columns = batch::EveryProfileColumn();
+    for (std::size_t k = 0; k < columns.size(); ++k)
+        if (outputs_[k]->isChecked()) options.profile.outputs.push_back(columns[k]);
     options.profile.bands = static_cast<BandSystem>(labels_->currentData().toInt());
     options.profile.interval.reset();
     if (!interval_->isChecked()) return true;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
+#include <vector>
 
 #include "engine/batch/batch_options.h"
 
@@ -27,7 +27,8 @@ public:
 private:
     void showIntervalChoices();
 
-    std::array<QCheckBox *, batch::kProfileOutputs.size()> outputs_{};
+    // One for each of batch::EveryProfileColumn(), in its order.
+    std::vector<QCheckBox *> outputs_;
     QComboBox *labels_ = nullptr;
     QCheckBox *interval_ = nullptr;
     QLineEdit *reliability_ = nullptr;

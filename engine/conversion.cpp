@@ -21,7 +21,7 @@ ConversionResult Refused(RefusalReason reason, FieldId field) {
 // (with its own rounding) the scales after it follow the rewritten value.
 void ConvertLinearFrom(Scores &scores, ScaleId reference) {
     const ScoreScale &from = ScaleOf(reference);
-    for (const ScoreScale &scale : kScoreScales) {
+    for (const ScoreScale &scale : kFormScales) {
         if (!scale.isLinear()) continue;
         At(scores, scale.id) = scale.mean + scale.sd * ((At(scores, reference) - from.mean) / from.sd);
     }
@@ -36,7 +36,7 @@ std::optional<Refusal> CheckRaw(const RawScoreInput &raw) {
 }
 
 void ConvertRaw(Scores &scores, const RawScoreInput &raw, NormalCurveMethod method) {
-    for (const ScoreScale &scale : kScoreScales)
+    for (const ScoreScale &scale : kFormScales)
         if (scale.isLinear())
             At(scores, scale.id) = scale.mean + scale.sd * ((raw.score - raw.mean) / raw.sd);
     At(scores, ScaleId::percentile) = 100 * ProportionBelow(At(scores, ScaleId::z), method);
@@ -56,7 +56,7 @@ void ConvertStandard(Scores &scores, const StandardScoreInput &input, NormalCurv
         if (nce == 1) percentile = 1;
     } else {
         const double z = ZFromProportion(input.value / 100, method);
-        for (const ScoreScale &scale : kScoreScales)
+        for (const ScoreScale &scale : kFormScales)
             if (scale.isLinear())
                 At(scores, scale.id) = scale.id == ScaleId::z ? z : scale.mean + scale.sd * z;
         percentile = input.value;
@@ -92,7 +92,7 @@ constexpr std::int64_t UnitsOf(Decimal decimal, int places) {
 
 constexpr std::array<ScaleDecimals, kScaleCount> kScaleDecimals = [] {
     std::array<ScaleDecimals, kScaleCount> decimals{};
-    for (const ScoreScale &scale : kScoreScales) {
+    for (const ScoreScale &scale : kFormScales) {
         ScaleDecimals &d = decimals[ScaleIndex(scale.id)];
         if (scale.isLinear()) d.mean = ConstantDecimal(scale.mean), d.sd = ConstantDecimal(scale.sd);
         d.lower = ConstantDecimal(scale.lower);
@@ -199,7 +199,7 @@ ConversionResult Convert(const ConversionInput &input, NormalCurveMethod method,
         const ScoreScale &scale = ScaleOf(standard.scale);
         // Written so that a value that is not a number is refused too.
         if (!(standard.value >= scale.lower && standard.value <= scale.upper))
-            return Refused(RefusalReason::outOfRange, scale.field);
+            return Refused(RefusalReason::outOfRange, *scale.field);
         ConvertStandard(scores, standard, method);
     }
 
@@ -207,7 +207,7 @@ ConversionResult Convert(const ConversionInput &input, NormalCurveMethod method,
     // inputs have more digits than exact arithmetic holds.
     const std::optional<SmallZ> small = Small(z);
     ConversionResult result;
-    for (const ScoreScale &scale : kScoreScales) {
+    for (const ScoreScale &scale : kFormScales) {
         ScaleValue &out = result.scales[ScaleIndex(scale.id)];
         if (small && scale.isLinear()) {
             SettleSmall(out, scale, *small, At(scores, scale.id));

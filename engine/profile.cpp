@@ -63,6 +63,12 @@ double ProfileZ(const ConversionInput &input) {
     return (standard.value - scale.mean) / scale.sd;
 }
 
+const ProfileRow &ScoreProfile::operator[](ScaleId scale) const {
+    for (const ProfileRow &row : rows)
+        if (row.scale == scale) return row;
+    return rows.front();  // unreachable for a scale the profile lists
+}
+
 ScoreProfile MakeProfile(const ConversionInput &input, const ProfileSettings &settings,
                          const Wording &wording) {
     ScoreProfile profile;
@@ -76,12 +82,13 @@ ScoreProfile MakeProfile(const ConversionInput &input, const ProfileSettings &se
     profile.percentile = percentileEntered ? standard->value : 100 * ExactProportionBelow(profile.z);
     profile.percentileText = PercentileText(profile.percentile, wording);
 
-    for (ProfileScale scale : kProfileScales)
-        profile.rows[ProfileScaleIndex(scale)] = {
-            scale,
-            exactZ ? ScoreOn(scale, *exactZ, profile.z, settings.ownScale, wording)
-                   : ScoreOn(scale, profile.z, settings.ownScale, wording),
-            {}};
+    for (std::size_t k = 0; k < kProfileScaleCount; ++k) {
+        const ScaleId scale = kProfileScales[k].id;
+        profile.rows[k] = {scale,
+                           exactZ ? ScoreOn(scale, *exactZ, profile.z, settings.ownScale, wording)
+                                  : ScoreOn(scale, profile.z, settings.ownScale, wording),
+                           {}};
+    }
     profile.band = &BandOfInput(settings.bandSystem, input, exactZ, profile.z);
 
     if (settings.interval) profile.interval = IntervalAround(profile.z, *settings.interval);

@@ -20,7 +20,7 @@ struct ProfileSettings {
 };
 
 struct ProfileRow {
-    ProfileScale scale;
+    ScaleId scale;
     ShownScore score;
     std::string interval;  // both ends, "123–137"; empty without an interval
 };
@@ -40,7 +40,8 @@ struct ScoreProfile {
     std::array<ProfileRow, kProfileScaleCount> rows{};
     std::string sentence;
 
-    const ProfileRow &operator[](ProfileScale scale) const { return rows[ProfileScaleIndex(scale)]; }
+    // The row of a scale the profile lists.
+    const ProfileRow &operator[](ScaleId scale) const;
 };
 
 // The z a profile describes, straight from what the user entered rather than

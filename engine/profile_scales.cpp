@@ -4,24 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/normal_curve.h"
 #include "engine/number_text.h"
-#include "engine/score_scales.h"
 
 namespace morvane {
 namespace {
-
-struct ExtraScale {
-    double mean;
-    double sd;
-    double lower;
-    double upper;
-};
-
-constexpr ExtraScale kScaledScore{10, 3, 1, 19};
-
-// The converter's linear scales open the profile's list in the same order.
-static_assert(ProfileScaleIndex(ProfileScale::z) == ScaleIndex(ScaleId::z));
-static_assert(ProfileScaleIndex(ProfileScale::agct) == ScaleIndex(ScaleId::agct));
 
 // The number a text shows; the texts made here always read back.
 double ValueOf(const std::string &text) { return StrictNumber(text).value_or(0); }
@@ -95,60 +82,54 @@ ShownScore Localised(ShownScore shown, const Wording &wording) {
     return shown;
 }
 
-ShownScore EnglishScoreOn(ProfileScale scale, const Fraction *exactZ, double z,
-                          const std::optional<OwnScale> &own) {
-    switch (scale) {
-        case ProfileScale::z: {
-            const ScoreScale &zScale = ScaleOf(ScaleId::z);
-            ShownScore shown = HeldOn(exactZ, z, 0, 1, zScale.lower, zScale.upper, 2);
-            if (shown.value > 0) shown.text.insert(0, 1, '+');
-            return shown;
+ShownScore OnLinearScale(const ScoreScale &scale, const Fraction *exactZ, double z) {
+    ShownScore shown = HeldOn(exactZ, z, scale.mean, scale.sd, scale.lower, scale.upper, scale.decimals());
+    if (scale.isSigned() && shown.value > 0) shown.text.insert(0, 1, '+');
+    return shown;
+}
+
+ShownScore OnOwnScale(const Fraction *exactZ, double z, const std::optional<OwnScale> &own) {
+    if (!own || !(own->sd > 0)) return {};
+    // A scale defined in whole numbers is reported in whole numbers.
+    const std::size_t decimals =
+        std::min<std::size_t>(2, std::max(DecimalsOf(own->mean), DecimalsOf(own->sd)));
+    const auto mean = ShortDecimal(own->mean), sd = ShortDecimal(own->sd);
+    if (exactZ && mean && sd)
+        if (const auto value = OnScale(*exactZ, *mean, *sd))
+            if (const auto units = RoundedUnits(*value, static_cast<int>(decimals))) {
+                const std::string text = RoundedFixedDecimal(*units, decimals);
+                return {text, ValueOf(text), false};
+            }
+    const std::string text = FixedDecimal(own->mean + own->sd * z, decimals);
+    return {text, ValueOf(text), false};
+}
+
+ShownScore EnglishScoreOn(ScaleId id, const Fraction *exactZ, double z, const std::optional<OwnScale> &own) {
+    const ScoreScale &scale = ScaleOf(id);
+    switch (scale.kind) {
+        case ScaleKind::linear:
+            return OnLinearScale(scale, exactZ, z);
+        case ScaleKind::category: {
+            const int band = Category(exactZ, z, scale.halfSteps, static_cast<int>(scale.upper));
+            return {std::to_string(band), double(band), false};
         }
-        case ProfileScale::t:
-        case ProfileScale::wechsler:
-        case ProfileScale::nce:
-        case ProfileScale::ceeb:
-        case ProfileScale::agct: {
-            const ScoreScale &linear = ScaleOf(static_cast<ScaleId>(ProfileScaleIndex(scale)));
-            return HeldOn(exactZ, z, linear.mean, linear.sd, linear.lower, linear.upper, 0);
-        }
-        case ProfileScale::scaled:
-            return HeldOn(exactZ, z, kScaledScore.mean, kScaledScore.sd, kScaledScore.lower,
-                          kScaledScore.upper, 0);
-        case ProfileScale::stanine: {
-            const int stanine = Category(exactZ, z, 11, 9);
-            return {std::to_string(stanine), double(stanine), false};
-        }
-        case ProfileScale::sten: {
-            const int sten = Category(exactZ, z, 12, 10);
-            return {std::to_string(sten), double(sten), false};
-        }
-        case ProfileScale::own: {
-            if (!own || !(own->sd > 0)) return {};
-            // A scale defined in whole numbers is reported in whole numbers.
-            const std::size_t decimals =
-                std::min<std::size_t>(2, std::max(DecimalsOf(own->mean), DecimalsOf(own->sd)));
-            const auto mean = ShortDecimal(own->mean), sd = ShortDecimal(own->sd);
-            if (exactZ && mean && sd)
-                if (const auto value = OnScale(*exactZ, *mean, *sd))
-                    if (const auto units = RoundedUnits(*value, static_cast<int>(decimals))) {
-                        const std::string text = RoundedFixedDecimal(*units, decimals);
-                        return {text, ValueOf(text), false};
-                    }
-            const std::string text = FixedDecimal(own->mean + own->sd * z, decimals);
+        case ScaleKind::percentile: {
+            const std::string text = PercentileText(100 * ExactProportionBelow(z));
             return {text, ValueOf(text), false};
         }
+        case ScaleKind::own:
+            return OnOwnScale(exactZ, z, own);
     }
     return {};
 }
 
 }  // namespace
 
-ShownScore ScoreOn(ProfileScale scale, double z, const std::optional<OwnScale> &own, const Wording &wording) {
+ShownScore ScoreOn(ScaleId scale, double z, const std::optional<OwnScale> &own, const Wording &wording) {
     return Localised(EnglishScoreOn(scale, nullptr, z, own), wording);
 }
 
-ShownScore ScoreOn(ProfileScale scale, const Fraction &exactZ, double z, const std::optional<OwnScale> &own,
+ShownScore ScoreOn(ScaleId scale, const Fraction &exactZ, double z, const std::optional<OwnScale> &own,
                    const Wording &wording) {
     return Localised(EnglishScoreOn(scale, &exactZ, z, own), wording);
 }

@@ -1,29 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "engine/exact_decimal.h"
+#include "engine/score_scales.h"
 #include "engine/wording.h"
 
 namespace morvane {
 
-// The scales a score profile lists: the six linear scales of the converter,
-// then the scaled score (mean 10, SD 3), the stanine and the sten, and a
-// scale of the user's own.
-enum class ProfileScale : std::uint8_t { z, t, wechsler, nce, ceeb, agct, scaled, stanine, sten, own };
-
-inline constexpr std::size_t kProfileScaleCount = 10;
-
-inline constexpr std::array<ProfileScale, kProfileScaleCount> kProfileScales{
-    ProfileScale::z,    ProfileScale::t,      ProfileScale::wechsler, ProfileScale::nce,  ProfileScale::ceeb,
-    ProfileScale::agct, ProfileScale::scaled, ProfileScale::stanine,  ProfileScale::sten, ProfileScale::own};
-
-constexpr std::size_t ProfileScaleIndex(ProfileScale scale) { return static_cast<std::size_t>(scale); }
+// The scales a score profile lists, in the scale table's order: the
+// converter's linear scales, then the scaled score, the stanine and the sten,
+// and a scale of the user's own.
+inline constexpr auto kProfileScales = ScalesIn<Appearance::profile>();
+inline constexpr std::size_t kProfileScaleCount = kProfileScales.size();
 
 struct OwnScale {
     double mean;
@@ -37,16 +29,17 @@ struct ShownScore {
     bool held = false;  // held at the scale's limit, and marked with "*"
 };
 
-// The score on a scale for a score at z. The converter's scales and the
-// scaled score are held at their limits as the converter holds its results;
-// stanines and stens are judged on z itself, not on z rounded for showing.
-ShownScore ScoreOn(ProfileScale scale, double z, const std::optional<OwnScale> &own = std::nullopt,
+// The score on a scale for a score at z. Linear scales are held at their
+// limits as the converter holds its results; stanines and stens are judged
+// on z itself, not on z rounded for showing; the percentile is the rank to
+// one decimal from the exact normal curve, as PercentileText writes it.
+ShownScore ScoreOn(ScaleId scale, double z, const std::optional<OwnScale> &own = std::nullopt,
                    const Wording &wording = EnglishWording());
 
 // The same for a z known exactly, `z` being its nearest double: every
 // rounding, holding and category is decided on the exact value, as the
 // converter's are.
-ShownScore ScoreOn(ProfileScale scale, const Fraction &exactZ, double z,
+ShownScore ScoreOn(ScaleId scale, const Fraction &exactZ, double z,
                    const std::optional<OwnScale> &own = std::nullopt,
                    const Wording &wording = EnglishWording());
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/report_text.h"
 
-#include <iterator>
+#include <optional>
 
 #include "engine/number_text.h"
 #include "engine/profile.h"
@@ -52,20 +52,6 @@ constexpr MarkedText kRawSentence =
 //: nothing.
 constexpr MarkedText kPercentileSentence =
     MarkText("morvane::ReportSentence", "A percentile rank of %1 is a standard score of %2, %3%4.");
-
-// One sentence per scale, since a language may give each scale's name its own
-// article and gender. In the order of the scale table, without the percentile.
-//: %1 the score, %2 where it falls ("at the 97.7th percentile"), %3 the range, %4 the interval or nothing.
-constexpr MarkedText kScoreSentences[] = {
-    MarkText("morvane::ReportSentence", "A z score of %1 falls %2, %3%4."),
-    MarkText("morvane::ReportSentence", "A T score of %1 falls %2, %3%4."),
-    MarkText("morvane::ReportSentence", "A Wechsler IQ of %1 falls %2, %3%4."),
-    MarkText("morvane::ReportSentence", "An NCE of %1 falls %2, %3%4."),
-    MarkText("morvane::ReportSentence", "A CEEB score of %1 falls %2, %3%4."),
-    MarkText("morvane::ReportSentence", "An AGCT score of %1 falls %2, %3%4."),
-};
-static_assert(std::size(kScoreSentences) == kScaleCount - 1);
-static_assert(ScaleIndex(ScaleId::percentile) == kScaleCount - 1);
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -144,7 +130,7 @@ namespace {
 
 std::string SentenceWithoutTest(const ConversionInput &input, const ScoreProfile &profile,
                                 const Wording &wording) {
-    const ProfileRow &standardRow = profile[ProfileScale::wechsler];
+    const ProfileRow &standardRow = profile[ScaleId::wechsler];
     const std::string range =
         wording.compose(kInRange, {wording.text(profile.band->label),
                                    wording.text(BandSystemOf(profile.settings.bandSystem).shortName)});
@@ -158,14 +144,14 @@ std::string SentenceWithoutTest(const ConversionInput &input, const ScoreProfile
                            IntervalWords(profile, standardRow, wording)});
     }
     const auto &entered = std::get<StandardScoreInput>(input);
-    if (entered.scale == ScaleId::percentile) {
+    const std::optional<MarkedText> &sentence = ScaleOf(entered.scale).sentence;
+    if (!sentence) {
         return wording.compose(kPercentileSentence, {wording.number(PlainDecimal(entered.value)), standard,
                                                      range, IntervalWords(profile, standardRow, wording)});
     }
-    const ProfileRow &row = profile[static_cast<ProfileScale>(ScaleIndex(entered.scale))];
-    return wording.compose(
-        kScoreSentences[ScaleIndex(entered.scale)],
-        {ScoreWords(row.score, profile.z, wording), position, range, IntervalWords(profile, row, wording)});
+    const ProfileRow &row = profile[entered.scale];
+    return wording.compose(*sentence, {ScoreWords(row.score, profile.z, wording), position, range,
+                                       IntervalWords(profile, row, wording)});
 }
 
 }  // namespace

@@ -5,10 +5,20 @@
 
 namespace morvane {
 
-const ScoreScale *ScaleByKey(std::string_view key) {
-    for (const ScoreScale &scale : kScoreScales)
-        if (scale.key == key) return &scale;
+const ScoreScale *ScaleByKey(std::string_view key, Appearance where) {
+    for (const ScoreScale &scale : kScales)
+        if (scale.appearsIn(where) && scale.key == key) return &scale;
     return nullptr;
+}
+
+std::string ScaleKeys(Appearance where) {
+    std::string keys;
+    for (const ScoreScale &scale : kScales) {
+        if (!scale.appearsIn(where)) continue;
+        if (!keys.empty()) keys += ", ";
+        keys += scale.key;
+    }
+    return keys;
 }
 
 std::string BoundText(const ScoreScale &scale, double bound, const Wording &wording) {

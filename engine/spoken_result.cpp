@@ -42,7 +42,7 @@ std::string SpokenResult(const ConversionInput &input, const ConversionResult &r
         given = SpokenValue(*givenScale, result[*givenScale], wording);
     }
     std::string others;
-    for (const ScoreScale &scale : kScoreScales) {
+    for (const ScoreScale &scale : kFormScales) {
         if (givenScale && scale.id == *givenScale) continue;
         if (!others.empty()) others += ", ";
         others += SpokenValue(scale.id, result[scale.id], wording);

@@ -19,10 +19,10 @@ std::optional<ConversionInput> ChooseInput(const ScoreForm &form) {
         return RawScoreInput{NumberIn(form, FieldId::raw), NumberIn(form, FieldId::rawMean),
                              NumberIn(form, FieldId::rawSd)};
     const ScoreScale *chosen = nullptr;
-    for (const ScoreScale &scale : kScoreScales)
-        if (IsFilled(form, scale.field)) chosen = &scale;
+    for (const ScoreScale &scale : kFormScales)
+        if (IsFilled(form, *scale.field)) chosen = &scale;
     if (!chosen) return std::nullopt;
-    return StandardScoreInput{chosen->id, NumberIn(form, chosen->field)};
+    return StandardScoreInput{chosen->id, NumberIn(form, *chosen->field)};
 }
 
 }  // namespace
@@ -39,8 +39,8 @@ std::optional<FinishedConversion> CalculateCommand(ScoreForm &form) {
         form.focusField(result.refusal->field);
         return std::nullopt;
     }
-    for (const ScoreScale &scale : kScoreScales)
-        form.setFieldText(scale.field, ScaleText(scale.id, result[scale.id], form.wording()));
+    for (const ScoreScale &scale : kFormScales)
+        form.setFieldText(*scale.field, ScaleText(scale.id, result[scale.id], form.wording()));
     form.setRangeLabelVisible(result.anyHeld());
     return FinishedConversion{*input, result};
 }

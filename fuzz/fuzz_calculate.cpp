@@ -69,8 +69,8 @@ std::string CompletedRunProblem(const Before &before, const SimulatedForm &after
         if (after[field] != before.form[field]) return "a completed run changed a raw field";
 
     bool anyMarked = false;
-    for (const ScoreScale &scale : kScoreScales) {
-        const std::string &text = after[scale.field];
+    for (const ScoreScale &scale : kFormScales) {
+        const std::string &text = after[*scale.field];
         const std::string name(scale.name);
         if (!text.empty() && text.back() == '*') {
             anyMarked = true;
@@ -102,9 +102,9 @@ std::string DisagreementProblem(const SimulatedForm &after) {
     constexpr double kSlack = 1e-9;
     double lowest = -std::numeric_limits<double>::infinity();
     double highest = std::numeric_limits<double>::infinity();
-    for (const ScoreScale &scale : kScoreScales) {
+    for (const ScoreScale &scale : kFormScales) {
         if (!scale.isLinear()) continue;
-        const std::string &text = after[scale.field];
+        const std::string &text = after[*scale.field];
         const double value = TextToNumber(text);
         const double z = (value - scale.mean) / scale.sd;
         if (text.back() == '*') {
@@ -125,7 +125,7 @@ std::string DisagreementProblem(const SimulatedForm &after) {
     // moves the percentile by less than 0.02.
     constexpr double kApproximation = 0.05;
     const ScoreScale &percentile = ScaleOf(ScaleId::percentile);
-    const std::string &text = after[percentile.field];
+    const std::string &text = after[*percentile.field];
     const double value = TextToNumber(text);
     bool fits = false;
     if (text.back() != '*')

@@ -26,11 +26,10 @@ QString FromStd(std::string_view text) { return QString::fromUtf8(text.data(), q
 
 // The scale the picture names the score in: the one entered, or the
 // Wechsler IQ for a raw score or a percentile rank, as the report sentence does.
-ProfileScale NamedScale(const ScoreProfile &profile) {
+ScaleId NamedScale(const ScoreProfile &profile) {
     if (const auto *standard = std::get_if<StandardScoreInput>(&profile.input))
-        if (standard->scale != ScaleId::percentile)
-            return static_cast<ProfileScale>(ScaleIndex(standard->scale));
-    return ProfileScale::wechsler;
+        if (ScaleOf(standard->scale).appearsIn(Appearance::profile)) return standard->scale;
+    return ScaleId::wechsler;
 }
 
 QString PercentileWords(const ScoreProfile &profile) {
@@ -290,7 +289,7 @@ void ProfilePicture::paintScore(QPainter &painter, const Frame &frame) const {
         painter.fillPath(arrow, colours_.score);
     }
 
-    const ProfileScale scale = NamedScale(profile_);
+    const ScaleId scale = NamedScale(profile_);
     const QString first =
         ProfileScaleName(profile_, scale) + QLatin1Char(' ') + FromStd(profile_[scale].score.text);
     const QString second = PercentileWords(profile_);
@@ -332,7 +331,7 @@ void ProfilePicture::paintInterval(QPainter &painter, const Frame &frame) const 
     painter.setBrush(colours_.interval);
     painter.drawEllipse(QPointF(frame.xOf(interval.centre), y), 2.5, 2.5);
 
-    const ProfileScale scale = NamedScale(profile_);
+    const ScaleId scale = NamedScale(profile_);
     const IntervalSettings &settings = *profile_.settings.interval;
     //: Beside the interval's bracket: %1 the level, "95"; %2 the interval, "121–133"; %3 the reliability,
     //: ".96".
@@ -391,20 +390,20 @@ void ProfilePicture::paintAxes(QPainter &painter, const Frame &frame) const {
 
 QList<ProfileAxis> ProfilePicture::axes() const {
     QList<ProfileAxis> axes = ProfileAxes();
-    const QString wechsler = ProfileScaleName(ProfileScale::wechsler);
+    const QString wechsler = ProfileScaleName(ScaleId::wechsler);
     for (ProfileAxis &axis : axes)
-        if (axis.name == wechsler) axis.name = ProfileScaleName(profile_, ProfileScale::wechsler);
+        if (axis.name == wechsler) axis.name = ProfileScaleName(profile_, ScaleId::wechsler);
     return axes;
 }
 
 QString ProfilePicture::Description(const ScoreProfile &profile) {
-    const QString z = FromStd(profile[ProfileScale::z].score.text);
+    const QString z = FromStd(profile[ScaleId::z].score.text);
     QString description = PictureWords::tr("Score at z = %1, %2, %3 range")
                               .arg(z, PercentileWords(profile), Translated(profile.band->label));
     if (profile.interval)
         description += PictureWords::tr(", %1 % confidence interval z = %2")
                            .arg(LevelOf(profile.settings.interval->level).percent)
-                           .arg(FromStd(profile[ProfileScale::z].interval));
+                           .arg(FromStd(profile[ScaleId::z].interval));
     return description;
 }
 

@@ -40,30 +40,10 @@ QString IntervalNote(const ScoreProfile &profile) {
 
 }  // namespace
 
-QString ProfileScaleName(ProfileScale scale) {
-    switch (scale) {
-        case ProfileScale::z:
-        case ProfileScale::t:
-        case ProfileScale::wechsler:
-        case ProfileScale::nce:
-        case ProfileScale::ceeb:
-        case ProfileScale::agct:
-            return Translated(ScaleOf(static_cast<ScaleId>(ProfileScaleIndex(scale))).name);
-        case ProfileScale::scaled:
-            //: The scale with mean 10 and SD 3 of the Wechsler subtests.
-            return TableWords::tr("Scaled score");
-        case ProfileScale::stanine:
-            return TableWords::tr("Stanine");
-        case ProfileScale::sten:
-            return TableWords::tr("Sten");
-        case ProfileScale::own:
-            return TableWords::tr("Own scale");
-    }
-    return {};
-}
+QString ProfileScaleName(ScaleId scale) { return Translated(ScaleOf(scale).name); }
 
-QString ProfileScaleName(const ScoreProfile &profile, ProfileScale scale) {
-    if (scale != ProfileScale::wechsler) return ProfileScaleName(scale);
+QString ProfileScaleName(const ScoreProfile &profile, ScaleId scale) {
+    if (scale != ScaleId::wechsler) return ProfileScaleName(scale);
     const auto *standard = std::get_if<StandardScoreInput>(&profile.input);
     if (standard && standard->scale == ScaleId::wechsler) return ProfileScaleName(scale);
     //: The scale with mean 100 and SD 15 when the score entered was not a Wechsler IQ.
@@ -88,7 +68,7 @@ ProfileTable MakeProfileTable(const ScoreProfile &profile, const QString &ownSca
     for (const ProfileRow &row : profile.rows) {
         if (row.score.text.empty()) continue;
         QString name = ProfileScaleName(profile, row.scale);
-        if (row.scale == ProfileScale::own) {
+        if (row.scale == ScaleId::own) {
             const OwnScale &own = *profile.settings.ownScale;
             name = TableWords::tr("%1 (mean %2, SD %3)")
                        .arg(ownScaleName.trimmed().isEmpty() ? name : ownScaleName.trimmed(),

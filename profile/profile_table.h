@@ -28,12 +28,12 @@ ProfileTable MakeProfileTable(const ScoreProfile &profile, const QString &ownSca
                               const QString &testName = {});
 
 // The window's own name for a scale: "Wechsler IQ", "Scaled score".
-QString ProfileScaleName(ProfileScale scale);
+QString ProfileScaleName(ScaleId scale);
 
 // The name of a scale in this profile: the scale with mean 100 and SD 15 is
 // a "Standard score" unless a Wechsler IQ was entered, as a raw score may
 // come from any test.
-QString ProfileScaleName(const ScoreProfile &profile, ProfileScale scale);
+QString ProfileScaleName(const ScoreProfile &profile, ScaleId scale);
 
 // Tab-separated, under the report sentence: pastes as columns into a
 // spreadsheet and reads as a table in a text editor.

@@ -33,9 +33,6 @@ enum class ScoreSource {
     percentileRank,
 };
 
-// How percentile ranks with decimals are named on command lines and headers.
-inline constexpr std::string_view kPercentileRankKey = "pr";
-
 // How the input's bytes are read: UTF-8 unless they are not, or as said.
 enum class EncodingChoice { automatic, utf8, windows1252, latin1 };
 
@@ -43,9 +40,10 @@ enum class EncodingChoice { automatic, utf8, windows1252, latin1 };
 // markers and those of German, French and Spanish score sheets.
 inline std::vector<std::string> DefaultMissingMarkers() { return {"NA", "N/A", "-", ".", "n.v.", "n.d."}; }
 
+// The converter form's scales, which every file may hold.
 inline std::vector<ScaleId> EveryScale() {
     std::vector<ScaleId> scales;
-    for (const ScoreScale &scale : kScoreScales) scales.push_back(scale.id);
+    for (const ScoreScale &scale : kFormScales) scales.push_back(scale.id);
     return scales;
 }
 

@@ -31,7 +31,7 @@ bool NamesScoreOf(const std::string &loose, ScoreSource source, ScaleId scale) {
         case ScoreSource::percentileRank:
             return loose == kPercentileRankKey;
         case ScoreSource::columnsScale:
-            return ScaleByKey(loose) != nullptr;
+            return ScaleByKey(loose, Appearance::fromOption) != nullptr;
     }
     return false;
 }
@@ -48,7 +48,9 @@ std::string LooseName(std::string_view name) {
     return loose;
 }
 
-const ScoreScale *ScaleNamedBy(std::string_view name) { return ScaleByKey(LooseName(name)); }
+const ScoreScale *ScaleNamedBy(std::string_view name) {
+    return ScaleByKey(LooseName(name), Appearance::fromOption);
+}
 
 ColumnFound FindNamedColumn(std::string_view asked, const std::vector<std::string> &names) {
     ColumnFound found = FirstOfAlike(names, [&](std::size_t k) { return names[k] == asked; });

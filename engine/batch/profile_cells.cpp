@@ -18,19 +18,6 @@ void AppendCell(std::string &out, std::string text, char delimiter, char decimal
     AppendCsvField(out, text, delimiter);
 }
 
-// The profile's own scale for a converter scale: the six linear scales share
-// their place in both lists.
-ProfileScale ProfileScaleOf(ProfileOutput output) {
-    switch (output) {
-        case ProfileOutput::scaled:
-            return ProfileScale::scaled;
-        case ProfileOutput::stanine:
-            return ProfileScale::stanine;
-        default:
-            return ProfileScale::sten;
-    }
-}
-
 std::string PercentileAt(double z) { return PercentileText(100 * ExactProportionBelow(z)); }
 
 // The label of an interval's end as the file writes it: the engine's
@@ -41,16 +28,38 @@ std::string BandLabelAt(BandSystem bands, const RowProfile &profile, double z) {
 
 // A category or scaled score as the profile shows it: from the exact z where
 // there is one.
-ShownScore ScoreOfRow(ProfileScale scale, const RowProfile &profile) {
+ShownScore ScoreOfRow(ScaleId scale, const RowProfile &profile) {
     return profile.exactZ ? ScoreOn(scale, *profile.exactZ, profile.z) : ScoreOn(scale, profile.z);
 }
 
 }  // namespace
 
-const ProfileOutputInfo *ProfileOutputByKey(std::string_view key) {
-    for (const ProfileOutputInfo &info : kProfileOutputs)
-        if (info.key == key) return &info;
-    return nullptr;
+std::string_view KeyOf(const ProfileColumn &column) {
+    switch (column.kind) {
+        case ProfileColumn::Kind::scale:
+            return ScaleOf(column.scale).key;
+        case ProfileColumn::Kind::pr:
+            return kPercentileRankKey;
+        case ProfileColumn::Kind::range:
+            return kRangeKey;
+    }
+    return {};
+}
+
+std::vector<ProfileColumn> EveryProfileColumn() {
+    std::vector<ProfileColumn> columns;
+    for (const ScoreScale &scale : kScales)
+        if (scale.appearsIn(Appearance::toOption) && !scale.appearsIn(Appearance::form))
+            columns.push_back(ProfileColumn::On(scale.id));
+    columns.push_back(ProfileColumn::Percentile());
+    columns.push_back(ProfileColumn::Range());
+    return columns;
+}
+
+std::optional<ProfileColumn> ProfileColumnByKey(std::string_view key) {
+    for (const ProfileColumn &column : EveryProfileColumn())
+        if (KeyOf(column) == key) return column;
+    return std::nullopt;
 }
 
 std::vector<std::string> AddedColumnNames(const std::vector<ScaleId> &scales, const ProfileCells &cells) {
@@ -62,8 +71,7 @@ std::vector<std::string> AddedColumnNames(const std::vector<ScaleId> &scales, co
         names.push_back(std::string(key) + std::string(kHighSuffix));
     };
     for (const ScaleId scale : scales) add(ScaleOf(scale).key);
-    for (const ProfileOutput output : cells.outputs)
-        add(kProfileOutputs[static_cast<std::size_t>(output)].key);
+    for (const ProfileColumn &column : cells.outputs) add(KeyOf(column));
     return names;
 }
 
@@ -89,43 +97,36 @@ void AppendIntervalCells(std::string &out, ScaleId scale, const RowProfile &prof
         out.append(2, delimiter);
         return;
     }
-    if (scale == ScaleId::percentile) {
-        AppendCell(out, PercentileAt(interval->lower), delimiter, decimalSeparator);
-        AppendCell(out, PercentileAt(interval->upper), delimiter, decimalSeparator);
-        return;
-    }
-    const auto shown = static_cast<ProfileScale>(ScaleIndex(scale));
-    AppendCell(out, ScoreOn(shown, interval->lower).text, delimiter, decimalSeparator);
-    AppendCell(out, ScoreOn(shown, interval->upper).text, delimiter, decimalSeparator);
+    AppendCell(out, ScoreOn(scale, interval->lower).text, delimiter, decimalSeparator);
+    AppendCell(out, ScoreOn(scale, interval->upper).text, delimiter, decimalSeparator);
 }
 
 void AppendProfileCells(std::string &out, const RowProfile &profile, const ProfileCells &cells,
                         char delimiter, char decimalSeparator) {
     const auto &interval = profile.interval;
-    for (const ProfileOutput output : cells.outputs) {
-        switch (output) {
-            case ProfileOutput::pr:
+    for (const ProfileColumn &column : cells.outputs) {
+        switch (column.kind) {
+            case ProfileColumn::Kind::pr:
                 AppendCell(out, PercentileText(profile.percentile), delimiter, decimalSeparator);
                 if (interval) {
                     AppendCell(out, PercentileAt(interval->lower), delimiter, decimalSeparator);
                     AppendCell(out, PercentileAt(interval->upper), delimiter, decimalSeparator);
                 }
                 break;
-            case ProfileOutput::range:
+            case ProfileColumn::Kind::range:
                 AppendCell(out, std::string(std::string_view(profile.band->label)), delimiter, '.');
                 if (interval) {
                     AppendCell(out, BandLabelAt(cells.bands, profile, interval->lower), delimiter, '.');
                     AppendCell(out, BandLabelAt(cells.bands, profile, interval->upper), delimiter, '.');
                 }
                 break;
-            default: {
-                const ProfileScale scale = ProfileScaleOf(output);
-                AppendCell(out, ScoreOfRow(scale, profile).text, delimiter, decimalSeparator);
+            case ProfileColumn::Kind::scale:
+                AppendCell(out, ScoreOfRow(column.scale, profile).text, delimiter, decimalSeparator);
                 if (interval) {
-                    AppendCell(out, ScoreOn(scale, interval->lower).text, delimiter, decimalSeparator);
-                    AppendCell(out, ScoreOn(scale, interval->upper).text, delimiter, decimalSeparator);
+                    AppendCell(out, ScoreOn(column.scale, interval->lower).text, delimiter, decimalSeparator);
+                    AppendCell(out, ScoreOn(column.scale, interval->upper).text, delimiter, decimalSeparator);
                 }
-            }
+                break;
         }
     }
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,34 +12,41 @@
 
 namespace morvane::batch {
 
-// What the score profile shows beyond the converter's scales, as columns of
-// a file.
-enum class ProfileOutput : std::uint8_t {
-    scaled,   // scaled score, mean 10, SD 3
-    stanine,  //
-    sten,     //
-    pr,       // percentile rank to one decimal from the exact curve, "< 0.1", "> 99.9"
-    range,    // the descriptive range's label, in English
+// A column the score profile adds to a file, after the converter's scales:
+// a scale the converter does not fill (a row of the scale table that appears
+// among the files' columns but not in the form), the percentile rank to one
+// decimal from the exact curve ("< 0.1", "> 99.9"), or the descriptive
+// range's label in English.
+struct ProfileColumn {
+    enum class Kind : std::uint8_t { scale, pr, range };
+    Kind kind = Kind::scale;
+    ScaleId scale = ScaleId::scaled;  // for Kind::scale
+
+    static constexpr ProfileColumn On(ScaleId scale) { return {Kind::scale, scale}; }
+    static constexpr ProfileColumn Percentile() { return {Kind::pr, ScaleId::scaled}; }
+    static constexpr ProfileColumn Range() { return {Kind::range, ScaleId::scaled}; }
+    friend constexpr bool operator==(const ProfileColumn &, const ProfileColumn &) = default;
 };
 
-struct ProfileOutputInfo {
-    ProfileOutput id;
-    std::string_view key;  // in --to and as the column's name
-};
+// How the two columns that are not scales are named in --to and as columns.
+inline constexpr std::string_view kPercentileRankKey = "pr";
+inline constexpr std::string_view kRangeKey = "range";
 
-inline constexpr std::array<ProfileOutputInfo, 5> kProfileOutputs{{
-    {ProfileOutput::scaled, "scaled"},
-    {ProfileOutput::stanine, "stanine"},
-    {ProfileOutput::sten, "sten"},
-    {ProfileOutput::pr, "pr"},
-    {ProfileOutput::range, "range"},
-}};
+// The column's name: the scale's key, "pr" or "range".
+std::string_view KeyOf(const ProfileColumn &column);
 
-const ProfileOutputInfo *ProfileOutputByKey(std::string_view key);
+// Every column the profile can add, in the order the Convert File dialog
+// offers them: the scale table's profile-only file scales, then the
+// percentile rank and the range.
+std::vector<ProfileColumn> EveryProfileColumn();
+
+// The profile column a --to key names ("stanine", "pr"); none for the
+// converter's own scales and for anything else.
+std::optional<ProfileColumn> ProfileColumnByKey(std::string_view key);
 
 // The profile columns of a file and how their cells are written.
 struct ProfileCells {
-    std::vector<ProfileOutput> outputs;  // after the converter's scales, in this order
+    std::vector<ProfileColumn> outputs;  // after the converter's scales, in this order
     BandSystem bands = BandSystem::aacn;
     // With it, every scale written gets two more columns, <scale>_low and
     // <scale>_high, right after its own: the interval's ends as the

@@ -37,17 +37,11 @@ AddedColumn Added(std::string_view key, std::string_view prefix) {
         }
     }
     std::string name;
-    if (const ScoreScale *scale = ScaleByKey(key)) {
+    if (const ScoreScale *scale = ScaleByKey(key, Appearance::toOption)) {
         name = scale->name.english;
-    } else if (key == "scaled") {
-        name = "Scaled score";
-    } else if (key == "stanine") {
-        name = "Stanine";
-    } else if (key == "sten") {
-        name = "Sten";
-    } else if (key == "pr") {
+    } else if (key == kPercentileRankKey) {
         name = "Percentile rank";
-    } else if (key == "range") {
+    } else if (key == kRangeKey) {
         name = "Descriptive range";
         added.score = false;
     } else {

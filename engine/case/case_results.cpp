@@ -15,9 +15,9 @@ namespace {
 // Where a test's scale puts its scores, and how its own numbers are written.
 struct ScaleReading {
     ConversionInput input;
-    std::optional<ProfileScale> shownOn;  // the interval's ends on this profile scale
-    std::optional<OwnScale> own;          // or on this own scale
-    bool percentile = false;              // or as percentile ranks
+    std::optional<ScaleId> shownOn;  // the interval's ends on this scale
+    std::optional<OwnScale> own;     // or on this own scale
+    bool percentile = false;         // or as percentile ranks
 };
 
 RowProblem ReadScore(const CaseTest &test, ScaleReading &reading) {
@@ -34,23 +34,22 @@ RowProblem ReadScore(const CaseTest &test, ScaleReading &reading) {
                             : ConversionInput{StandardScoreInput{ScaleId::z, (*score - *mean) / *sd}};
         return RowProblem::none;
     }
-    if (test.scale == "scaled") {
-        if (!(*score >= 1 && *score <= 19)) return RowProblem::scoreOutOfRange;
-        reading.input = StandardScoreInput{ScaleId::z, (*score - 10) / 3};
-        reading.shownOn = ProfileScale::scaled;
-        return RowProblem::none;
-    }
-    const ScoreScale *scale = ScaleByKey(test.scale);
+    const ScoreScale *scale = ScaleByKey(test.scale, Appearance::form | Appearance::profile);
     if (!scale) return RowProblem::scoreOutOfRange;
-    if (scale->id == ScaleId::percentile) {
+    if (scale->kind == ScaleKind::percentile) {
         // Manuals print ranks such as 0.5 and 99.9; only 0 and 100 have no z.
         if (!(*score > 0 && *score < 100)) return RowProblem::scoreOutOfRange;
         reading.percentile = true;
-    } else {
-        if (!(*score >= scale->lower && *score <= scale->upper)) return RowProblem::scoreOutOfRange;
-        reading.shownOn = static_cast<ProfileScale>(ScaleIndex(scale->id));
+        reading.input = StandardScoreInput{scale->id, *score};
+        return RowProblem::none;
     }
-    reading.input = StandardScoreInput{scale->id, *score};
+    if (!scale->isLinear()) return RowProblem::scoreOutOfRange;
+    if (!(*score >= scale->lower && *score <= scale->upper)) return RowProblem::scoreOutOfRange;
+    reading.shownOn = scale->id;
+    // A conversion starts from the form's scales; a scaled score comes as its z.
+    reading.input = scale->appearsIn(Appearance::form)
+                        ? StandardScoreInput{scale->id, *score}
+                        : StandardScoreInput{ScaleId::z, (*score - scale->mean) / scale->sd};
     return RowProblem::none;
 }
 
@@ -92,14 +91,14 @@ ProfileSettings SettingsOf(const CaseSettings &settings, std::optional<double> r
 // The results a profile gives, with the interval's ends on the row's scale.
 void Fill(RowResult &row, const ScoreProfile &profile, const ScaleReading &reading) {
     row.z = profile.z;
-    row.zText = profile[ProfileScale::z].score.text;
+    row.zText = profile[ScaleId::z].score.text;
     row.percentile = profile.percentileText;
     row.range = EnglishWording().text(profile.band->label);
     if (const auto &interval = profile.interval) {
         auto end = [&](double z) {
             if (reading.percentile) return PercentileText(100 * ExactProportionBelow(z));
             if (reading.shownOn) return ScoreOn(*reading.shownOn, z).text;
-            return ScoreOn(ProfileScale::own, z, reading.own).text;
+            return ScoreOn(ScaleId::own, z, reading.own).text;
         };
         row.low = end(interval->lower);
         row.lowZ = interval->lower;
@@ -168,10 +167,10 @@ RowResult CompositeRow(const CaseComposite &composite, const Case &theCase,
     if (!score) return row;
     row.reliability = score->reliability;
     const ScoreProfile profile = CompositeProfile(*score, SettingsOf(theCase.settings, score->reliability));
-    row.score = profile[ProfileScale::wechsler].score.text;
+    row.score = profile[ScaleId::wechsler].score.text;
     Fill(row, profile,
          ScaleReading{
-             StandardScoreInput{ScaleId::wechsler, score->standardScore}, ProfileScale::wechsler, {}, false});
+             StandardScoreInput{ScaleId::wechsler, score->standardScore}, ScaleId::wechsler, {}, false});
     return row;
 }
 

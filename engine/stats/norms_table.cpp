@@ -87,18 +87,18 @@ std::vector<NormRow> BuildNormRows(const ScoreTally &tally, const NormOptions &o
 }
 
 std::array<std::string, 7> NormScoreCells(double z, double proportion) {
-    return {PercentileText(100 * proportion),      ScoreOn(ProfileScale::z, z).text,
-            ScoreOn(ProfileScale::t, z).text,      ScoreOn(ProfileScale::wechsler, z).text,
-            ScoreOn(ProfileScale::scaled, z).text, ScoreOn(ProfileScale::stanine, z).text,
-            ScoreOn(ProfileScale::sten, z).text};
+    return {PercentileText(100 * proportion), ScoreOn(ScaleId::z, z).text,
+            ScoreOn(ScaleId::t, z).text,      ScoreOn(ScaleId::wechsler, z).text,
+            ScoreOn(ScaleId::scaled, z).text, ScoreOn(ScaleId::stanine, z).text,
+            ScoreOn(ScaleId::sten, z).text};
 }
 
 std::optional<std::array<std::string, 2>> IntervalCells(double z, std::optional<double> reliability) {
     if (!reliability) return std::nullopt;
     const auto interval = IntervalAround(z, {*reliability, ConfidenceLevel::p95, false});
     if (!interval) return std::nullopt;
-    return std::array<std::string, 2>{ScoreOn(ProfileScale::t, interval->lower).text,
-                                      ScoreOn(ProfileScale::t, interval->upper).text};
+    return std::array<std::string, 2>{ScoreOn(ScaleId::t, interval->lower).text,
+                                      ScoreOn(ScaleId::t, interval->upper).text};
 }
 
 }  // namespace morvane::stats

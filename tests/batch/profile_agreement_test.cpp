@@ -41,8 +41,7 @@ Row InAFile(ScaleId scale, const std::string &score, BandSystem bands,
     options.source = ScoreSource::scale;
     options.scale = scale;
     options.outputs = {scale};
-    options.profile.outputs = {ProfileOutput::scaled, ProfileOutput::stanine, ProfileOutput::sten,
-                               ProfileOutput::pr, ProfileOutput::range};
+    options.profile.outputs = EveryProfileColumn();
     options.profile.bands = bands;
     options.profile.interval = interval;
     options.delimiter = delimiter;
@@ -73,7 +72,7 @@ class ProfileAgreementTest : public ::testing::TestWithParam<ProfileCase> {};
 TEST_P(ProfileAgreementTest, FileRowShowsWhatTheProfileShows) {
     const ProfileCase &c = GetParam();
     testing::SimulatedForm form;
-    form[ScaleOf(c.scale).field] = c.score;
+    form[*ScaleOf(c.scale).field] = c.score;
     const auto finished = CalculateCommand(form);
     ASSERT_TRUE(finished);
     ProfileSettings settings;
@@ -83,13 +82,16 @@ TEST_P(ProfileAgreementTest, FileRowShowsWhatTheProfileShows) {
 
     Row file = InAFile(c.scale, c.score, c.bands, c.interval);
     EXPECT_EQ(file["message"], "");
-    const std::pair<std::string, ProfileScale> scales[] = {
-        {"scaled", ProfileScale::scaled}, {"stanine", ProfileScale::stanine}, {"sten", ProfileScale::sten}};
-    for (const auto &[name, scale] : scales) {
+    // Every scale a file may hold beyond the converter's: scaled score,
+    // stanine, sten.
+    for (const ScoreScale &scale : kScales) {
+        if (!scale.appearsIn(Appearance::toOption) || scale.appearsIn(Appearance::form)) continue;
+        const std::string name(scale.key);
         SCOPED_TRACE(name);
-        EXPECT_EQ(file[name], profile[scale].score.text);
+        ASSERT_EQ(file.count(name), 1u);
+        EXPECT_EQ(file[name], profile[scale.id].score.text);
         if (c.interval) {
-            EXPECT_EQ(RangeBetween(file[name + "_low"], file[name + "_high"]), profile[scale].interval);
+            EXPECT_EQ(RangeBetween(file[name + "_low"], file[name + "_high"]), profile[scale.id].interval);
         }
     }
     EXPECT_EQ(file["pr"], profile.percentileText);
@@ -100,7 +102,7 @@ TEST_P(ProfileAgreementTest, FileRowShowsWhatTheProfileShows) {
     }
     // The converter's own scale: its interval as the profile's row shows it.
     const std::string key(ScaleOf(c.scale).key);
-    const ProfileRow &own = profile[static_cast<ProfileScale>(ScaleIndex(c.scale))];
+    const ProfileRow &own = profile[c.scale];
     if (c.scale != ScaleId::percentile) {
         EXPECT_EQ(RangeBetween(file[key + "_low"], file[key + "_high"]), own.interval);
     }

@@ -36,7 +36,7 @@ struct Shown {
 Shown InTheWindow(const AgreementCase &c) {
     testing::SimulatedForm form;
     if (c.scale) {
-        form[ScaleOf(*c.scale).field] = c.score;
+        form[*ScaleOf(*c.scale).field] = c.score;
     } else {
         form[FieldId::raw] = c.score;
         form[FieldId::rawMean] = c.mean;
@@ -49,7 +49,7 @@ Shown InTheWindow(const AgreementCase &c) {
         shown.scales.assign(kScaleCount, "");
         return shown;
     }
-    for (const ScoreScale &scale : kScoreScales) shown.scales.push_back(form[scale.field]);
+    for (const ScoreScale &scale : kFormScales) shown.scales.push_back(form[*scale.field]);
     return shown;
 }
 

@@ -16,7 +16,7 @@ struct IntervalCase {
     const char *name;
     StandardScoreInput input;
     IntervalSettings settings;
-    ProfileScale scale;
+    ScaleId scale;
     std::string expected;
 };
 
@@ -43,47 +43,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, HandWorkedIntervals,
                          ::testing::Values(IntervalCase{"iq130_r95_95",
                                                         {ScaleId::wechsler, 130},
                                                         {0.95, ConfidenceLevel::p95, false},
-                                                        ProfileScale::wechsler,
+                                                        ScaleId::wechsler,
                                                         "123\u2013137"},
                                            IntervalCase{"iq130_r95_95_z",
                                                         {ScaleId::wechsler, 130},
                                                         {0.95, ConfidenceLevel::p95, false},
-                                                        ProfileScale::z,
+                                                        ScaleId::z,
                                                         "+1.56 to +2.44"},
                                            IntervalCase{"iq130_r95_95_t",
                                                         {ScaleId::wechsler, 130},
                                                         {0.95, ConfidenceLevel::p95, false},
-                                                        ProfileScale::t,
+                                                        ScaleId::t,
                                                         "66\u201374"},
                                            IntervalCase{"t60_r90_90",
                                                         {ScaleId::t, 60},
                                                         {0.90, ConfidenceLevel::p90, false},
-                                                        ProfileScale::t,
+                                                        ScaleId::t,
                                                         "55\u201365"},
                                            IntervalCase{"t60_r90_90_true",
                                                         {ScaleId::t, 60},
                                                         {0.90, ConfidenceLevel::p90, true},
-                                                        ProfileScale::t,
+                                                        ScaleId::t,
                                                         "54\u201364"},
                                            IntervalCase{"iq100_r84_68",
                                                         {ScaleId::wechsler, 100},
                                                         {0.84, ConfidenceLevel::p68, false},
-                                                        ProfileScale::wechsler,
+                                                        ScaleId::wechsler,
                                                         "94\u2013106"},
                                            IntervalCase{"iq70_r91_99",
                                                         {ScaleId::wechsler, 70},
                                                         {0.91, ConfidenceLevel::p99, false},
-                                                        ProfileScale::wechsler,
+                                                        ScaleId::wechsler,
                                                         "58\u201382"},
                                            IntervalCase{"iq70_r91_99_stanine",
                                                         {ScaleId::wechsler, 70},
                                                         {0.91, ConfidenceLevel::p99, false},
-                                                        ProfileScale::stanine,
+                                                        ScaleId::stanine,
                                                         "1\u20133"},
                                            IntervalCase{"iq190_held_at_the_limit",
                                                         {ScaleId::wechsler, 190},
                                                         {0.80, ConfidenceLevel::p95, false},
-                                                        ProfileScale::wechsler,
+                                                        ScaleId::wechsler,
                                                         "177\u2013199*"}));
 
 TEST(Interval, PercentilesAndRangesAtTheEnds) {
@@ -109,7 +109,7 @@ TEST(Interval, NoneWithoutAReliabilityStrictlyBetweenZeroAndOne) {
         ProfileSettings settings;
         settings.interval = IntervalSettings{r, ConfidenceLevel::p95, false};
         const ScoreProfile profile = MakeProfile(StandardScoreInput{ScaleId::t, 60}, settings);
-        EXPECT_EQ(profile[ProfileScale::t].interval, "") << r;
+        EXPECT_EQ(profile[ScaleId::t].interval, "") << r;
         EXPECT_EQ(profile.sentence.find("CI"), std::string::npos) << r;
     }
 }

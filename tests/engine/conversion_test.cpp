@@ -20,7 +20,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 std::array<std::string, kScaleCount> Texts(const ConversionResult &result) {
     std::array<std::string, kScaleCount> texts;
-    for (const ScoreScale &scale : kScoreScales)
+    for (const ScoreScale &scale : kFormScales)
         texts[ScaleIndex(scale.id)] = ScaleText(scale.id, result[scale.id]);
     return texts;
 }
@@ -34,7 +34,7 @@ testing::SimulatedForm FormFor(const ConversionInput &input) {
         form[FieldId::rawSd] = PlainDecimal(raw->sd);
     } else {
         const auto &standard = std::get<StandardScoreInput>(input);
-        form[ScaleOf(standard.scale).field] = PlainDecimal(standard.value);
+        form[*ScaleOf(standard.scale).field] = PlainDecimal(standard.value);
     }
     return form;
 }
@@ -63,8 +63,8 @@ TEST_P(TypedApiAgreesWithTheWindow, OnTextsAndRefusals) {
         return;
     }
     const auto texts = Texts(typed);
-    for (const ScoreScale &scale : kScoreScales)
-        EXPECT_EQ(form[scale.field], texts[ScaleIndex(scale.id)]) << scale.key;
+    for (const ScoreScale &scale : kFormScales)
+        EXPECT_EQ(form[*scale.field], texts[ScaleIndex(scale.id)]) << scale.key;
     EXPECT_EQ(form.rangeLabelVisible, typed.anyHeld());
 }
 

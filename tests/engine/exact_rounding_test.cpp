@@ -124,7 +124,7 @@ Ratio ExactZ(const TieCase &c) {
 testing::SimulatedForm Form(const TieCase &c) {
     testing::SimulatedForm form;
     if (c.from) {
-        form[ScaleOf(*c.from).field] = c.score;
+        form[*ScaleOf(*c.from).field] = c.score;
     } else {
         form[FieldId::raw] = c.score;
         form[FieldId::rawMean] = c.mean;
@@ -144,11 +144,11 @@ TEST_P(ExactTieTest, CalculateRoundsTheExactValue) {
     const TieCase &c = GetParam();
     testing::SimulatedForm form = Form(c);
     ASSERT_TRUE(CalculateCommand(form).has_value());
-    EXPECT_EQ(form[ScaleOf(c.checked).field], c.expected);
+    EXPECT_EQ(form[*ScaleOf(c.checked).field], c.expected);
     const Ratio z = ExactZ(c);
     for (ScaleId scale : kLinear) {
         SCOPED_TRACE(ScaleOf(scale).key);
-        EXPECT_EQ(form[ScaleOf(scale).field], ByHand(z, scale));
+        EXPECT_EQ(form[*ScaleOf(scale).field], ByHand(z, scale));
     }
 }
 
@@ -162,12 +162,12 @@ TEST_P(ExactTieTest, ProfileAgreesWithTheForm) {
     const ScoreProfile profile = MakeProfile(finished->input, {});
     for (ScaleId scale : kLinear) {
         SCOPED_TRACE(ScaleOf(scale).key);
-        const ShownScore &shown = profile[static_cast<ProfileScale>(ScaleIndex(scale))].score;
+        const ShownScore &shown = profile[scale].score;
         if (scale == ScaleId::z) {
             EXPECT_EQ(StrictNumber(shown.text.substr(0, shown.text.find('*'))),
                       StrictNumber(form[FieldId::z].substr(0, form[FieldId::z].find('*'))));
         } else {
-            EXPECT_EQ(shown.text, form[ScaleOf(scale).field]);
+            EXPECT_EQ(shown.text, form[*ScaleOf(scale).field]);
         }
     }
 }

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CategoryCase {
     const char *name;
     ConversionInput input;
-    ProfileScale scale;
+    ScaleId scale;
     std::string shown;
 };
 
@@ -104,23 +104,23 @@ TEST_P(CategoryEdgeTest, ComesFromTheExactZ) {
 // 0.25, which doubles make 0.2499999999999982.
 INSTANTIATE_TEST_SUITE_P(
     Edges, CategoryEdgeTest,
-    ::testing::Values(
-        CategoryCase{"pr69_sten", On(ScaleId::percentile, "69"), ProfileScale::sten, "6"},
-        CategoryCase{"pr31_sten", On(ScaleId::percentile, "31"), ProfileScale::sten, "5"},
-        CategoryCase{"iq103_7_stanine", On(ScaleId::wechsler, "103.7"), ProfileScale::stanine, "5"},
-        CategoryCase{"iq96_3_stanine", On(ScaleId::wechsler, "96.3"), ProfileScale::stanine, "5"},
-        CategoryCase{"iq103_75_on_edge", On(ScaleId::wechsler, "103.75"), ProfileScale::stanine, "6"},
-        CategoryCase{"iq96_25_on_edge", On(ScaleId::wechsler, "96.25"), ProfileScale::stanine, "5"},
-        CategoryCase{"z_0_25_on_edge", On(ScaleId::z, "0.25"), ProfileScale::stanine, "6"},
-        CategoryCase{"raw_exactly_0_25", Raw("10.35", "10.1", "1"), ProfileScale::stanine, "6"},
-        CategoryCase{"z_0_sten", On(ScaleId::z, "0"), ProfileScale::sten, "6"},
-        CategoryCase{"z_minus_0_004_sten", On(ScaleId::z, "-0.004"), ProfileScale::sten, "5"},
-        CategoryCase{"z_0_004_sten", On(ScaleId::z, "0.004"), ProfileScale::sten, "6"}));
+    ::testing::Values(CategoryCase{"pr69_sten", On(ScaleId::percentile, "69"), ScaleId::sten, "6"},
+                      CategoryCase{"pr31_sten", On(ScaleId::percentile, "31"), ScaleId::sten, "5"},
+                      CategoryCase{"iq103_7_stanine", On(ScaleId::wechsler, "103.7"), ScaleId::stanine, "5"},
+                      CategoryCase{"iq96_3_stanine", On(ScaleId::wechsler, "96.3"), ScaleId::stanine, "5"},
+                      CategoryCase{"iq103_75_on_edge", On(ScaleId::wechsler, "103.75"), ScaleId::stanine,
+                                   "6"},
+                      CategoryCase{"iq96_25_on_edge", On(ScaleId::wechsler, "96.25"), ScaleId::stanine, "5"},
+                      CategoryCase{"z_0_25_on_edge", On(ScaleId::z, "0.25"), ScaleId::stanine, "6"},
+                      CategoryCase{"raw_exactly_0_25", Raw("10.35", "10.1", "1"), ScaleId::stanine, "6"},
+                      CategoryCase{"z_0_sten", On(ScaleId::z, "0"), ScaleId::sten, "6"},
+                      CategoryCase{"z_minus_0_004_sten", On(ScaleId::z, "-0.004"), ScaleId::sten, "5"},
+                      CategoryCase{"z_0_004_sten", On(ScaleId::z, "0.004"), ScaleId::sten, "6"}));
 
 struct IntervalCase {
     const char *name;
     ConversionInput input;
-    ProfileScale scale;
+    ScaleId scale;
     std::string interval;
 };
 
@@ -140,12 +140,12 @@ TEST_P(IntervalBeyondTest, IsBuiltFromTheUnheldScore) {
 // 166 is IQ 199, so its interval reaches past the top.
 INSTANTIATE_TEST_SUITE_P(
     Scales, IntervalBeyondTest,
-    ::testing::Values(
-        IntervalCase{"iq_wholly_above", Raw("200", "100", "10"), ProfileScale::wechsler, "199*"},
-        IntervalCase{"iq_wholly_below", Raw("0", "100", "10"), ProfileScale::wechsler, "1*"},
-        IntervalCase{"z_wholly_above", Raw("200", "100", "10"), ProfileScale::z, "+6.99*"},
-        IntervalCase{"iq_across_the_top", Raw("166", "100", "10"), ProfileScale::wechsler, "190\u2013199*"},
-        IntervalCase{"iq_inside", Raw("130", "100", "10"), ProfileScale::wechsler, "136\u2013154"}));
+    ::testing::Values(IntervalCase{"iq_wholly_above", Raw("200", "100", "10"), ScaleId::wechsler, "199*"},
+                      IntervalCase{"iq_wholly_below", Raw("0", "100", "10"), ScaleId::wechsler, "1*"},
+                      IntervalCase{"z_wholly_above", Raw("200", "100", "10"), ScaleId::z, "+6.99*"},
+                      IntervalCase{"iq_across_the_top", Raw("166", "100", "10"), ScaleId::wechsler,
+                                   "190\u2013199*"},
+                      IntervalCase{"iq_inside", Raw("130", "100", "10"), ScaleId::wechsler, "136\u2013154"}));
 
 TEST(IntervalBeyond, RangeAndPercentileFollowTheUnheldScore) {
     ProfileSettings settings;
@@ -153,7 +153,7 @@ TEST(IntervalBeyond, RangeAndPercentileFollowTheUnheldScore) {
     const ScoreProfile profile = MakeProfile(Raw("200", "100", "10"), settings);
     EXPECT_EQ(profile.bandInterval, "exceptionally high");
     EXPECT_EQ(profile.percentileInterval, "> 99.9");
-    EXPECT_EQ(profile[ProfileScale::wechsler].score.text, "199*");
+    EXPECT_EQ(profile[ScaleId::wechsler].score.text, "199*");
 }
 
 }  // namespace

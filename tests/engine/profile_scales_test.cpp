@@ -10,7 +10,7 @@ namespace morvane {
 namespace {
 
 struct ScaleCase {
-    ProfileScale scale;
+    ScaleId scale;
     double z;
     std::string expected;
 };
@@ -30,32 +30,31 @@ TEST_P(ScoreOnTest, ShowsTheScoreAsTheProfileTableDoes) {
 // is judged on z itself, so 0.245 (shown +0.25) is still a stanine 5.
 INSTANTIATE_TEST_SUITE_P(
     Edges, ScoreOnTest,
-    ::testing::Values(
-        ScaleCase{ProfileScale::stanine, 0.25, "6"}, ScaleCase{ProfileScale::stanine, 0.245, "5"},
-        ScaleCase{ProfileScale::stanine, 0.244, "5"}, ScaleCase{ProfileScale::stanine, -0.25, "5"},
-        ScaleCase{ProfileScale::stanine, -0.26, "4"}, ScaleCase{ProfileScale::stanine, 1.75, "9"},
-        ScaleCase{ProfileScale::stanine, 1.74, "8"}, ScaleCase{ProfileScale::stanine, -1.75, "2"},
-        ScaleCase{ProfileScale::stanine, -1.76, "1"}, ScaleCase{ProfileScale::stanine, 6.99, "9"},
-        ScaleCase{ProfileScale::stanine, -6.99, "1"}, ScaleCase{ProfileScale::sten, 0, "6"},
-        ScaleCase{ProfileScale::sten, -0.01, "5"}, ScaleCase{ProfileScale::sten, -0.004, "5"},
-        ScaleCase{ProfileScale::sten, 2, "10"}, ScaleCase{ProfileScale::sten, 1.99, "9"},
-        ScaleCase{ProfileScale::sten, -2, "2"}, ScaleCase{ProfileScale::sten, -2.01, "1"},
-        ScaleCase{ProfileScale::scaled, 0, "10"}, ScaleCase{ProfileScale::scaled, 1.5, "15"},
-        ScaleCase{ProfileScale::scaled, 3, "19"}, ScaleCase{ProfileScale::scaled, 3.2, "19*"},
-        ScaleCase{ProfileScale::scaled, -3, "1"}, ScaleCase{ProfileScale::scaled, -3.5, "1*"},
-        ScaleCase{ProfileScale::z, 2, "+2.00"}, ScaleCase{ProfileScale::z, -1.335, "-1.34"},
-        ScaleCase{ProfileScale::z, -0.004, "0.00"}, ScaleCase{ProfileScale::z, 6.99, "+6.99"},
-        ScaleCase{ProfileScale::t, 5, "99*"}, ScaleCase{ProfileScale::wechsler, 2, "130"},
-        ScaleCase{ProfileScale::nce, 1, "71"}, ScaleCase{ProfileScale::ceeb, -3.5, "200*"},
-        ScaleCase{ProfileScale::agct, 1.5, "130"}));
+    ::testing::Values(ScaleCase{ScaleId::stanine, 0.25, "6"}, ScaleCase{ScaleId::stanine, 0.245, "5"},
+                      ScaleCase{ScaleId::stanine, 0.244, "5"}, ScaleCase{ScaleId::stanine, -0.25, "5"},
+                      ScaleCase{ScaleId::stanine, -0.26, "4"}, ScaleCase{ScaleId::stanine, 1.75, "9"},
+                      ScaleCase{ScaleId::stanine, 1.74, "8"}, ScaleCase{ScaleId::stanine, -1.75, "2"},
+                      ScaleCase{ScaleId::stanine, -1.76, "1"}, ScaleCase{ScaleId::stanine, 6.99, "9"},
+                      ScaleCase{ScaleId::stanine, -6.99, "1"}, ScaleCase{ScaleId::sten, 0, "6"},
+                      ScaleCase{ScaleId::sten, -0.01, "5"}, ScaleCase{ScaleId::sten, -0.004, "5"},
+                      ScaleCase{ScaleId::sten, 2, "10"}, ScaleCase{ScaleId::sten, 1.99, "9"},
+                      ScaleCase{ScaleId::sten, -2, "2"}, ScaleCase{ScaleId::sten, -2.01, "1"},
+                      ScaleCase{ScaleId::scaled, 0, "10"}, ScaleCase{ScaleId::scaled, 1.5, "15"},
+                      ScaleCase{ScaleId::scaled, 3, "19"}, ScaleCase{ScaleId::scaled, 3.2, "19*"},
+                      ScaleCase{ScaleId::scaled, -3, "1"}, ScaleCase{ScaleId::scaled, -3.5, "1*"},
+                      ScaleCase{ScaleId::z, 2, "+2.00"}, ScaleCase{ScaleId::z, -1.335, "-1.34"},
+                      ScaleCase{ScaleId::z, -0.004, "0.00"}, ScaleCase{ScaleId::z, 6.99, "+6.99"},
+                      ScaleCase{ScaleId::t, 5, "99*"}, ScaleCase{ScaleId::wechsler, 2, "130"},
+                      ScaleCase{ScaleId::nce, 1, "71"}, ScaleCase{ScaleId::ceeb, -3.5, "200*"},
+                      ScaleCase{ScaleId::agct, 1.5, "130"}));
 
 TEST(ScoreOn, OwnScaleTakesTheDecimalsItWasDefinedWith) {
-    EXPECT_EQ(ScoreOn(ProfileScale::own, 1.25, OwnScale{100, 16}).text, "120");
-    EXPECT_EQ(ScoreOn(ProfileScale::own, 1.25, OwnScale{4.5, 1.5}).text, "6.4");
-    EXPECT_EQ(ScoreOn(ProfileScale::own, 1, OwnScale{0, 1.0 / 3}).text, "0.33");
-    EXPECT_EQ(ScoreOn(ProfileScale::own, -1, OwnScale{0, 20}).text, "-20");
-    EXPECT_EQ(ScoreOn(ProfileScale::own, 1).text, "");
-    EXPECT_EQ(ScoreOn(ProfileScale::own, 1, OwnScale{50, 0}).text, "");
+    EXPECT_EQ(ScoreOn(ScaleId::own, 1.25, OwnScale{100, 16}).text, "120");
+    EXPECT_EQ(ScoreOn(ScaleId::own, 1.25, OwnScale{4.5, 1.5}).text, "6.4");
+    EXPECT_EQ(ScoreOn(ScaleId::own, 1, OwnScale{0, 1.0 / 3}).text, "0.33");
+    EXPECT_EQ(ScoreOn(ScaleId::own, -1, OwnScale{0, 20}).text, "-20");
+    EXPECT_EQ(ScoreOn(ScaleId::own, 1).text, "");
+    EXPECT_EQ(ScoreOn(ScaleId::own, 1, OwnScale{50, 0}).text, "");
 }
 
 struct PercentileCase {

@@ -35,7 +35,7 @@ TEST_P(BandEdgesTest, LabelAgreesWithTheStandardScoreShown) {
     settings.bandSystem = GetParam().system;
     const ScoreProfile profile = MakeProfile(GetParam().input, settings);
     EXPECT_EQ(profile.band->label, GetParam().expected)
-        << "standard score shown: " << profile[ProfileScale::wechsler].score.text;
+        << "standard score shown: " << profile[ScaleId::wechsler].score.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -185,14 +185,14 @@ private slots:
         QVERIFY(profile->profile());
         QCOMPARE(ProfileCell(profile, "Percentile rank"), row["pr"]);
         const struct {
-            ProfileScale scale;
+            ScaleId scale;
             const char *column;
-        } scales[] = {{ProfileScale::z, "z"},
-                      {ProfileScale::t, "t"},
-                      {ProfileScale::wechsler, "wechsler"},
-                      {ProfileScale::scaled, "scaled"},
-                      {ProfileScale::stanine, "stanine"},
-                      {ProfileScale::sten, "sten"}};
+        } scales[] = {{ScaleId::z, "z"},
+                      {ScaleId::t, "t"},
+                      {ScaleId::wechsler, "wechsler"},
+                      {ScaleId::scaled, "scaled"},
+                      {ScaleId::stanine, "stanine"},
+                      {ScaleId::sten, "sten"}};
         for (const auto &scale : scales) {
             const QString shown = ProfileCell(profile, ProfileScaleName(*profile->profile(), scale.scale));
             QVERIFY2(shown == row[scale.column],

@@ -135,13 +135,13 @@ TEST(CompositeTest, ProfileReadsAsTheTableShowsIt) {
     ProfileSettings settings;
     settings.interval = IntervalSettings{0.5, ConfidenceLevel::p95, false};
     const ScoreProfile profile = CompositeProfile(composite, settings);
-    EXPECT_EQ(profile[ProfileScale::wechsler].score.text, "120");
+    EXPECT_EQ(profile[ScaleId::wechsler].score.text, "120");
     EXPECT_EQ(profile.percentileText, "90.9");
     EXPECT_EQ(std::string(profile.band->label), "above average");
-    EXPECT_EQ(profile[ProfileScale::wechsler].interval, "111–129");
+    EXPECT_EQ(profile[ScaleId::wechsler].interval, "111–129");
 
     composite.reliability.reset();
-    EXPECT_EQ(CompositeProfile(composite, settings)[ProfileScale::wechsler].interval, "");
+    EXPECT_EQ(CompositeProfile(composite, settings)[ScaleId::wechsler].interval, "");
 }
 
 struct MatrixCase {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 
 #include "about/about_window.h"
 #include "about/description_window.h"
+#include "about/help_text.h"
 #include "app/application.h"
 #include "app/menu.h"
 #include "app/translations.h"
@@ -269,6 +272,24 @@ private slots:
         QFETCH(QString, what);
         QFETCH(QString, text);
         QCOMPARE(seen(what), text);
+    }
+
+    // The description as it is released in this language, byte for byte:
+    // its lines, the CRLF between them, the tabs of the scale table. Italian
+    // has no translation, so its description is the English one with Italian
+    // numbers. When a text changes on purpose, the text now shown is left in
+    // the file named.
+    void descriptionIsAsReleased() {
+        const QString language = Language() == "C" ? QStringLiteral("en") : Language();
+        QFile released(QStringLiteral(MORVANE_HELP_TEXTS "/%1.txt").arg(language));
+        const QByteArray expected = released.open(QIODevice::ReadOnly) ? released.readAll() : QByteArray();
+        const QByteArray shown = QByteArray::fromStdString(HelpText());
+        if (shown != expected) {
+            QFile now(QDir::temp().filePath(QStringLiteral("morvane-help-%1.txt").arg(language)));
+            QVERIFY(now.open(QIODevice::WriteOnly) && now.write(shown) == shown.size());
+            QFAIL(qPrintable(QStringLiteral("the description differs from %1; the text shown is in %2")
+                                 .arg(released.fileName(), now.fileName())));
+        }
     }
 
     // The captions' type shrinks until the longest caption fits; the note,

@@ -132,7 +132,8 @@ private slots:
         for (QStringList words : morvane::testing::EnglishMenus()) {
             words.replaceInStrings(QStringLiteral("&"), QString());
             words.replaceInStrings(QRegularExpression(QStringLiteral("^-$")), QStringLiteral("—"));
-            heard << words.takeFirst() + QStringLiteral(": ") + words.join(QStringLiteral(", "));
+            const QString title = words.takeFirst();
+            heard << title + QStringLiteral(": ") + words.join(QStringLiteral(", "));
         }
         QCOMPARE(MenusAsRead(ConverterWindow::instance()->menuBar()), heard);
     }

@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QtTest>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "about/description_window.h"
 #include "app/application.h"
 #include "converter/converter_window.h"
+#include "tests/support/menu_words.h"
 #include "tests/support/widget_test_support.h"
 
 using namespace morvane;
@@ -126,13 +128,14 @@ private slots:
     // Only what the menus show: no nameless entries for the untitled menus and
     // items, and the line in the Edit menu as a separator.
     void menusReadAsTheyShow() {
-        QCOMPARE(
-            MenusAsRead(ConverterWindow::instance()->menuBar()),
-            (QStringList{"File: New Case, Open Case…, Save, Save As…, Export Report…, Convert File…, Open "
-                         "Norms…, Build Norms…, Print…, Quit",
-                         "Edit: Undo, —, Cut, Copy, Paste",
-                         "Window: Control, Description, Score Profile, Compare Scores, About Morvane, About "
-                         "Morvane"}));
+        QStringList heard;
+        for (QStringList words : morvane::testing::EnglishMenus()) {
+            words.replaceInStrings(QStringLiteral("&"), QString());
+            words.replaceInStrings(QRegularExpression(QStringLiteral("^-$")), QStringLiteral("—"));
+            const QString title = words.takeFirst();
+            heard << title + QStringLiteral(": ") + words.join(QStringLiteral(", "));
+        }
+        QCOMPARE(MenusAsRead(ConverterWindow::instance()->menuBar()), heard);
     }
 
     // The result line becomes the description of the field the user pressed

@@ -10,6 +10,7 @@
 #include "app/application.h"
 #include "app/menu.h"
 #include "converter/converter_window.h"
+#include "tests/support/menu_words.h"
 #include "tests/support/widget_test_support.h"
 
 using namespace morvane;
@@ -122,30 +123,20 @@ private slots:
         QCOMPARE(alerts->beeps, 0);
     }
 
-    // The menus show their words with the mnemonic letter underlined.
-    void menusKeepTheirWords_data() {
-        QTest::addColumn<QString>("menu");
-        QTest::addColumn<QStringList>("shown");
-        QTest::newRow("File") << "UntitledMenu2"
-                              << QStringList{"File",         "New Case",       "Open Case…",    "Save",
-                                             "Save As…",     "Export Report…", "Convert File…", "Open Norms…",
-                                             "Build Norms…", "Print…",         "Quit"};
-        QTest::newRow("Edit") << "UntitledMenu0" << QStringList{"Edit", "Undo", "", "Cut", "Copy", "Paste"};
-        QTest::newRow("Window") << "WindowMenu"
-                                << QStringList{"Window",        "Control",        "Description",
-                                               "Score Profile", "Compare Scores", "About Morvane",
-                                               "About Morvane"};
-    }
-
+    // The menus show their words with the mnemonic letter underlined, as the
+    // shared list has them.
     void menusKeepTheirWords() {
-        QFETCH(QString, menu);
-        QFETCH(QStringList, shown);
-        QMenu *popup = Menu::instance()->item(menu.toStdString())->menu();
-        QVERIFY(popup);
-        QStringList words{popup->title().remove('&')};
-        for (QAction *item : popup->actions())
-            if (item->isVisible()) words << item->text().remove('&');
-        QCOMPARE(words, shown);
+        QList<QStringList> menus;
+        for (const std::string_view name :
+             {menu_items::kFileMenu, menu_items::kEditMenu, menu_items::kWindowMenu}) {
+            QMenu *popup = Menu::instance()->item(name)->menu();
+            QVERIFY(popup);
+            QStringList words{popup->title()};
+            for (QAction *item : popup->actions())
+                if (item->isVisible()) words << (item->isSeparator() ? QStringLiteral("-") : item->text());
+            menus << words;
+        }
+        QCOMPARE(menus, morvane::testing::EnglishMenus());
     }
 };
 

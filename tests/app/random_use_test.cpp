@@ -2,16 +2,19 @@
 // A few thousand random things a user can do to every window, in an order no
 // one would write down: typing and pasting odd text, clicking anywhere,
 // resizing, closing and reopening, switching the colour scheme, moving a
-// window to a screen of another scale, converting files and quitting halfway.
+// window to a screen of another scale, converting files, comparing scores,
+// editing, saving and opening cases, building norms and quitting halfway.
 // The program must keep answering, the converter's fields must take from the
-// keyboard only what the keystroke rule lets through, and (in the asan
-// build) the sanitizers must stay quiet. The run is repeatable: its number is
+// keyboard only what the keystroke rule lets through, the other windows must
+// hold only what they read from their fields, and (in the asan build) the
+// sanitizers must stay quiet. The run is repeatable: its number is
 // printed, and MORVANE_RANDOM_RUN=<number> replays it; MORVANE_RANDOM_EVENTS
 // sets how many events.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,6 +22,8 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScreen>
@@ -37,10 +42,15 @@
 #include "about/description_window.h"
 #include "app/application.h"
 #include "app/menu.h"
+#include "case_window/case_questions.h"
+#include "case_window/case_window.h"
+#include "compare/compare_form.h"
+#include "compare/compare_window.h"
 #include "convert_file/convert_file_dialog.h"
 #include "convert_file/file_questions.h"
 #include "converter/converter_window.h"
 #include "form/key_rules.h"
+#include "norms_window/build_norms_dialog.h"
 #include "profile/profile_window.h"
 #include "tests/support/colour_schemes.h"
 #include "tests/support/widget_test_support.h"
@@ -103,6 +113,38 @@ QString WriteInputs(const QDir &folder, int which) {
     return path;
 }
 
+// The samples Build Norms is given, in a folder of their own, where the
+// norm tables and norms files are written beside them: two it builds norms
+// from, and an empty and a missing one it must refuse.
+QString WriteSample(const QDir &folder, int which) {
+    static const char *names[] = {"groups.csv", "ages.csv", "nothing.csv", "gone.csv"};
+    const QString path = folder.filePath(QLatin1String(names[which]));
+    if (which == 3 || QFile::exists(path)) return path;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+    if (which == 0) {
+        file.write("raw,grade\n");
+        for (int row = 0; row < 120; ++row)
+            file.write(QByteArray::number(10 + (row * 37) % 41) + (row % 2 ? ",3\n" : ",4\n"));
+    }
+    if (which == 1) {
+        file.write("score,age\n");
+        for (int row = 0; row < 90; ++row)
+            file.write(QByteArray::number(20 + (row * 13) % 29) + ',' + QByteArray::number(6 + row % 7) +
+                       '\n');
+    }
+    return path;
+}
+
+// Buttons that open the desktop's own dialogs (print, save a picture, choose
+// a sample) or a menu of their own: the alert recorder would only close the
+// dialogs again, and they have tests of their own.
+bool OpensItsOwnDialog(const QWidget *widget) {
+    const QString name = widget->objectName();
+    return name.startsWith(QLatin1String("print")) || name.startsWith(QLatin1String("savePicture")) ||
+           name == QLatin1String("chooseSample") || name == QLatin1String("recentButton");
+}
+
 QList<QWidget *> ShownWindows() {
     QList<QWidget *> shown;
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -122,6 +164,8 @@ class RandomUseTest : public QObject {
     QStringList lastSteps_;
     QMap<QString, int> stepsByKind_;
     QMap<QString, qint64> msByKind_;
+    QString sample_;         // the sample last given to Build Norms, as its field shows it
+    bool quitting_ = false;  // a case with changes is then let go unsaved, or Quit would wait
     std::atomic<int> heartbeat_{0};
     std::atomic<bool> finished_{false};
     std::thread watchdog_;
@@ -213,7 +257,8 @@ class RandomUseTest : public QObject {
         for (QWidget *window : ShownWindows())
             for (QWidget *w : window->findChildren<QWidget *>())
                 if (w->isVisible() && w->isEnabled() &&
-                    (qobject_cast<QLineEdit *>(w) || qobject_cast<QTextEdit *>(w)))
+                    (qobject_cast<QLineEdit *>(w) || qobject_cast<QTextEdit *>(w) ||
+                     qobject_cast<QPlainTextEdit *>(w)))
                     targets << w;
         if (targets.isEmpty()) return;
         QWidget *target = pick(targets);
@@ -226,18 +271,15 @@ class RandomUseTest : public QObject {
             App()->menuCommand(menu_items::kPaste);
     }
 
-    // Anywhere in a shown window: whatever the click lands on gets it. The
-    // print and save buttons open the desktop's own dialogs, which the alert
-    // recorder would only close again; they are left to their own tests.
+    // Anywhere in a shown window: whatever the click lands on gets it, but
+    // for the buttons that open the desktop's own dialogs.
     void click() {
         const QList<QWidget *> windows = ShownWindows();
         if (windows.isEmpty()) return;
         QWidget *window = pick(windows);
         QList<QWidget *> targets{window};
         for (QWidget *w : window->findChildren<QWidget *>())
-            if (w->isVisible() && !w->objectName().startsWith(QLatin1String("print")) &&
-                !w->objectName().startsWith(QLatin1String("savePicture")))
-                targets << w;
+            if (w->isVisible() && !OpensItsOwnDialog(w)) targets << w;
         QWidget *target = pick(targets);
         const QPoint at(below(qMax(1, target->width())), below(qMax(1, target->height())));
         note(QStringLiteral("click %1 at %2,%3").arg(target->objectName()).arg(at.x()).arg(at.y()));
@@ -252,9 +294,8 @@ class RandomUseTest : public QObject {
         if (windows.isEmpty()) return;
         QWidget *window = pick(windows);
         ShowInFront(window);
-        QWidget *target = QApplication::focusWidget() && QApplication::focusWidget()->window() == window
-                              ? QApplication::focusWidget()
-                              : window;
+        QWidget *focus = QApplication::focusWidget();
+        QWidget *target = focus && focus->window() == window && !OpensItsOwnDialog(focus) ? focus : window;
         static const QString keys = QStringLiteral("7a\t\r\x1b< >^$\b\x7f.-ßΩ日 ");
         note(QStringLiteral("keys in %1").arg(window->objectName()));
         for (int k = 1 + below(5); k > 0 && target; --k)
@@ -283,9 +324,10 @@ class RandomUseTest : public QObject {
     }
 
     void closeOrOpen() {
-        static constexpr std::array<std::string_view, 5> openers{
-            menu_items::kDescription, menu_items::kProfile, menu_items::kAbout, menu_items::kConvertFile,
-            menu_items::kControl};
+        static constexpr std::array<std::string_view, 9> openers{
+            menu_items::kDescription, menu_items::kProfile,  menu_items::kAbout,
+            menu_items::kConvertFile, menu_items::kControl,  menu_items::kCompare,
+            menu_items::kNewCase,     menu_items::kOpenCase, menu_items::kBuildNorms};
         if (below(2)) {
             const std::string_view item = pick(openers);
             note(QStringLiteral("menu %1").arg(QLatin1String(item.data(), qsizetype(item.size()))));
@@ -301,6 +343,57 @@ class RandomUseTest : public QObject {
         note(QStringLiteral("close %1").arg(window->objectName()));
         window->close();
     }
+
+    // Build Norms is given a sample as Choose… would give it; the dialog
+    // opens first when it is not showing.
+    void chooseSample() {
+        BuildNormsDialog *dialog = BuildNormsDialog::existing();
+        if (!dialog || !dialog->isVisible()) {
+            note(QStringLiteral("menu %1").arg(QLatin1String(menu_items::kBuildNorms.data())));
+            App()->menuCommand(menu_items::kBuildNorms);
+            return;
+        }
+        if (dialog->building()) return;
+        const QString path = WriteSample(QDir(samples()), below(4));
+        note(QStringLiteral("sample %1").arg(QFileInfo(path).fileName()));
+        dialog->openSample(path);
+        sample_ = QDir::toNativeSeparators(path);
+    }
+
+    // What each of the newer windows shows must be what it read from its
+    // fields: no comparison beside a refused input, the case holding the
+    // name as typed, the sample only as chosen, and Build only with a score
+    // column and both files named.
+    void checkWindows() {
+        if (CompareWindow *compare = CompareWindow::existing()) {
+            const CompareForm *form = compare->form();
+            QVERIFY2(!form->comparison() || !form->firstRefusedField(),
+                     QByteArray("a comparison beside a refused input; " + replay()));
+            QVERIFY2(form->comparison() || form->firstRefusedField() || !form->waitingText().isEmpty(),
+                     QByteArray("no comparison, no refusal and nothing asked for; " + replay()));
+        }
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *window = qobject_cast<CaseWindow *>(widget)) checkCase(window);
+        if (BuildNormsDialog *dialog = BuildNormsDialog::existing()) {
+            const QString sample = dialog->findChild<QLineEdit *>(QStringLiteral("samplePath"))->text();
+            QVERIFY2(sample.isEmpty() || sample == sample_,
+                     QByteArray("the sample field holds " + sample.left(40).toUtf8() + "; " + replay()));
+            const bool named = dialog->scoreField()->count() > 0 &&
+                               !dialog->tablePathField()->text().trimmed().isEmpty() &&
+                               !dialog->normsPathField()->text().trimmed().isEmpty();
+            QVERIFY2(named || !dialog->findChild<QPushButton *>(QStringLiteral("buildButton"))->isEnabled(),
+                     QByteArray("Build is offered without a score column or file names; " + replay()));
+        }
+    }
+
+    void checkCase(CaseWindow *window) {
+        const auto *name = window->findChild<QLineEdit *>(QStringLiteral("nameField"));
+        QVERIFY2(QString::fromStdString(window->currentCase().person.name) == name->text(),
+                 QByteArray("the case's name is not the one typed; " + replay()));
+    }
+
+    QString samples() const { return folder_.filePath(QStringLiteral("samples")); }
+    QString cases() const { return folder_.filePath(QStringLiteral("cases")); }
 
     void switchScheme() {
         const bool dark = below(2);
@@ -319,12 +412,14 @@ class RandomUseTest : public QObject {
             App()->menuCommand(menu_items::kQuit);
         });
         QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
+        quitting_ = true;
         const int status = QCoreApplication::exec();
         QVERIFY2(status == 0, QByteArray("Quit ended with " + QByteArray::number(status) + "; " + replay()));
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window->testAttribute(Qt::WA_DeleteOnClose)) window->close();
         AboutWindow::instance()->hide();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        quitting_ = false;
         // A conversion the quit cut short leaves no unfinished file behind.
         static const QRegularExpression expected(
             QStringLiteral("^((scores|many|empty|binary)|out[0-2])\\.csv$"));
@@ -360,6 +455,30 @@ private slots:
         SetConvertedFileQuestion([this, folder](QWidget *, const QString &) {
             return below(6) == 0 ? QString() : folder.filePath(QStringLiteral("out%1.csv").arg(below(3)));
         });
+        // Cases and samples in folders of their own; a file name typed into
+        // Build Norms lands beside the samples.
+        QVERIFY(folder.mkpath(QStringLiteral("samples")) && folder.mkpath(QStringLiteral("cases")));
+        QVERIFY(QDir::setCurrent(samples()));
+        const QDir caseFolder(cases());
+        QVERIFY(QFile::copy(QStringLiteral(MORVANE_EXAMPLES_DIR "/battery.morvane"),
+                            caseFolder.filePath(QStringLiteral("battery.morvane"))));
+        QFile broken(caseFolder.filePath(QStringLiteral("broken.morvane")));
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("{\"morvane-case\": [") > 0);
+        broken.close();
+        SetUnsavedQuestion([this](QWidget *, const QString &) {
+            if (quitting_) return UnsavedAnswer::discard;
+            return std::array{UnsavedAnswer::save, UnsavedAnswer::discard, UnsavedAnswer::cancel}[below(3)];
+        });
+        SetCasePathQuestion([this, caseFolder](QWidget *, CasePath kind, const QString &) {
+            if (below(6) == 0) return QString();
+            if (kind == CasePath::exportReport)
+                return caseFolder.filePath(QStringLiteral("report%1.pdf").arg(below(2)));
+            if (kind == CasePath::save)
+                return caseFolder.filePath(QStringLiteral("case%1.morvane").arg(below(3)));
+            static const char *opened[] = {"battery.morvane", "broken.morvane", "case0.morvane",
+                                           "case1.morvane"};
+            return caseFolder.filePath(QLatin1String(opened[below(4)]));
+        });
         // A step that never returns stops everything else too, checks included.
         watchdog_ = std::thread([this] {
             int seen = -1;
@@ -390,9 +509,12 @@ private slots:
         SetCsvFileQuestion({});
         SetConvertedFileQuestion({});
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        quitting_ = true;
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window->testAttribute(Qt::WA_DeleteOnClose)) window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetUnsavedQuestion({});
+        SetCasePathQuestion({});
         alerts_.reset();
     }
 
@@ -403,22 +525,24 @@ private slots:
             const int roll = below(1000);
             QElapsedTimer timer;
             timer.start();
-            if (roll < 330)
+            if (roll < 310)
                 typeInField();
-            else if (roll < 360)
+            else if (roll < 340)
                 commitInField();
-            else if (roll < 440)
+            else if (roll < 420)
                 paste();
-            else if (roll < 640)
+            else if (roll < 620)
                 click();
-            else if (roll < 740)
+            else if (roll < 720)
                 keysInWindow();
-            else if (roll < 800)
+            else if (roll < 780)
                 resize();
-            else if (roll < 840)
+            else if (roll < 820)
                 moveToScreen();
-            else if (roll < 950)
+            else if (roll < 940)
                 closeOrOpen();
+            else if (roll < 960)
+                chooseSample();
             else if (roll < 990)
                 switchScheme();
             else
@@ -428,10 +552,12 @@ private slots:
             if (QTest::currentTestFailed()) return;
             if (QWidget *popup = QApplication::activePopupWidget()) popup->close();
             QCoreApplication::processEvents();
+            checkWindows();
             if (step % 100 == 99) answers();
             if (QTest::currentTestFailed()) return;
         }
         if (ConvertFileDialog *dialog = ConvertFileDialog::existing()) dialog->close();
+        if (BuildNormsDialog *dialog = BuildNormsDialog::existing()) dialog->close();
         answers();
         // Every question the windows ask is answered above; a dialog that
         // still turned up would stop a user's work.

@@ -394,66 +394,6 @@ private slots:
         QCOMPARE(converter->findChild<QLineEdit *>("zFld")->text(), QString("+1.0"));
     }
 
-    void helpTextHasItsLines() {
-        const std::vector<std::string> lines = HelpLines();
-        QCOMPARE(lines.size(), size_t(23));
-        QCOMPARE(lines[0], std::string("Morvane"));
-        QCOMPARE(lines[6], std::string("The standard scores and their means and standard deviations are:"));
-        QCOMPARE(lines[7], std::string(65, '+'));
-        QCOMPARE(lines[9], std::string(65, '+'));
-        QCOMPARE(lines[17], std::string(68, '*'));
-        for (int empty : {1, 3, 5, 16, 19, 21})
-            QVERIFY2(lines[empty].empty(), qPrintable(QString::number(empty + 1)));
-        QVERIFY(lines[2].rfind(
-                    "This program can calculate a variety of standard scores if given an obtained score "
-                    "and its distribution's mean and standard deviation. Alternatively, a variety of "
-                    "standard scores can be calculated from any other score. ",
-                    0) == 0);
-
-        const std::string text = HelpText();
-        QVERIFY(text.find("\r\n\r\nThe standard scores") != std::string::npos);
-        QVERIFY(text.substr(text.size() - 2) != "\r\n");
-        QVERIFY(text.find('\n') == text.find("\r\n") + 1);
-    }
-
-    // The help is written from the scale table and the release data; it must
-    // come out as the text users have always read.
-    void helpTextIsUnchanged() {
-        QFile released(QStringLiteral(MORVANE_SHELL_TEST_DATA "/help_text.txt"));
-        QVERIFY(released.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromStdString(HelpText()), QString::fromUtf8(released.readAll()));
-    }
-
-    void scaleTableHasItsTabs_data() {
-        QTest::addColumn<int>("line");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("heading") << 9 << "Score|6|Mean|2|SD|2|Possible Range of Scores";
-        QTest::newRow("z") << 11 << "z|7|0|3|1|3|-6.99 to +6.99";
-        QTest::newRow("T") << 12 << "T|7|50|3|10|3|1 to 99";
-        QTest::newRow("Wechsler") << 13 << "Wechsler IQ|5|100|3|15|3|1 to 199";
-        QTest::newRow("NCE") << 14 << "Normal Curve Equivalent|2|50|3|21.06|2|1 to 99";
-        QTest::newRow("CEEB") << 15 << "College Entrance Exam Board|1|500|3|100|3|200 to 800";
-        QTest::newRow("AGCT") << 16 << "Army General Class Test|2|100|3|20|3|1 to 199";
-    }
-
-    void scaleTableHasItsTabs() {
-        QFETCH(int, line);
-        QFETCH(QString, expected);
-        // Runs of tabs written as their count.
-        QString written;
-        const QString text = QString::fromStdString(HelpLines()[line - 1]);
-        for (qsizetype k = 0; k < text.size();) {
-            if (text[k] != '\t') {
-                written += text[k++];
-                continue;
-            }
-            int tabs = 0;
-            while (k < text.size() && text[k] == '\t') ++tabs, ++k;
-            written += QStringLiteral("|%1|").arg(tabs);
-        }
-        QCOMPARE(written, expected);
-    }
-
     void descriptionWindowShowsTheHelpText() {
         DescriptionWindow *window = DescriptionWindow::instance();
         QVERIFY(QTest::qWaitForWindowExposed(window));

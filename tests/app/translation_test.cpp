@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -18,6 +21,7 @@
 
 #include "about/about_window.h"
 #include "about/description_window.h"
+#include "about/help_text.h"
 #include "app/application.h"
 #include "app/menu.h"
 #include "app/translations.h"
@@ -32,6 +36,7 @@
 #include "profile/profile_table.h"
 #include "profile/profile_window.h"
 #include "tests/support/drawn_text.h"
+#include "tests/support/menu_words.h"
 #include "tests/support/widget_test_support.h"
 #include "ui/desktop_wording.h"
 #include "ui/form_style.h"
@@ -51,28 +56,24 @@ struct Seen {
     const char *text;
 };
 
+// Each translated language shows a few texts from its catalogue and the
+// comma conversion end to end; German also the texts that take another path
+// to the screen (the engine's messages, Qt's own catalogue, the command line
+// before any window), whose fault would not depend on the language.
 constexpr Seen kSeen[] = {
     {"de", "refused rows, as the Convert File dialog lists them",
      "Wechsler-IQ: Der Wert muss zwischen 1 und 199 liegen.|„abc“ ist keine Zahl."},
     {"de", "message cells of the converted file",
      "Wechsler IQ scores must range from 1 to 199.|\"\"\"abc\"\" is not a number.\""},
-    {"de", "menu titles", "&Datei|&Bearbeiten|&Fenster"},
     {"de", "file menu",
      "&Neuer Fall|Fall ö&ffnen…|&Speichern|Speic&hern unter…|Bericht &exportieren…|Datei "
      "&umrechnen…|N&ormen öffnen…|Normen ers&tellen…|&Drucken…|&Beenden"},
-    {"de", "window menu",
-     "&Umrechner|&Beschreibung|&Testwertprofil|Werte &vergleichen|Über &Morvane|Über Morvane"},
-    {"de", "raw score mean caption", "Mittelwert"},
-    {"de", "calculate button", "Berechnen"},
-    {"de", "percentile out of range", "Prozentrang: Der Wert muss zwischen 1 und 99 liegen."},
     {"de", "z out of range", "z: Der Wert muss zwischen -6,99 und +6,99 liegen."},
     {"de", "raw score typed with commas", "+1,4 64 121 79 640 92 128"},
-    {"de", "raw score typed with points", "+1,4 64 121 79 640 92 128"},
     {"de", "spoken result",
      "Rohwert 23,5 (Mittelwert 20, SD 2,5): z +1,4, T 64, Wechsler-IQ 121, NCE 79, CEEB 640, AGCT 128, "
      "Prozentrang 92"},
     {"de", "point typed into the z field", "-1.5, 0 beep"},
-    {"de", "description title", "Beschreibung"},
     {"de", "report sentence",
      "Ein Wechsler-IQ von 130 liegt bei Prozentrang 97,7, im Bereich „außergewöhnlich hoch“ (AACN)."},
     {"de", "Qt's own Cancel button", "Abbrechen"},
@@ -82,94 +83,30 @@ constexpr Seen kSeen[] = {
      "Morvane braucht eine grafische Arbeitsumgebung, aber es wurde keine Anzeige gefunden (weder DISPLAY "
      "noch WAYLAND_DISPLAY ist gesetzt)."},
 
-    {"fr", "refused rows, as the Convert File dialog lists them",
-     "QI de Wechsler\u00a0: la valeur doit être comprise entre 1 et 199.|«\u00a0abc\u00a0» n'est pas un "
-     "nombre."},
-    {"fr", "message cells of the converted file",
-     "Wechsler IQ scores must range from 1 to 199.|\"\"\"abc\"\" is not a number.\""},
-    {"fr", "menu titles", "&Fichier|É&dition|Fe&nêtre"},
     {"fr", "file menu",
      "&Nouveau cas|&Ouvrir un cas…|&Enregistrer|Enregistrer &sous…|E&xporter le compte rendu…|&Convertir un "
      "fichier…|Ouvrir un éta&lonnage…|Cons&truire un étalonnage…|&Imprimer…|&Quitter"},
-    {"fr", "window menu",
-     "&Convertisseur|&Description|&Profil des notes|Comparer des &notes|À propos de &Morvane|À propos de "
-     "Morvane"},
-    {"fr", "raw score mean caption", "moyenne"},
-    {"fr", "calculate button", "Calculer"},
-    {"fr", "percentile out of range", "Rang percentile\u00a0: la valeur doit être comprise entre 1 et 99."},
     {"fr", "z out of range", "z\u00a0: la valeur doit être comprise entre -6,99 et +6,99."},
     {"fr", "raw score typed with commas", "+1,4 64 121 79 640 92 128"},
-    {"fr", "raw score typed with points", "+1,4 64 121 79 640 92 128"},
-    {"fr", "spoken result",
-     "Note brute 23,5 (moyenne 20, écart type 2,5)\u00a0: z +1,4, T 64, QI de Wechsler 121, NCE 79, CEEB "
-     "640, "
-     "AGCT 128, rang percentile 92"},
-    {"fr", "point typed into the z field", "-1.5, 0 beep"},
-    {"fr", "description title", "Description"},
     {"fr", "report sentence",
      "Un QI de Wechsler de 130 se situe au rang percentile 97,7, soit un niveau exceptionnellement élevé "
      "(AACN)."},
-    {"fr", "Qt's own Cancel button", "Annuler"},
-    {"fr", "morvane --help", "Convertit une note de test en note z, note T, QI de Wechsler, NCE, CEEB, AGCT"},
-    {"fr", "help option in morvane --help",
-     "-h, --help Affiche l'aide sur les options de la ligne de commande."},
-    {"fr", "morvane without a display",
-     "Morvane a besoin d'un environnement graphique, mais aucun affichage n'a été trouvé (ni DISPLAY ni "
-     "WAYLAND_DISPLAY n'est défini)."},
 
-    {"es", "refused rows, as the Convert File dialog lists them",
-     "CI de Wechsler: el valor debe estar entre 1 y 199.|«abc» no es un número."},
-    {"es", "message cells of the converted file",
-     "Wechsler IQ scores must range from 1 to 199.|\"\"\"abc\"\" is not a number.\""},
-    {"es", "menu titles", "&Archivo|&Editar|&Ventana"},
     {"es", "file menu",
      "&Nuevo caso|&Abrir caso…|&Guardar|Guardar co&mo…|&Exportar informe…|&Convertir "
      "archivo…|Abrir ba&remos…|Crear &baremos…|&Imprimir…|&Salir"},
-    {"es", "window menu",
-     "&Conversor|&Descripción|&Perfil de puntuaciones|Compa&rar puntuaciones|Acerca de &Morvane|Acerca de "
-     "Morvane"},
-    {"es", "raw score mean caption", "media"},
-    {"es", "calculate button", "Calcular"},
-    {"es", "percentile out of range", "Percentil: el valor debe estar entre 1 y 99."},
     {"es", "z out of range", "z: el valor debe estar entre -6,99 y +6,99."},
     {"es", "raw score typed with commas", "+1,4 64 121 79 640 92 128"},
-    {"es", "raw score typed with points", "+1,4 64 121 79 640 92 128"},
-    {"es", "spoken result",
-     "Puntuación directa 23,5 (media 20, DT 2,5): z +1,4, T 64, CI de Wechsler 121, NCE 79, "
-     "CEEB 640, AGCT 128, percentil 92"},
-    {"es", "point typed into the z field", "-1.5, 0 beep"},
-    {"es", "description title", "Descripción"},
     {"es", "report sentence",
      "Un CI de Wechsler de 130 se sitúa en el percentil 97,7, en el rango excepcionalmente alto (AACN)."},
-    {"es", "Qt's own Cancel button", "Cancelar"},
-    {"es", "morvane --help",
-     "Convierte una puntuación de test en puntuación z, puntuación T, CI de Wechsler,"},
-    {"es", "help option in morvane --help",
-     "-h, --help Muestra la ayuda sobre las opciones de la línea de órdenes."},
-    {"es", "morvane without a display",
-     "Morvane necesita un escritorio gráfico, pero no se ha encontrado ninguna pantalla (no está definida ni "
-     "DISPLAY ni WAYLAND_DISPLAY)."},
 
-    {"C", "menu titles", "&File|&Edit|&Window"},
-    {"C", "raw score mean caption", "raw score mean"},
     {"C", "point typed into the z field", "-1.5, 0 beep"},
     {"C", "comma typed into the z field", "-15, 1 beep"},
     {"C", "report sentence",
      "A Wechsler IQ of 130 falls at the 97.7th percentile, in the exceptionally high range (AACN)."},
 
-    {"it", "refused rows, as the Convert File dialog lists them",
-     "Wechsler IQ scores must range from 1 to 199.|\"abc\" is not a number."},
-    {"it", "message cells of the converted file",
-     "Wechsler IQ scores must range from 1 to 199.|\"\"\"abc\"\" is not a number.\""},
-    {"it", "menu titles", "&File|&Edit|&Window"},
-    {"it", "file menu",
-     "&New Case|&Open Case…|&Save|Save &As…|&Export Report…|&Convert File…|Open No&rms…|&Build "
-     "Norms…|&Print…|&Quit"},
-    {"it", "raw score mean caption", "raw score mean"},
-    {"it", "percentile out of range", "Percentile scores must range from 1 to 99."},
     {"it", "z out of range", "z scores must range from -6,99 to +6,99."},
     {"it", "raw score typed with commas", "+1,4 64 121 79 640 92 128"},
-    {"it", "point typed into the z field", "-1.5, 0 beep"},
     {"it", "report sentence",
      "A Wechsler IQ of 130 falls at the 97,7th percentile, in the exceptionally high range (AACN)."},
     {"it", "morvane --help",
@@ -236,18 +173,18 @@ private:
 
     QString seen(const QString &what) {
         Menu *menu = Menu::instance();
-        if (what == "menu titles") return ItemTexts(Converter()->menuBar()->actions());
-        if (what == "window menu") return ItemTexts(menu->item(menu_items::kWindowMenu)->menu()->actions());
+        if (what == "menus") {
+            QStringList menus;
+            for (const QAction *title : Converter()->menuBar()->actions())
+                if (title->isVisible() && title->menu())
+                    menus << title->text() + '|' + ItemTexts(title->menu()->actions());
+            return menus.join(QStringLiteral("||"));
+        }
         if (what == "file menu") return ItemTexts(menu->item(menu_items::kFileMenu)->menu()->actions());
-        if (what == "raw score mean caption") return Converter()->findChild<QLabel *>("rawmeanTxt")->text();
-        if (what == "calculate button") return Converter()->findChild<QPushButton *>("CalculateBtn")->text();
-        if (what == "percentile out of range") Calculate("percentileFld=100");
         if (what == "z out of range") Calculate(QStringLiteral("zFld=7"));
         if (what.endsWith("out of range")) return alerts->messages.value(0);
-        if (what.startsWith("raw score typed with") || what == "spoken result") {
-            ConverterWindow *window =
-                Calculate(what.endsWith("points") ? QStringLiteral("rawFld=23.5;rawmeanFld=20;rawsdFld=2.5")
-                                                  : QStringLiteral("rawFld=23,5;rawmeanFld=20;rawsdFld=2,5"));
+        if (what == "raw score typed with commas" || what == "spoken result") {
+            ConverterWindow *window = Calculate(QStringLiteral("rawFld=23,5;rawmeanFld=20;rawsdFld=2,5"));
             // Announced as the description of the field in use, or of the form.
             if (what == "spoken result") {
                 QStringList spoken;
@@ -267,7 +204,6 @@ private:
             Type(z, what.startsWith("point") ? QStringLiteral("-1.5") : QStringLiteral("-1,5"));
             return QStringLiteral("%1, %2 beep").arg(z->text()).arg(alerts->beeps);
         }
-        if (what == "description title") return DescriptionWindow::instance()->windowTitle();
         if (what == "report sentence") {
             Calculate(QStringLiteral("wechslerFld=130"));
             ProfileWindow *profile = ProfileWindow::instance();
@@ -322,6 +258,13 @@ private slots:
         QTest::addColumn<QString>("text");
         for (const Seen &row : kSeen)
             if (Language() == row.language) QTest::newRow(row.what) << row.what << QString(row.text);
+        // Without a translation the menus are the English ones the menu tests know.
+        if (Language() == "C" || Language() == "it") {
+            QStringList menus;
+            for (QStringList words : morvane::testing::EnglishMenus())
+                menus << words.filter(QRegularExpression(QStringLiteral("^(?!-$)"))).join('|');
+            QTest::newRow("menus") << "menus" << menus.join(QStringLiteral("||"));
+        }
         QVERIFY2(QTest::currentTestFunction(), "no rows for this language");
     }
 
@@ -329,6 +272,24 @@ private slots:
         QFETCH(QString, what);
         QFETCH(QString, text);
         QCOMPARE(seen(what), text);
+    }
+
+    // The description as it is released in this language, byte for byte:
+    // its lines, the CRLF between them, the tabs of the scale table. Italian
+    // has no translation, so its description is the English one with Italian
+    // numbers. When a text changes on purpose, the text now shown is left in
+    // the file named.
+    void descriptionIsAsReleased() {
+        const QString language = Language() == "C" ? QStringLiteral("en") : Language();
+        QFile released(QStringLiteral(MORVANE_HELP_TEXTS "/%1.txt").arg(language));
+        const QByteArray expected = released.open(QIODevice::ReadOnly) ? released.readAll() : QByteArray();
+        const QByteArray shown = QByteArray::fromStdString(HelpText());
+        if (shown != expected) {
+            QFile now(QDir::temp().filePath(QStringLiteral("morvane-help-%1.txt").arg(language)));
+            QVERIFY(now.open(QIODevice::WriteOnly) && now.write(shown) == shown.size());
+            QFAIL(qPrintable(QStringLiteral("the description differs from %1; the text shown is in %2")
+                                 .arg(released.fileName(), now.fileName())));
+        }
     }
 
     // The captions' type shrinks until the longest caption fits; the note,
@@ -381,35 +342,33 @@ private slots:
         QCOMPARE(sizes, QSet<int>{english});
     }
 
-    // Alt and a letter opens one menu, and a letter in an open menu one item.
-    void menuLettersAreUnique() {
-        const auto unique = [](const QList<QAction *> &actions) {
-            QString taken;
-            for (const QAction *action : actions) {
-                if (!action->isVisible() || action->isSeparator()) continue;
-                const QChar letter = Mnemonic(action->text());
-                if (letter.isNull()) continue;
-                QVERIFY2(!taken.contains(letter), qPrintable(action->text()));
-                taken += letter;
-            }
-        };
-        unique(Converter()->menuBar()->actions());
-        for (QAction *title : Converter()->menuBar()->actions())
-            if (title->menu()) unique(title->menu()->actions());
-    }
-
     // Alt and a letter must reach one control: in each window, the letters of
     // its menu bar and of its own controls, shown or not yet, are all
-    // different.
+    // different; and in an open menu a letter reaches one item.
     void windowLettersAreUnique_data() {
         QTest::addColumn<QString>("window");
-        for (const char *window :
-             {"converter", "description", "profile", "convert file", "compare", "case", "build norms"})
+        for (const char *window : {"converter", "description", "profile", "convert file", "compare", "case",
+                                   "build norms", "File menu", "Edit menu", "Window menu"})
             QTest::newRow(window) << QString::fromLatin1(window);
     }
 
     void windowLettersAreUnique() {
         QFETCH(QString, window);
+        if (window.endsWith(" menu")) {
+            const std::string_view name = window == "File menu"   ? menu_items::kFileMenu
+                                          : window == "Edit menu" ? menu_items::kEditMenu
+                                                                  : menu_items::kWindowMenu;
+            QString taken;
+            for (const QAction *action : Menu::instance()->item(name)->menu()->actions()) {
+                const QChar letter = Mnemonic(action->text());
+                if (!action->isVisible() || action->isSeparator() || letter.isNull()) continue;
+                QVERIFY2(!taken.contains(letter),
+                         qPrintable(QStringLiteral("%1 in %2").arg(action->text(), taken)));
+                taken += letter;
+            }
+            QVERIFY(!taken.isEmpty());
+            return;
+        }
         QWidget *shown = nullptr;
         if (window == "converter") shown = Converter();
         if (window == "description") shown = DescriptionWindow::instance();

@@ -91,6 +91,11 @@ Shown InAFile(const AgreementCase &c) {
 
 class WindowAgreementTest : public ::testing::TestWithParam<AgreementCase> {};
 
+// The one table of conversions both paths run: a file's row must show the
+// seven texts the window writes for the same typed score, and a refused row
+// the message the window shows. What each text should be is the window's
+// own table (calculate_command_test).
+
 TEST_P(WindowAgreementTest, FileRowShowsWhatTheWindowShows) {
     const Shown window = InTheWindow(GetParam());
     const Shown file = InAFile(GetParam());
@@ -107,15 +112,18 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, WindowAgreementTest,
     ::testing::Values(
         On(ScaleId::z, "0"), On(ScaleId::z, "1.96"), On(ScaleId::z, "2.325"), On(ScaleId::z, "-6.99"),
-        On(ScaleId::z, "6.99"), On(ScaleId::z, "7"), On(ScaleId::z, "-0.004"), On(ScaleId::t, "1"),
-        On(ScaleId::t, "50.5"), On(ScaleId::t, "99"), On(ScaleId::t, "0"), On(ScaleId::wechsler, "145"),
-        On(ScaleId::wechsler, "55"), On(ScaleId::wechsler, "100.5"), On(ScaleId::wechsler, "200"),
-        On(ScaleId::nce, "1"), On(ScaleId::nce, "99"), On(ScaleId::nce, "50"), On(ScaleId::ceeb, "200"),
-        On(ScaleId::ceeb, "800"), On(ScaleId::ceeb, "199"), On(ScaleId::agct, "160"), On(ScaleId::agct, "1"),
-        On(ScaleId::percentile, "1"), On(ScaleId::percentile, "99"), On(ScaleId::percentile, "50"),
-        On(ScaleId::percentile, "84.1"), On(ScaleId::percentile, "0.5"), On(ScaleId::percentile, "5"),
+        On(ScaleId::z, "6.99"), On(ScaleId::z, "7"), On(ScaleId::z, "-7"), On(ScaleId::z, "-0.004"),
+        On(ScaleId::z, "1.234"), On(ScaleId::t, "1"), On(ScaleId::t, "55"), On(ScaleId::t, "50.5"),
+        On(ScaleId::t, "99"), On(ScaleId::t, "0"), On(ScaleId::wechsler, "145"), On(ScaleId::wechsler, "55"),
+        On(ScaleId::wechsler, "100.5"), On(ScaleId::wechsler, "200"), On(ScaleId::nce, "1"),
+        On(ScaleId::nce, "99"), On(ScaleId::nce, "50"), On(ScaleId::ceeb, "200"), On(ScaleId::ceeb, "800"),
+        On(ScaleId::ceeb, "199"), On(ScaleId::agct, "160"), On(ScaleId::agct, "1"),
+        On(ScaleId::agct, "117.5"), On(ScaleId::percentile, "1"), On(ScaleId::percentile, "99"),
+        On(ScaleId::percentile, "50"), On(ScaleId::percentile, "84.1"), On(ScaleId::percentile, "0.5"),
+        On(ScaleId::percentile, "5"), On(ScaleId::percentile, "16"), On(ScaleId::percentile, "0"),
         Raw("60", "50", "10"), Raw("63.5", "50", "10"), Raw("12", "10", "2.5"), Raw("-3", "0", "1"),
         Raw("95", "50", "10"), Raw("20", "50", "10"), Raw("50", "50", "0"), Raw("1", "0", "-1"),
+        Raw("87.5", "70", "12.5"), Raw("0", "100", "1"), Raw("130", "100", "-15"),
         Raw("1e308", "-1e308", "1"), Raw("1e400", "0", "1"), Raw("1", "0", "1e-300")));
 
 }  // namespace

@@ -5,17 +5,15 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QtTest>
-#include <memory>
 
 #include "app/application.h"
+#include "tests/convert_file/convert_file_test_case.h"
 #include "tests/support/convert_file_support.h"
 
 using namespace morvane;
 using morvane::testing::ApplyChoices;
-using morvane::testing::ConvertFileSession;
 using morvane::testing::DialogButton;
 using morvane::testing::DialogControl;
 using morvane::testing::DialogLabel;
@@ -39,25 +37,10 @@ QByteArray Utf16(const char *text) {
 
 }  // namespace
 
-class ConvertFileDialogTest : public QObject {
+class ConvertFileDialogTest : public morvane::testing::ConvertFileTestCase {
     Q_OBJECT
 
-private:
-    std::unique_ptr<ConvertFileSession> session;
-
 private slots:
-    void initTestCase() {
-        morvane::testing::QuietOffscreenWarnings();
-        QStandardPaths::setTestModeEnabled(true);
-    }
-
-    void init() { session = std::make_unique<ConvertFileSession>(); }
-
-    void cleanup() {
-        session->finish();
-        session.reset();
-    }
-
     // The file written is byte for byte what morvane-convert writes when
     // given the same choices on its command line.
     void writesWhatTheCommandWrites_data() {

@@ -2,17 +2,15 @@
 // File > Convert File…: what it tells the user about a file, the choices
 // made and the end of a conversion.
 #include <QListWidget>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QtTest>
-#include <memory>
 
 #include "app/application.h"
+#include "tests/convert_file/convert_file_test_case.h"
 #include "tests/support/convert_file_support.h"
 
 using namespace morvane;
 using morvane::testing::ApplyChoices;
-using morvane::testing::ConvertFileSession;
 using morvane::testing::DialogButton;
 using morvane::testing::DialogControl;
 using morvane::testing::DialogLabel;
@@ -30,25 +28,10 @@ QStringList ListedRows() {
 
 }  // namespace
 
-class ConvertFileMessagesTest : public QObject {
+class ConvertFileMessagesTest : public morvane::testing::ConvertFileTestCase {
     Q_OBJECT
 
-private:
-    std::unique_ptr<ConvertFileSession> session;
-
 private slots:
-    void initTestCase() {
-        morvane::testing::QuietOffscreenWarnings();
-        QStandardPaths::setTestModeEnabled(true);
-    }
-
-    void init() { session = std::make_unique<ConvertFileSession>(); }
-
-    void cleanup() {
-        session->finish();
-        session.reset();
-    }
-
     void thePreviewShowsTheFirstRowsByLine() {
         QVERIFY(session->open(session->write(
             "scores.csv", "id;wechsler\n\"a\nb\";100\n" + QByteArray("c;85,5\n").repeated(12))));

@@ -6,7 +6,6 @@
 #include <ostream>
 #include <string>
 
-#include "engine/conversion_text.h"
 #include "form/calculate_command.h"
 #include "form/field_table.h"
 #include "tests/support/simulated_form.h"
@@ -67,7 +66,12 @@ TEST_P(CalculateCommandTest, WritesEveryScaleOrRefusesTheInput) {
     }
 }
 
-const std::string kMissing(kMissingInputMessage);
+// The messages as the user reads them, not the constants the code takes them from.
+const std::string kMissing =
+    "Enter all 3 raw scores to calculate standard scores. Or, enter 1 standard score to convert to other "
+    "standard scores.";
+const std::string kSdNotPositive = "The raw score sd must be greater than 0.";
+const std::string kTooLarge = "Raw scores are too large to convert.";
 
 INSTANTIATE_TEST_SUITE_P(
     Form, CalculateCommandTest,
@@ -134,15 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "AGCT scores must range from 1 to 199.", FieldId::agct),
         Refuses("OverflowingZ", {"", "", "", "1e400"}, "z scores must range from -6.99 to +6.99.",
                 FieldId::z),
-        Refuses("RawSdZero", {"130", "100", "0"}, std::string(kRawSdNotPositiveMessage), FieldId::rawSd),
-        Refuses("RawSdZeroAtTheMean", {"100", "100", "0", "1"}, std::string(kRawSdNotPositiveMessage),
-                FieldId::rawSd),
-        Refuses("RawSdNegative", {"130", "100", "-15"}, std::string(kRawSdNotPositiveMessage),
-                FieldId::rawSd),
-        Refuses("RawScoreOverflows", {"1e400", "100", "15"}, std::string(kRawTooLargeMessage), FieldId::raw),
-        Refuses("RawMeanOverflows", {"130", "-1e999", "15"}, std::string(kRawTooLargeMessage),
-                FieldId::rawMean),
-        Refuses("RawSdOverflows", {"130", "100", "1e999"}, std::string(kRawTooLargeMessage), FieldId::rawSd)),
+        Refuses("RawSdZero", {"130", "100", "0"}, kSdNotPositive, FieldId::rawSd),
+        Refuses("RawSdZeroAtTheMean", {"100", "100", "0", "1"}, kSdNotPositive, FieldId::rawSd),
+        Refuses("RawSdNegative", {"130", "100", "-15"}, kSdNotPositive, FieldId::rawSd),
+        Refuses("RawScoreOverflows", {"1e400", "100", "15"}, kTooLarge, FieldId::raw),
+        Refuses("RawMeanOverflows", {"130", "-1e999", "15"}, kTooLarge, FieldId::rawMean),
+        Refuses("RawSdOverflows", {"130", "100", "1e999"}, kTooLarge, FieldId::rawSd),
+        // Too large comes before the sign: an SD of minus infinity is not "not positive".
+        Refuses("RawSdOverflowsNegative", {"130", "100", "-1e999"}, kTooLarge, FieldId::rawSd)),
     [](const auto &info) { return info.param.name; });
 
 TEST(CalculateCommand, SecondRunOnTheRawPathWritesTheSameResults) {

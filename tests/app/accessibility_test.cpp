@@ -52,13 +52,13 @@ private:
     std::unique_ptr<AlertRecorder> alerts;
 
     static QLineEdit *field(const char *name) {
-        return ConverterWindow::instance()->findChild<QLineEdit *>(name);
+        return ConverterWindow::shown()->findChild<QLineEdit *>(name);
     }
 
 private slots:
     void initTestCase() {
         morvane::testing::QuietOffscreenWarnings();
-        AboutWindow::instance()->splashTimer()->stop();
+        AboutWindow::shown()->splashTimer()->stop();
     }
 
     void init() { alerts = std::make_unique<AlertRecorder>(); }
@@ -102,7 +102,7 @@ private slots:
         QFETCH(QStringList, actions);
 
         QWidget *top =
-            window == "about" ? static_cast<QWidget *>(AboutWindow::instance()) : ConverterWindow::instance();
+            window == "about" ? static_cast<QWidget *>(AboutWindow::instance()) : ConverterWindow::shown();
         QWidget *widget = object.isEmpty() ? top : top->findChild<QWidget *>(object);
         QVERIFY(widget);
         QAccessibleInterface *accessible = Accessible(widget);
@@ -113,7 +113,7 @@ private slots:
     }
 
     void pressingTheInformationIconOpensTheDescription() {
-        ConverterWindow *converter = ConverterWindow::instance();
+        ConverterWindow *converter = ConverterWindow::shown();
         ShowInFront(converter);
         QVERIFY(QTest::qWaitForWindowActive(converter));
         Accessible(converter->findChild<QWidget *>("Canvas2"))
@@ -127,7 +127,7 @@ private slots:
     // items, and the line in the Edit menu as a separator.
     void menusReadAsTheyShow() {
         QCOMPARE(
-            MenusAsRead(ConverterWindow::instance()->menuBar()),
+            MenusAsRead(ConverterWindow::shown()->menuBar()),
             (QStringList{"File: New Case, Open Case…, Save, Save As…, Export Report…, Convert File…, Open "
                          "Norms…, Build Norms…, Print…, Quit",
                          "Edit: Undo, —, Cut, Copy, Paste",
@@ -139,7 +139,7 @@ private slots:
     // Return in, which screen readers speak; it goes when the focus moves on,
     // and with Clear.
     void theResultIsSpokenInTheFocusedField() {
-        ConverterWindow *converter = ConverterWindow::instance();
+        ConverterWindow *converter = ConverterWindow::shown();
         ShowInFront(converter);
         QVERIFY(QTest::qWaitForWindowActive(converter));
         field("wechslerFld")->setFocus();

@@ -17,7 +17,7 @@ using morvane::testing::AlertRecorder;
 
 namespace {
 
-QLineEdit *Field(const char *name) { return ConverterWindow::instance()->findChild<QLineEdit *>(name); }
+QLineEdit *Field(const char *name) { return ConverterWindow::shown()->findChild<QLineEdit *>(name); }
 
 // Sends each key of the sequence where a user's keyboard would: to an open
 // menu, else to the focused widget.
@@ -42,7 +42,7 @@ private:
 private slots:
     void initTestCase() {
         morvane::testing::QuietOffscreenWarnings();
-        AboutWindow::instance()->splashTimer()->stop();
+        AboutWindow::shown()->splashTimer()->stop();
         AboutWindow::instance()->hide();
     }
 
@@ -87,7 +87,7 @@ private slots:
         QFETCH(QKeySequence, keys);
         QFETCH(QString, effect);
 
-        ConverterWindow *converter = ConverterWindow::instance();
+        ConverterWindow *converter = ConverterWindow::shown();
         ShowInFront(converter);
         QVERIFY(QTest::qWaitForWindowActive(converter));
         // A finished conversion, the caret in a result field.
@@ -96,7 +96,7 @@ private slots:
         Field("zFld")->setFocus();
         QWidget *window = converter;
         if (front == "description") {
-            window = DescriptionWindow::instance();
+            window = DescriptionWindow::shown();
             ShowInFront(window);
             QVERIFY(QTest::qWaitForWindowActive(window));
         }

@@ -29,7 +29,7 @@ private:
 
     static QString shipped(const char *name) { return QStringLiteral(MORVANE_RESOURCES_DIR "/") + name; }
     bool provide(const char *name) { return QFile::copy(shipped(name), folder.filePath(name)); }
-    Canvas *infoIcon() const { return ConverterWindow::instance()->findChild<Canvas *>("Canvas2"); }
+    Canvas *infoIcon() const { return ConverterWindow::shown()->findChild<Canvas *>("Canvas2"); }
 
 private slots:
     void initTestCase() {
@@ -50,10 +50,10 @@ private slots:
         QTest::mouseClick(infoIcon(), Qt::LeftButton);
         QCOMPARE(descriptionRequests, 1);
 
-        auto *z = ConverterWindow::instance()->findChild<QLineEdit *>("zFld");
+        auto *z = ConverterWindow::shown()->findChild<QLineEdit *>("zFld");
         z->setText("1");
-        ConverterWindow::instance()->onCalculate();
-        QCOMPARE(ConverterWindow::instance()->findChild<QLineEdit *>("tFld")->text(), QString("60"));
+        ConverterWindow::shown()->onCalculate();
+        QCOMPARE(ConverterWindow::shown()->findChild<QLineEdit *>("tFld")->text(), QString("60"));
     }
 
     void aPictureThatAppearsLaterIsLoaded() {

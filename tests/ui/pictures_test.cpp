@@ -8,8 +8,10 @@
 #include "tests/support/picture_test_support.h"
 #include "tests/support/widget_test_support.h"
 #include "ui/canvas.h"
+#include "ui/menu_items.h"
 #include "ui/pictures.h"
 #include "ui/program_icon.h"
+#include "ui/window_links.h"
 
 using namespace morvane;
 using morvane::testing::FileImage;
@@ -36,7 +38,11 @@ private slots:
         morvane::testing::QuietOffscreenWarnings();
         QVERIFY(folder.isValid());
         SetPictureFolderForTesting(folder.path());
-        ConverterWindow::setLinks({[this] { ++descriptionRequests; }, {}, {}});
+        SetWindowLinks(
+            {{},
+             {},
+             [this](std::string_view item) { descriptionRequests += item == menu_items::kDescription; },
+             {}});
     }
 
     void cleanup() { delete ConverterWindow::existing(); }

@@ -157,6 +157,9 @@ MorvaneApplication::~MorvaneApplication() {
     disconnect(this, &QApplication::focusChanged, this, &MorvaneApplication::updateMenuItems);
     disconnect(this, &QGuiApplication::focusWindowChanged, this, &MorvaneApplication::updateMenuItems);
     SetWindowLinks({});
+    // Its menus have no parent; they go with it, before ~QApplication, which
+    // no widget may outlive.
+    delete Menu::instance();
 }
 
 void MorvaneApplication::quitProgram() {

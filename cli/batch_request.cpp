@@ -25,7 +25,7 @@ std::string Trimmed(std::string_view text) {
 
 // A number in either notation, so that "--mean 1,5" works as well as 1.5.
 bool ReadNumber(const std::string &option, const std::string &text, double &number, std::string &problem) {
-    const NumberReading read = ReadNumber(text, {DecimalMark::either, true});
+    const NumberReading read = morvane::ReadNumber(text, {DecimalMark::either, true});
     if (read.kind == NumberKind::number) {
         number = read.value;
         return true;

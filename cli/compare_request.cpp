@@ -34,7 +34,7 @@ std::string Key(std::string_view text) {
 bool ReadNumber(std::string_view option, const std::optional<std::string> &text,
                 std::optional<double> &number, std::string &problem) {
     if (!text) return true;
-    const NumberReading read = ReadNumber(*text, {DecimalMark::either, true});
+    const NumberReading read = morvane::ReadNumber(*text, {DecimalMark::either, true});
     if (read.kind == NumberKind::number) {
         number = read.value;
         return true;

@@ -143,11 +143,10 @@ MorvaneApplication::MorvaneApplication(int &argc, char **argv) : QApplication(ar
         [menu](QMainWindow &window) { menu->installOn(window); },
         [menu](QWidget &window) { menu->installShortcutsOn(window); },
         [this](std::string_view itemName) { runMenuHandler(itemName); },
-    });
-    ConverterWindow::setLinks({
-        [] { ShowInFront(DescriptionWindow::instance()); },
-        [] { ShowInFront(AboutWindow::instance()); },
-        [] { AboutWindow::instance()->hide(); },
+        [](std::string_view itemName) {
+            if (itemName != menu_items::kAboutApplication && itemName != menu_items::kAbout) return;
+            if (AboutWindow *about = AboutWindow::existing()) about->hide();
+        },
     });
 }
 
@@ -157,8 +156,10 @@ MorvaneApplication::~MorvaneApplication() {
     // connections only in ~QObject, too late.
     disconnect(this, &QApplication::focusChanged, this, &MorvaneApplication::updateMenuItems);
     disconnect(this, &QGuiApplication::focusWindowChanged, this, &MorvaneApplication::updateMenuItems);
-    ConverterWindow::setLinks({});
     SetWindowLinks({});
+    // Its menus have no parent; they go with it, before ~QApplication, which
+    // no widget may outlive.
+    delete Menu::instance();
 }
 
 void MorvaneApplication::quitProgram() {

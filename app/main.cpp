@@ -32,7 +32,7 @@ int main(int argc, char **argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 
     morvane::MorvaneApplication app(argc, argv);
-    morvane::AboutWindow::instance();
+    morvane::AboutWindow::shown();
     for (const QString &path : morvane::CaseFilesToOpen(QCoreApplication::arguments()))
         morvane::CaseWindow::open(path);
     // The icon set, from the program's own files rather than a theme lookup,

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 namespace morvane {
 namespace {
@@ -28,7 +29,10 @@ QAction::MenuRole RoleOf(const MenuItemSpec &row) {
 }  // namespace
 
 Menu *Menu::instance() {
-    static Menu *menu = new Menu;
+    // Guarded, so that nothing reaches the menu after the application has
+    // destroyed it.
+    static QPointer<Menu> menu;
+    if (!menu) menu = new Menu;
     return menu;
 }
 

@@ -91,7 +91,8 @@ inline constexpr auto kMenuItems = [] {
 class Menu : public QObject, public MenuItemSwitches {
     Q_OBJECT
 public:
-    // The one menu bar, built on first use.
+    // The one menu bar, built on first use. The application destroys it as it
+    // ends, while the windows whose bars show its menus still stand.
     static Menu *instance();
 
     ~Menu() override;

@@ -12,11 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QVBoxLayout>
-#include <functional>
 
 #include "case_window/case_picture.h"
 #include "case_window/case_report_page.h"
@@ -25,6 +23,7 @@
 #include "engine/case/case_age.h"
 #include "engine/descriptive_bands.h"
 #include "engine/number_text.h"
+#include "ui/button_strip.h"
 #include "ui/desktop_wording.h"
 #include "ui/window_links.h"
 
@@ -205,22 +204,13 @@ QWidget *CaseWindow::buildSettings() {
 }
 
 QWidget *CaseWindow::buildRowButtons() {
-    auto *buttons = new QWidget(this);
-    auto *layout = new QHBoxLayout(buttons);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const auto add = [&](const QString &text, const char *name, const std::function<void()> &action) {
-        auto *button = new QPushButton(text, buttons);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, action);
-        layout->addWidget(button);
-    };
-    add(tr("A&dd Test"), "addTestButton", [this] { addTest(); });
-    add(tr("Remove"), "removeButton", [this] { removeSelectedRows(); });
-    add(tr("Move Up"), "moveUpButton", [this] { moveCurrentRow(-1); });
-    add(tr("Move Down"), "moveDownButton", [this] { moveCurrentRow(+1); });
-    add(tr("Ma&ke Composite"), "compositeButton", [this] { makeComposite(); });
-    layout->addStretch();
+    auto *buttons = new ButtonStrip(this, Qt::Horizontal);
+    buttons->add(tr("A&dd Test"), "addTestButton", [this] { addTest(); });
+    buttons->add(tr("Remove"), "removeButton", [this] { removeSelectedRows(); });
+    buttons->add(tr("Move Up"), "moveUpButton", [this] { moveCurrentRow(-1); });
+    buttons->add(tr("Move Down"), "moveDownButton", [this] { moveCurrentRow(+1); });
+    buttons->add(tr("Ma&ke Composite"), "compositeButton", [this] { makeComposite(); });
+    buttons->addStretch();
     return buttons;
 }
 

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QVBoxLayout>
 #include <variant>
 
 #include "case_window/case_picture.h"
@@ -26,6 +25,7 @@
 #include "case_window/case_texts.h"
 #include "case_window/case_window.h"
 #include "engine/case/case_file.h"
+#include "ui/button_strip.h"
 #include "ui/picture_files.h"
 #include "ui/single_instance.h"
 #include "ui/user_alerts.h"
@@ -214,22 +214,12 @@ void CaseWindow::onSavePicture() {
 }
 
 QWidget *CaseWindow::buildFileButtons() {
-    auto *buttons = new QWidget(this);
-    auto *layout = new QVBoxLayout(buttons);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const auto add = [&](const QString &text, const char *name, const std::function<void()> &action) {
-        auto *button = new QPushButton(text, buttons);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setAutoDefault(false);
-        if (action) connect(button, &QPushButton::clicked, this, action);
-        layout->addWidget(button);
-        return button;
-    };
-    add(tr("Copy"), "copyButton", [this] { copyCase(); });
-    add(tr("Save P&icture\u2026"), "savePictureButton", [this] { onSavePicture(); });
-    add(tr("Export Report\u2026"), "exportButton", [this] { onExportReport(); });
-    add(tr("Print\u2026"), "printButton", [this] { onPrint(); });
-    recent_ = add(tr("Recent Cases"), "recentButton", {});
+    auto *buttons = new ButtonStrip(this);
+    buttons->add(tr("Copy"), "copyButton", [this] { copyCase(); });
+    buttons->add(tr("Save P&icture\u2026"), "savePictureButton", [this] { onSavePicture(); });
+    buttons->add(tr("Export Report\u2026"), "exportButton", [this] { onExportReport(); });
+    buttons->add(tr("Print\u2026"), "printButton", [this] { onPrint(); });
+    recent_ = buttons->add(tr("Recent Cases"), "recentButton");
     auto *menu = new QMenu(recent_);
     recent_->setMenu(menu);
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
@@ -238,7 +228,7 @@ QWidget *CaseWindow::buildFileButtons() {
             menu->addAction(QFileInfo(path).fileName(), this, [this, path] { open(path, this); });
         if (menu->isEmpty()) menu->addAction(tr("No cases yet"))->setEnabled(false);
     });
-    layout->addStretch();
+    buttons->addStretch();
     return buttons;
 }
 

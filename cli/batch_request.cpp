@@ -8,11 +8,11 @@
 #include "cli/cli_texts.h"
 #include "cli/scale_keys.h"
 #include "cli/users_language.h"
-#include "engine/batch/cell_number.h"
 #include "engine/batch/column_rule.h"
 #include "engine/confidence_interval.h"
 #include "engine/descriptive_bands.h"
 #include "engine/wording.h"
+#include "engine/number_reading.h"
 
 namespace morvane::cli {
 namespace {
@@ -26,12 +26,10 @@ std::string Trimmed(std::string_view text) {
 
 // A number in either notation, so that "--mean 1,5" works as well as 1.5.
 bool ReadNumber(const std::string &option, const std::string &text, double &number, std::string &problem) {
-    for (const char separator : {'.', ','}) {
-        const batch::CellNumber read = batch::ReadCellNumber(text, separator);
-        if (read.kind == batch::CellKind::number) {
-            number = read.value;
-            return true;
-        }
+    const NumberReading read = morvane::ReadNumber(text, {DecimalMark::either, true});
+    if (read.kind == NumberKind::number) {
+        number = read.value;
+        return true;
     }
     problem = FillIn(Translated(texts::kBadNumberOption), {option, text});
     return false;

@@ -14,6 +14,7 @@
 #include "cli/users_language.h"
 #include "engine/batch/cell_number.h"
 #include "engine/conversion_text.h"
+#include "engine/number_reading.h"
 #include "engine/stats/stats_text.h"
 #include "engine/wording.h"
 
@@ -34,12 +35,10 @@ std::string Key(std::string_view text) {
 bool ReadNumber(std::string_view option, const std::optional<std::string> &text,
                 std::optional<double> &number, std::string &problem) {
     if (!text) return true;
-    for (const char separator : {'.', ','}) {
-        const batch::CellNumber read = batch::ReadCellNumber(*text, separator);
-        if (read.kind == batch::CellKind::number) {
-            number = read.value;
-            return true;
-        }
+    const NumberReading read = morvane::ReadNumber(*text, {DecimalMark::either, true});
+    if (read.kind == NumberKind::number) {
+        number = read.value;
+        return true;
     }
     problem = FillIn(Translated(texts::kBadNumberOption), {option, *text});
     return false;

@@ -9,6 +9,7 @@
 #include "cli/users_language.h"
 #include "engine/batch/cell_number.h"
 #include "engine/wording.h"
+#include "engine/number_reading.h"
 
 namespace morvane::cli {
 namespace {
@@ -16,11 +17,9 @@ namespace {
 namespace nt = norms_texts;
 
 std::optional<double> Number(const std::string &text) {
-    for (const char separator : {'.', ','}) {
-        const batch::CellNumber read = batch::ReadCellNumber(text, separator);
-        if (read.kind == batch::CellKind::number && std::isfinite(read.value)) return read.value;
-    }
-    return std::nullopt;
+    const NumberReading read = ReadNumber(text, {DecimalMark::either, true});
+    if (read.kind != NumberKind::number) return std::nullopt;
+    return read.value;
 }
 
 // "6,7,8" or "6.5,7" (the comma separates, so a band edge takes a point).
@@ -30,7 +29,7 @@ std::optional<std::vector<double>> Edges(const std::string &text) {
     for (;;) {
         const std::size_t comma = text.find(',', start);
         const batch::CellNumber edge = batch::ReadCellNumber(text.substr(start, comma - start), '.');
-        if (edge.kind != batch::CellKind::number || !std::isfinite(edge.value)) return std::nullopt;
+        if (edge.kind != batch::CellKind::number) return std::nullopt;
         if (!edges.empty() && !(edge.value > edges.back())) return std::nullopt;
         edges.push_back(edge.value);
         if (comma == std::string::npos) break;

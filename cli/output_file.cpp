@@ -34,10 +34,21 @@ extern "C" void RemoveTemporaryAndStop(int signal) {
     std::raise(signal);
 }
 
+// A signal the parent set to be ignored (nohup, a background job's SIGINT)
+// stays ignored: catching it would end a run its user asked to survive it.
 void RemoveOnInterrupt(const std::string &path) {
     if (path.size() >= sizeof gTemporaryToRemove) return;
     std::memcpy(gTemporaryToRemove, path.c_str(), path.size() + 1);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(signal, RemoveTemporaryAndStop);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+        struct sigaction old {};
+        if (::sigaction(signal, nullptr, &old) != 0) continue;
+        if ((old.sa_flags & SA_SIGINFO) == 0 && old.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_handler = RemoveTemporaryAndStop;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(signal, &action, nullptr);
+    }
 }
 
 void ForgetOnInterrupt() { gTemporaryToRemove[0] = '\0'; }

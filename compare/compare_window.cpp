@@ -26,6 +26,7 @@
 #include "compare/compare_picture.h"
 #include "engine/conversion_text.h"
 #include "engine/number_text.h"
+#include "ui/button_strip.h"
 #include "ui/desktop_wording.h"
 #include "ui/user_alerts.h"
 #include "ui/window_links.h"
@@ -125,28 +126,18 @@ CompareWindow::CompareWindow() {
 }
 
 QWidget *CompareWindow::buildButtons() {
-    auto *buttons = new QWidget(this);
-    auto *layout = new QVBoxLayout(buttons);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const auto add = [&](const QString &text, const char *name, const std::function<void()> &action) {
-        auto *button = new QPushButton(text, buttons);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, action);
-        layout->addWidget(button);
-        reportButtons_ << button;
-    };
-    add(tr("Copy"), "copyButton", [this] { copyReport(); });
-    add(tr("Save Picture\u2026"), "savePictureButton", [this] { onSavePicture(); });
-    add(tr("Print\u2026"), "printButton", [this] { onPrint(); });
-    return buttons;
+    reportButtons_ = new ButtonStrip(this);
+    reportButtons_->add(tr("Copy"), "copyButton", [this] { copyReport(); });
+    reportButtons_->add(tr("Save Picture\u2026"), "savePictureButton", [this] { onSavePicture(); });
+    reportButtons_->add(tr("Print\u2026"), "printButton", [this] { onPrint(); });
+    return reportButtons_;
 }
 
 void CompareWindow::refresh() {
     const std::optional<Comparison> &comparison = form_->comparison();
     report_.reset();
     if (comparison) report_ = MakeCompareReport(*comparison);
-    for (QPushButton *button : reportButtons_) button->setEnabled(report_.has_value());
+    reportButtons_->setButtonsEnabled(report_.has_value());
     const QString sentence = report_ ? report_->sentence : form_->waitingText();
     sentence_->setText(sentence);
     view_->setComparison(comparison, ChosenBands(), report_ ? report_->sentence : QString());

@@ -11,10 +11,10 @@
 
 class QLabel;
 class QPrinter;
-class QPushButton;
 
 namespace morvane {
 
+class ButtonStrip;
 class CompareForm;
 class CompareView;
 
@@ -54,7 +54,7 @@ private:
     CompareForm *form_ = nullptr;
     CompareView *view_ = nullptr;
     QLabel *sentence_ = nullptr;
-    QList<QPushButton *> reportButtons_;
+    ButtonStrip *reportButtons_ = nullptr;
     std::optional<CompareReport> report_;
 };
 

@@ -15,8 +15,8 @@
 #include <cmath>
 
 #include "convert_file/profile_columns_panel.h"
-#include "engine/batch/cell_number.h"
 #include "engine/batch/column_rule.h"
+#include "engine/number_reading.h"
 #include "ui/desktop_wording.h"
 
 namespace morvane {
@@ -44,11 +44,9 @@ std::optional<std::size_t> ColumnNamed(const std::vector<std::string> &names, co
 // A mean or an SD as typed, with a decimal point or a decimal comma.
 std::optional<double> TypedNumber(const QLineEdit *field) {
     const std::string text = field->text().toStdString();
-    for (const char separator : {'.', ','}) {
-        const batch::CellNumber read = batch::ReadCellNumber(text, separator);
-        if (read.kind == batch::CellKind::number && std::isfinite(read.value)) return read.value;
-    }
-    return std::nullopt;
+    const NumberReading read = ReadNumber(text, {DecimalMark::either, true});
+    if (read.kind != NumberKind::number) return std::nullopt;
+    return read.value;
 }
 
 QComboBox *ColumnList(QWidget *parent, const char *name) {

@@ -29,15 +29,6 @@
 namespace morvane {
 namespace {
 
-ConverterLinks &Links() {
-    static ConverterLinks links;
-    return links;
-}
-
-void Call(const std::function<void()> &link) {
-    if (link) link();
-}
-
 constexpr QSize kContentSize(535, 445);
 constexpr int kFieldPixels = 12;
 constexpr int kButtonPixels = 12;
@@ -117,8 +108,6 @@ Canvas *MakeCanvas(QWidget *parent, const char *name, Picture picture, const QRe
 
 }  // namespace
 
-void ConverterWindow::setLinks(ConverterLinks links) { Links() = std::move(links); }
-
 ConverterWindow::ConverterWindow() {
     InstallAccessibleRoles();
     setObjectName(QStringLiteral("ControlWnd"));
@@ -129,7 +118,6 @@ ConverterWindow::ConverterWindow() {
     InstallMenuBar(*this);
     // The content area keeps its size under the menu bar; the window cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    addMenuHandlers();
 }
 
 void ConverterWindow::createControls() {
@@ -258,7 +246,7 @@ void ConverterWindow::onClear() {
     field(FieldId::raw)->setFocus(Qt::OtherFocusReason);
 }
 
-void ConverterWindow::onInformationClicked() { Call(Links().showDescription); }
+void ConverterWindow::onInformationClicked() { OpenByMenuItem(menu_items::kDescription); }
 
 bool ConverterWindow::onFieldKey(FieldId id, const QKeyEvent &key) {
     if (IsModifierAlone(key)) return false;
@@ -312,7 +300,7 @@ bool ConverterWindow::event(QEvent *event) {
 }
 
 void ConverterWindow::onActivated() {
-    Call(Links().hideAbout);
+    HideByMenuItem(menu_items::kAboutApplication);
     conversionFinished_ = false;
 }
 
@@ -321,17 +309,6 @@ void ConverterWindow::closeEvent(QCloseEvent *event) {
     // The converter is the main window: closing it ends the program, whatever
     // other windows are open.
     QCoreApplication::exit(0);
-}
-
-void ConverterWindow::addMenuHandlers() {
-    addMenuHandler(menu_items::kDescription, [] {
-        Call(Links().showDescription);
-        return false;
-    });
-    addMenuHandler(menu_items::kAboutApplication, [] {
-        Call(Links().showAbout);
-        return false;
-    });
 }
 
 void ConverterWindow::enableMenuItems(MenuItemSwitches &items) {

@@ -4,7 +4,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
-#include <functional>
 #include <optional>
 
 #include "form/calculate_command.h"
@@ -18,15 +17,6 @@ class QLineEdit;
 
 namespace morvane {
 
-// How the converter window reaches the rest of the program. The application
-// sets these once at start-up; unset ones do nothing, so the window also works
-// on its own (in tests, for instance).
-struct ConverterLinks {
-    std::function<void()> showDescription;
-    std::function<void()> showAbout;
-    std::function<void()> hideAbout;
-};
-
 // The converter: ten score fields, Calculate and Clear. A single instance,
 // built on first request; closing it ends the program.
 class ConverterWindow : public QMainWindow,
@@ -35,8 +25,6 @@ class ConverterWindow : public QMainWindow,
                         public MenuClient {
     Q_OBJECT
 public:
-    static void setLinks(ConverterLinks links);
-
     QLineEdit *field(FieldId id) const { return fields_[FieldIndex(id)]; }
 
     // True while the standard-score fields hold the results of a finished
@@ -75,7 +63,6 @@ private:
 
     void createControls();
     void createFields(QWidget *form);
-    void addMenuHandlers();
     // The keystroke rule shared by the ten fields; true discards the key.
     bool onFieldKey(FieldId id, const QKeyEvent &key);
     bool onFieldInput(FieldId id, const QInputMethodEvent &input);

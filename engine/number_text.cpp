@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/number_reading.h"
+
 namespace morvane {
 namespace {
 
@@ -182,35 +184,9 @@ std::string RoundedScoreText(std::int64_t units, OutputPattern pattern) {
 }
 
 std::optional<double> StrictNumber(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-
-    bool negative = false;
-    if (text.front() == '+' || text.front() == '-') {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    // Digits and one decimal point only: no exponent, no "inf" or "nan", no
-    // second sign.
-    std::string plain;
-    bool seenPoint = false, seenDigit = false;
-    for (char c : text) {
-        if (IsDigit(c)) {
-            seenDigit = true;
-            plain += c;
-        } else if ((c == '.' || c == ',') && !seenPoint) {
-            seenPoint = true;
-            plain += '.';
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!seenDigit) return std::nullopt;
-    double magnitude = 0;
-    const auto [ptr, error] = std::from_chars(plain.data(), plain.data() + plain.size(), magnitude);
-    if (error != std::errc{} || !std::isfinite(magnitude)) return std::nullopt;
-    return negative ? -magnitude : magnitude;
+    const NumberReading read = ReadNumber(text, {DecimalMark::either, false});
+    if (read.kind != NumberKind::number) return std::nullopt;
+    return read.value;
 }
 
 }  // namespace morvane

@@ -41,9 +41,9 @@ std::string RoundedFixedDecimal(std::int64_t units, std::size_t decimals);
 // 97.65 -> "97.7" at one place, -0.004 -> "0.00" at two.
 std::string FixedDecimal(double value, std::size_t decimals);
 
-// Strict text to number, for settings typed or pasted into a field: the whole
-// text must be one finite decimal number, blanks around it allowed, with "."
-// or "," as the decimal point. Anything else gives nothing.
+// Strict text to number, for settings typed or pasted into a field: ReadNumber
+// with "." or "," as the decimal mark and no exponent. Anything but a finite
+// number, "1e999" and a run of 400 nines included, gives nothing.
 std::optional<double> StrictNumber(std::string_view text);
 
 }  // namespace morvane

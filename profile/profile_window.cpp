@@ -13,19 +13,18 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <functional>
 
 #include "profile/norms_panel.h"
 #include "profile/profile_controls.h"
 #include "profile/profile_export.h"
 #include "profile/profile_view.h"
+#include "ui/button_strip.h"
 #include "ui/desktop_wording.h"
 #include "ui/user_alerts.h"
 #include "ui/window_links.h"
@@ -156,21 +155,11 @@ QWidget *ProfileWindow::buildProfilePage() {
 }
 
 QWidget *ProfileWindow::buildButtons() {
-    auto *buttons = new QWidget(this);
-    auto *layout = new QVBoxLayout(buttons);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const auto add = [&](const QString &text, const char *name, const std::function<void()> &action) {
-        auto *button = new QPushButton(text, buttons);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, action);
-        layout->addWidget(button);
-        profileButtons_ << button;
-    };
-    add(tr("Copy"), "copyButton", [this] { copyProfile(); });
-    add(tr("Save Picture\u2026"), "savePictureButton", [this] { onSavePicture(); });
-    add(tr("Print\u2026"), "printButton", [this] { onPrint(); });
-    return buttons;
+    profileButtons_ = new ButtonStrip(this);
+    profileButtons_->add(tr("Copy"), "copyButton", [this] { copyProfile(); });
+    profileButtons_->add(tr("Save Picture\u2026"), "savePictureButton", [this] { onSavePicture(); });
+    profileButtons_->add(tr("Print\u2026"), "printButton", [this] { onPrint(); });
+    return profileButtons_;
 }
 
 void ProfileWindow::showConversion(const FinishedConversion &conversion) {
@@ -189,7 +178,7 @@ void ProfileWindow::refresh() {
     waiting_->setText(norms_->inUse() ? norms_->problem()
                                       : tr("Convert a score in the Morvane window to see its profile."));
     pages_->setCurrentIndex(profile_ ? 1 : 0);
-    for (QPushButton *button : profileButtons_) button->setEnabled(profile_.has_value());
+    profileButtons_->setButtonsEnabled(profile_.has_value());
     notes_->setVisible(profile_.has_value());
     if (!profile_) return;
     table_ = MakeProfileTable(*profile_, controls_->ownScaleName(), controls_->testName());

@@ -14,12 +14,12 @@
 
 class QLabel;
 class QPrinter;
-class QPushButton;
 class QStackedWidget;
 class QTableWidget;
 
 namespace morvane {
 
+class ButtonStrip;
 class NormsPanel;
 class ProfileControls;
 class ProfileView;
@@ -76,7 +76,7 @@ private:
     ProfileControls *controls_ = nullptr;
     NormsPanel *norms_ = nullptr;
     QLabel *waiting_ = nullptr;
-    QList<QPushButton *> profileButtons_;
+    ButtonStrip *profileButtons_ = nullptr;
 };
 
 }  // namespace morvane

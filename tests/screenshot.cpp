@@ -119,11 +119,11 @@ int main(int argc, char **argv) {
     const Shot shot{QDir(arguments.value(0, QDir::currentPath())), dark ? "dark" : "light", app.language()};
     bool ok = true;
 
-    AboutWindow *about = AboutWindow::instance();
+    AboutWindow *about = AboutWindow::shown();
     ok &= QTest::qWaitForWindowExposed(about);
     ok &= shot.save(about, "about");
 
-    ConverterWindow *converter = ConverterWindow::instance();
+    ConverterWindow *converter = ConverterWindow::shown();
     about->hide();
     ok &= QTest::qWaitForWindowExposed(converter);
     converter->findChild<QLineEdit *>("wechslerFld")->setText("145");
@@ -133,11 +133,11 @@ int main(int argc, char **argv) {
     ok &= QTest::qWaitForWindowActive(converter);
     ok &= shot.save(converter, "converter");
 
-    DescriptionWindow *description = DescriptionWindow::instance();
+    DescriptionWindow *description = DescriptionWindow::shown();
     ok &= QTest::qWaitForWindowExposed(description);
     ok &= shot.save(description, "description");
 
-    ProfileWindow *profile = ProfileWindow::instance();
+    ProfileWindow *profile = ProfileWindow::shown();
     profile->controls()->reliabilityField()->setText("0.95");
     ok &= QTest::qWaitForWindowExposed(profile);
     ok &= shot.save(profile, "profile");
@@ -148,7 +148,7 @@ int main(int argc, char **argv) {
     ok &= convertFile && shot.save(convertFile, "convert-file");
 
     // Last, so that the windows before it look as they always have.
-    CompareWindow *compare = CompareWindow::instance();
+    CompareWindow *compare = CompareWindow::shown();
     compare->form()->setMode(CompareMode::twoScores);
     for (const auto &[name, text] :
          {std::pair{"nameA", "Verbal Comprehension"}, std::pair{"scoreA", "118"},

@@ -9,19 +9,25 @@
 
 namespace morvane {
 
-// A window the program keeps one of: instance() returns the open one or builds
-// and shows a new one; existing() never builds. A window that is closed and
-// deleted leaves the slot empty, so the next request starts afresh.
+// A window the program keeps one of. instance() returns it, building it
+// hidden when there is none; shown() also shows it where it is hidden;
+// existing() never builds. A window that is closed and deleted leaves the slot
+// empty, so the next request starts afresh.
 template <typename Window>
 class SingleInstance {
 public:
     static Window *instance() {
-        if (!slot()) {
-            slot() = new Window;
-            slot()->show();
-            KeepOnScreen(slot());
-        }
+        if (!slot()) slot() = new Window;
         return slot();
+    }
+
+    static Window *shown() {
+        Window *window = instance();
+        if (!window->isVisible()) {
+            window->show();
+            KeepOnScreen(window);
+        }
+        return window;
     }
 
     static Window *existing() { return slot(); }

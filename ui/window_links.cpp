@@ -26,6 +26,10 @@ void OpenByMenuItem(std::string_view menuItem) {
     if (Links().open) Links().open(menuItem);
 }
 
+void HideByMenuItem(std::string_view menuItem) {
+    if (Links().hide) Links().hide(menuItem);
+}
+
 ConversionFeed *ConversionFeed::instance() {
     // Lives as long as the program: windows built and closed at any time
     // connect to it.

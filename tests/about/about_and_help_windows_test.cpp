@@ -24,7 +24,7 @@ private:
 private slots:
     void initTestCase() {
         morvane::testing::QuietOffscreenWarnings();
-        AboutWindow::instance()->splashTimer()->stop();
+        AboutWindow::shown()->splashTimer()->stop();
     }
 
     void cleanup() {
@@ -87,7 +87,7 @@ private slots:
 
     void descriptionFollowsTheScheme() {
         QFETCH(QList<Scheme>, schemes);
-        QTextEdit *area = DescriptionWindow::instance()->helpArea();
+        QTextEdit *area = DescriptionWindow::shown()->helpArea();
         for (Scheme scheme : schemes) UseScheme(scheme);
         const QPalette palette = area->palette();
         const QPalette desktop = QApplication::palette();

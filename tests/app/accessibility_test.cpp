@@ -54,13 +54,13 @@ private:
     std::unique_ptr<AlertRecorder> alerts;
 
     static QLineEdit *field(const char *name) {
-        return ConverterWindow::instance()->findChild<QLineEdit *>(name);
+        return ConverterWindow::shown()->findChild<QLineEdit *>(name);
     }
 
 private slots:
     void initTestCase() {
         morvane::testing::QuietOffscreenWarnings();
-        AboutWindow::instance()->splashTimer()->stop();
+        AboutWindow::shown()->splashTimer()->stop();
     }
 
     void init() { alerts = std::make_unique<AlertRecorder>(); }
@@ -104,7 +104,7 @@ private slots:
         QFETCH(QStringList, actions);
 
         QWidget *top =
-            window == "about" ? static_cast<QWidget *>(AboutWindow::instance()) : ConverterWindow::instance();
+            window == "about" ? static_cast<QWidget *>(AboutWindow::instance()) : ConverterWindow::shown();
         QWidget *widget = object.isEmpty() ? top : top->findChild<QWidget *>(object);
         QVERIFY(widget);
         QAccessibleInterface *accessible = Accessible(widget);
@@ -115,7 +115,7 @@ private slots:
     }
 
     void pressingTheInformationIconOpensTheDescription() {
-        ConverterWindow *converter = ConverterWindow::instance();
+        ConverterWindow *converter = ConverterWindow::shown();
         ShowInFront(converter);
         QVERIFY(QTest::qWaitForWindowActive(converter));
         Accessible(converter->findChild<QWidget *>("Canvas2"))
@@ -135,14 +135,14 @@ private slots:
             const QString title = words.takeFirst();
             heard << title + QStringLiteral(": ") + words.join(QStringLiteral(", "));
         }
-        QCOMPARE(MenusAsRead(ConverterWindow::instance()->menuBar()), heard);
+        QCOMPARE(MenusAsRead(ConverterWindow::shown()->menuBar()), heard);
     }
 
     // The result line becomes the description of the field the user pressed
     // Return in, which screen readers speak; it goes when the focus moves on,
     // and with Clear.
     void theResultIsSpokenInTheFocusedField() {
-        ConverterWindow *converter = ConverterWindow::instance();
+        ConverterWindow *converter = ConverterWindow::shown();
         ShowInFront(converter);
         QVERIFY(QTest::qWaitForWindowActive(converter));
         field("wechslerFld")->setFocus();

@@ -18,7 +18,7 @@ using morvane::testing::AlertRecorder;
 
 namespace {
 
-QLineEdit *Field(const char *name) { return ConverterWindow::instance()->findChild<QLineEdit *>(name); }
+QLineEdit *Field(const char *name) { return ConverterWindow::shown()->findChild<QLineEdit *>(name); }
 
 // Sends each key of the sequence where a user's keyboard would: to an open
 // menu, else to the focused widget.
@@ -43,7 +43,7 @@ private:
 private slots:
     void initTestCase() {
         morvane::testing::QuietOffscreenWarnings();
-        AboutWindow::instance()->splashTimer()->stop();
+        AboutWindow::shown()->splashTimer()->stop();
         AboutWindow::instance()->hide();
     }
 
@@ -88,7 +88,7 @@ private slots:
         QFETCH(QKeySequence, keys);
         QFETCH(QString, effect);
 
-        ConverterWindow *converter = ConverterWindow::instance();
+        ConverterWindow *converter = ConverterWindow::shown();
         ShowInFront(converter);
         QVERIFY(QTest::qWaitForWindowActive(converter));
         // A finished conversion, the caret in a result field.
@@ -97,7 +97,7 @@ private slots:
         Field("zFld")->setFocus();
         QWidget *window = converter;
         if (front == "description") {
-            window = DescriptionWindow::instance();
+            window = DescriptionWindow::shown();
             ShowInFront(window);
             QVERIFY(QTest::qWaitForWindowActive(window));
         }

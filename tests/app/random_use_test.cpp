@@ -190,7 +190,7 @@ class RandomUseTest : public QObject {
     }
 
     static ConverterWindow *converter() {
-        ConverterWindow *window = ConverterWindow::instance();
+        ConverterWindow *window = ConverterWindow::shown();
         AboutWindow::instance()->hide();
         return window;
     }
@@ -408,7 +408,7 @@ class RandomUseTest : public QObject {
         note(QStringLiteral("quit"));
         const bool byShortcut = below(2);
         QTimer::singleShot(0, [byShortcut] {
-            if (byShortcut) QTest::keyClick(ConverterWindow::instance(), Qt::Key_Q, Qt::ControlModifier);
+            if (byShortcut) QTest::keyClick(ConverterWindow::shown(), Qt::Key_Q, Qt::ControlModifier);
             App()->menuCommand(menu_items::kQuit);
         });
         QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
@@ -444,7 +444,7 @@ private slots:
         random_ = QRandomGenerator(run_);
         qInfo("random run %u: MORVANE_RANDOM_RUN=%u replays it", run_, run_);
         QVERIFY(QGuiApplication::screens().size() >= 2);
-        AboutWindow::instance()->splashTimer()->stop();
+        AboutWindow::shown()->splashTimer()->stop();
         alerts_ = std::make_unique<testing::AlertRecorder>();
         // Open Folder would start the desktop's file manager.
         QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");

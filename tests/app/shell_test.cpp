@@ -67,7 +67,7 @@ private slots:
     void initTestCase() {
         morvane::testing::QuietOffscreenWarnings();
         // Start-up: the about window is the first and only window.
-        AboutWindow *about = AboutWindow::instance();
+        AboutWindow *about = AboutWindow::shown();
         QVERIFY(about->isVisible());
         QVERIFY(!ConverterWindow::existing());
         QCOMPARE(about->size(), QSize(334, 200));
@@ -150,8 +150,8 @@ private slots:
     void showingRestoresAMinimisedWindow() {
         QFETCH(QString, path);
         QFETCH(QString, expected);
-        ConverterWindow *converter = ConverterWindow::instance();
-        DescriptionWindow *description = DescriptionWindow::instance();
+        ConverterWindow *converter = ConverterWindow::shown();
+        DescriptionWindow *description = DescriptionWindow::shown();
         QWidget *target = expected == "converter" ? static_cast<QWidget *>(converter) : description;
         QWidget *other = target == converter ? static_cast<QWidget *>(description) : converter;
         activate(other);
@@ -201,10 +201,10 @@ private slots:
     void quitAlwaysQuits() {
         QFETCH(QString, front);
         QFETCH(QString, how);
-        activate(ConverterWindow::instance());
+        activate(ConverterWindow::shown());
         AboutWindow *about = AboutWindow::instance();
-        QWidget *window = front == "about" ? static_cast<QWidget *>(about) : DescriptionWindow::instance();
-        activate(DescriptionWindow::instance());
+        QWidget *window = front == "about" ? static_cast<QWidget *>(about) : DescriptionWindow::shown();
+        activate(DescriptionWindow::shown());
         about->show();
         activate(window);
         QVERIFY(about->isVisible());
@@ -218,8 +218,8 @@ private slots:
     }
 
     void closingTheConverterQuitsWithOtherWindowsOpen() {
-        ConverterWindow *converter = ConverterWindow::instance();
-        DescriptionWindow::instance();
+        ConverterWindow *converter = ConverterWindow::shown();
+        DescriptionWindow::shown();
         activate(converter);
         QCOMPARE(ExecUntilQuit([converter] { converter->close(); }), 0);
     }
@@ -250,9 +250,9 @@ private slots:
         QFETCH(QStringList, enabled);
         QFETCH(QStringList, disabled);
 
-        ConverterWindow::instance();
-        if (front == "converter") activate(ConverterWindow::instance());
-        if (front == "description") activate(DescriptionWindow::instance());
+        ConverterWindow::shown();
+        if (front == "converter") activate(ConverterWindow::shown());
+        if (front == "description") activate(DescriptionWindow::shown());
         if (front == "about") activate(AboutWindow::instance());
         App()->updateMenuItems();
 
@@ -263,7 +263,7 @@ private slots:
     }
 
     void menuBarShowsTheNamedItems() {
-        ConverterWindow *converter = ConverterWindow::instance();
+        ConverterWindow *converter = ConverterWindow::shown();
         QStringList titles;
         // What shows: the words without the mnemonic marks.
         const auto shown = [](const QAction *action) { return QString(action->text()).remove('&'); };
@@ -300,7 +300,7 @@ private slots:
     }
 
     void disabledCommandsDoNothing() {
-        activate(ConverterWindow::instance());
+        activate(ConverterWindow::shown());
         App()->menuCommand("ControlMenuItem");
         App()->menuCommand("Print");
         QVERIFY(!DescriptionWindow::existing());
@@ -308,7 +308,7 @@ private slots:
     }
 
     void editItemsActOnTheFocusedField() {
-        ConverterWindow *converter = ConverterWindow::instance();
+        ConverterWindow *converter = ConverterWindow::shown();
         activate(converter);
         auto *t = converter->findChild<QLineEdit *>("tFld");
         auto *z = converter->findChild<QLineEdit *>("zFld");
@@ -336,7 +336,7 @@ private slots:
     }
 
     void aboutItemsShowOneAboutWindow() {
-        activate(ConverterWindow::instance());
+        activate(ConverterWindow::shown());
         AboutWindow *about = AboutWindow::instance();
         App()->menuCommand("AboutQuen");
         QVERIFY(about->isVisible());
@@ -349,12 +349,12 @@ private slots:
         QCOMPARE(aboutWindows, 1);
 
         // Clicking back into the converter hides it again.
-        activate(ConverterWindow::instance());
+        activate(ConverterWindow::shown());
         QVERIFY(!about->isVisible());
     }
 
     void descriptionAndControlItemsBringTheirWindows() {
-        activate(ConverterWindow::instance());
+        activate(ConverterWindow::shown());
         App()->menuCommand("DescriptionMenuItem");
         DescriptionWindow *description = DescriptionWindow::existing();
         QVERIFY(Shown(description));
@@ -367,7 +367,7 @@ private slots:
     }
 
     void informationIconOpensTheDescriptionBannerDoesNot() {
-        ConverterWindow *converter = ConverterWindow::instance();
+        ConverterWindow *converter = ConverterWindow::shown();
         activate(converter);
         QTest::mouseClick(converter->findChild<Canvas *>("Canvas1"), Qt::LeftButton);
         QVERIFY(!DescriptionWindow::existing());
@@ -376,14 +376,14 @@ private slots:
     }
 
     void activationEndsAFinishedConversion() {
-        ConverterWindow *converter = ConverterWindow::instance();
+        ConverterWindow *converter = ConverterWindow::shown();
         activate(converter);
         auto *t = converter->findChild<QLineEdit *>("tFld");
         t->setText("60");
         converter->onCalculate();
         QVERIFY(converter->conversionFinished());
 
-        activate(DescriptionWindow::instance());
+        activate(DescriptionWindow::shown());
         activate(converter);
 
         // The results stay, but a backspace no longer clears the others.
@@ -395,7 +395,7 @@ private slots:
     }
 
     void descriptionWindowShowsTheHelpText() {
-        DescriptionWindow *window = DescriptionWindow::instance();
+        DescriptionWindow *window = DescriptionWindow::shown();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(window->windowTitle(), QString("Description"));
         QCOMPARE(window->centralWidget()->size(), QSize(535, 450));
@@ -421,7 +421,7 @@ private slots:
     }
 
     void scaleTableNeverWraps() {
-        QTextEdit *area = DescriptionWindow::instance()->helpArea();
+        QTextEdit *area = DescriptionWindow::shown()->helpArea();
         QVERIFY(QTest::qWaitForWindowExposed(DescriptionWindow::existing()));
         for (int line = 8; line <= 16; ++line) {
             const QTextBlock block = area->document()->findBlockByNumber(line - 1);
@@ -440,14 +440,14 @@ private slots:
     }
 
     void descriptionWindowIsOneInstanceUntilClosed() {
-        DescriptionWindow *window = DescriptionWindow::instance();
+        DescriptionWindow *window = DescriptionWindow::shown();
         window->helpArea()->setPlainText("edited");
-        QCOMPARE(DescriptionWindow::instance(), window);
+        QCOMPARE(DescriptionWindow::shown(), window);
         QCOMPARE(window->helpArea()->toPlainText(), QString("edited"));
 
         window->close();
         QTRY_VERIFY(!DescriptionWindow::existing());
-        DescriptionWindow *fresh = DescriptionWindow::instance();
+        DescriptionWindow *fresh = DescriptionWindow::shown();
         QVERIFY(fresh->helpArea()->toPlainText().startsWith("Morvane\n"));
         QVERIFY(fresh->helpArea()->document()->begin().begin().fragment().charFormat().fontWeight() >=
                 QFont::Bold);
@@ -463,7 +463,7 @@ private slots:
     // as many pages as it takes.
     void printing() {
         QFETCH(int, extraLines);
-        DescriptionWindow *window = DescriptionWindow::instance();
+        DescriptionWindow *window = DescriptionWindow::shown();
         QStringList lines = QString::fromStdString(HelpText()).split("\r\n");
         for (int k = 1; k <= extraLines; ++k) {
             lines << QStringLiteral("Added line %1").arg(k);

@@ -125,7 +125,7 @@ QString ItemTexts(const QList<QAction *> &actions) {
 }
 
 ConverterWindow *Converter() {
-    ConverterWindow *window = ConverterWindow::instance();
+    ConverterWindow *window = ConverterWindow::shown();
     ShowInFront(window);
     window->onClear();
     return window;
@@ -206,7 +206,7 @@ private:
         }
         if (what == "report sentence") {
             Calculate(QStringLiteral("wechslerFld=130"));
-            ProfileWindow *profile = ProfileWindow::instance();
+            ProfileWindow *profile = ProfileWindow::shown();
             const QString sentence = profile->findChild<QLabel *>("reportSentence")->text();
             profile->close();
             return sentence;
@@ -241,7 +241,7 @@ private slots:
         morvane::testing::QuietOffscreenWarnings();
         // The profile window remembers its choices; keep the user's.
         QStandardPaths::setTestModeEnabled(true);
-        AboutWindow::instance()->splashTimer()->stop();
+        AboutWindow::shown()->splashTimer()->stop();
         AboutWindow::instance()->hide();
     }
 
@@ -371,12 +371,12 @@ private slots:
         }
         QWidget *shown = nullptr;
         if (window == "converter") shown = Converter();
-        if (window == "description") shown = DescriptionWindow::instance();
-        if (window == "profile") shown = ProfileWindow::instance();
-        if (window == "convert file") shown = ConvertFileDialog::instance();
-        if (window == "compare") shown = CompareWindow::instance();
+        if (window == "description") shown = DescriptionWindow::shown();
+        if (window == "profile") shown = ProfileWindow::shown();
+        if (window == "convert file") shown = ConvertFileDialog::shown();
+        if (window == "compare") shown = CompareWindow::shown();
         if (window == "case") shown = CaseWindow::newCase();
-        if (window == "build norms") shown = BuildNormsDialog::instance();
+        if (window == "build norms") shown = BuildNormsDialog::shown();
         QVERIFY(shown);
         QStringList texts;
         if (auto *main = qobject_cast<QMainWindow *>(shown))
@@ -455,7 +455,7 @@ private slots:
     // The table of scales in the description lines up however wide the
     // translated names are, and no row wraps.
     void scaleTableLinesUp() {
-        DescriptionWindow *window = DescriptionWindow::instance();
+        DescriptionWindow *window = DescriptionWindow::shown();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QTextDocument *document = window->helpArea()->document();
         const auto columnsOf = [document](int line) {

@@ -93,7 +93,7 @@ private:
 private slots:
     void initTestCase() {
         morvane::testing::QuietOffscreenWarnings();
-        AboutWindow::instance()->splashTimer()->stop();
+        AboutWindow::shown()->splashTimer()->stop();
         AboutWindow::instance()->hide();
     }
 
@@ -261,7 +261,7 @@ private slots:
         if (how == "quit") App()->menuCommand(menu_items::kQuit);
         if (how == "close") window->close();
         if (how == "converter") {
-            ConverterWindow *converter = ConverterWindow::instance();
+            ConverterWindow *converter = ConverterWindow::shown();
             QVERIFY(!converter->close());
             QVERIFY(converter->isVisible());
             delete converter;

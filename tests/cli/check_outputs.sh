@@ -144,6 +144,25 @@ for signal in INT TERM HUP; do
         fail "SIG$signal: the old file's mode became $(stat -c %a interrupted/out.csv)"
 done
 
+# Started with SIGHUP ignored, as nohup starts it, the run survives a closed
+# terminal: it finishes and puts the whole file in place.
+rm -rf ignored && mkdir ignored
+mkfifo ignored/in
+(printf 'wechsler\n' && seq 100000 | sed 's/.*/100/' && sleep 1 && printf '130\n') >ignored/in &
+writer=$!
+env --ignore-signal=HUP "$program" ignored/in -o ignored/out.csv &
+run=$!
+sleep 0.5
+kill -s HUP $run
+wait $run
+status=$?
+wait $writer 2>/dev/null
+((status == 0)) || fail "SIGHUP while ignored: exit status $status, not 0"
+[[ "$(wc -l <ignored/out.csv)" == 100002 && "$(tail -n 1 ignored/out.csv)" == 130,* ]] ||
+    fail "SIGHUP while ignored: the file has $(wc -l <ignored/out.csv) lines ending '$(tail -n 1 ignored/out.csv)'"
+leftovers=$(ls ignored | grep -v -e '^in$' -e '^out\.csv$')
+[[ -z "$leftovers" ]] || fail "SIGHUP while ignored left: $leftovers"
+
 # An unfinished file that an earlier, killed run left is removed by the next
 # run; one that a running conversion holds is not.
 mkdir stale

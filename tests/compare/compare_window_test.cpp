@@ -79,7 +79,7 @@ class CompareWindowTest : public QObject {
     std::unique_ptr<AlertRecorder> alerts;
 
     static CompareWindow *opened(const QString &fields = {}) {
-        CompareWindow *window = CompareWindow::instance();
+        CompareWindow *window = CompareWindow::shown();
         Fill(window, fields);
         return window;
     }
@@ -88,7 +88,7 @@ private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         morvane::testing::QuietOffscreenWarnings();
-        AboutWindow::instance()->splashTimer()->stop();
+        AboutWindow::shown()->splashTimer()->stop();
         AboutWindow::instance()->hide();
     }
 
@@ -257,7 +257,7 @@ private slots:
     // Ctrl+D opens the window; the check value typed with the keyboard alone,
     // each field reached by its letter or by Tab; Ctrl+C copies the report.
     void keyboardOnly() {
-        ConverterWindow *converter = ConverterWindow::instance();
+        ConverterWindow *converter = ConverterWindow::shown();
         ShowInFront(converter);
         QVERIFY(QTest::qWaitForWindowActive(converter));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
@@ -318,7 +318,7 @@ private slots:
         CompareWindow *window = opened("scoreA=;reliabilityA=.95;scoreB=100;reliabilityB=.92");
         window->form()->lastConversionButton()->click();
         QCOMPARE(alerts->messages.size(), 1);
-        ConverterWindow *converter = ConverterWindow::instance();
+        ConverterWindow *converter = ConverterWindow::shown();
         converter->findChild<QLineEdit *>("tFld")->setText("65");
         converter->onCalculate();
         window->form()->lastConversionButton()->click();

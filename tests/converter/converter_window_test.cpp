@@ -63,7 +63,7 @@ private slots:
 
     void init() {
         alerts = std::make_unique<AlertRecorder>();
-        window = ConverterWindow::instance();
+        window = ConverterWindow::shown();
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
 

@@ -130,10 +130,10 @@ private:
     }
 
     static ProfileWindow *converted(const QString &fields) {
-        ConverterWindow *converter = ConverterWindow::instance();
+        ConverterWindow *converter = ConverterWindow::shown();
         Fill(converter, fields);
         converter->onCalculate();
-        return ProfileWindow::instance();
+        return ProfileWindow::shown();
     }
 
 private slots:
@@ -142,7 +142,7 @@ private slots:
         morvane::testing::QuietOffscreenWarnings();
         // The converter hides the about window whenever it comes to the front,
         // building it first if need be; build it now, without its start-up timer.
-        AboutWindow::instance()->splashTimer()->stop();
+        AboutWindow::shown()->splashTimer()->stop();
         AboutWindow::instance()->hide();
     }
 
@@ -160,8 +160,8 @@ private slots:
     }
 
     void saysWhatToDoBeforeTheFirstConversion() {
-        ConverterWindow::instance();
-        ProfileWindow *window = ProfileWindow::instance();
+        ConverterWindow::shown();
+        ProfileWindow *window = ProfileWindow::shown();
         activate(window);
         QCOMPARE(window->windowTitle(), QString("Score Profile"));
         QVERIFY(Waiting(window));
@@ -224,8 +224,8 @@ private slots:
         QFETCH(QStringList, percentileRow);
         QFETCH(QString, range);
         QFETCH(QString, sentence);
-        ConverterWindow *converter = ConverterWindow::instance();
-        ProfileWindow *window = ProfileWindow::instance();
+        ConverterWindow *converter = ConverterWindow::shown();
+        ProfileWindow *window = ProfileWindow::shown();
         window->controls()->reliabilityField()->setText("0.95");
         Fill(converter, "zFld=1");
         converter->onCalculate();
@@ -245,10 +245,10 @@ private slots:
     }
 
     void showsTheLastConversionWhenOpenedAndIgnoresARefusal() {
-        ConverterWindow *converter = ConverterWindow::instance();
+        ConverterWindow *converter = ConverterWindow::shown();
         Fill(converter, "tFld=60");
         converter->onCalculate();
-        ProfileWindow *window = ProfileWindow::instance();
+        ProfileWindow *window = ProfileWindow::shown();
         QCOMPARE(Row(window, "T"), (QStringList{"T", "60"}));
 
         converter->onClear();
@@ -259,8 +259,8 @@ private slots:
     }
 
     void followsAConverterBuiltAfterIt() {
-        ProfileWindow *window = ProfileWindow::instance();
-        ConverterWindow *converter = ConverterWindow::instance();
+        ProfileWindow *window = ProfileWindow::shown();
+        ConverterWindow *converter = ConverterWindow::shown();
         activate(converter);
         Fill(converter, "nceFld=50");
         converter->onCalculate();
@@ -315,7 +315,7 @@ private slots:
         window->close();
         QTRY_VERIFY(!ProfileWindow::existing());
 
-        window = ProfileWindow::instance();
+        window = ProfileWindow::shown();
         QCOMPARE(window->findChild<QTableWidget *>("profileTable")->horizontalHeaderItem(2)->text(),
                  QString("68 % CI (true score)"));
         QCOMPARE(Row(window, "Index"), (QStringList{"Index (mean 50, SD 8)", "63", "60–64"}));
@@ -392,9 +392,9 @@ private slots:
     void menuItemOpensTheWindowFromTheOtherWindows() {
         QFETCH(QString, front);
         QFETCH(bool, byShortcut);
-        ConverterWindow *converter = ConverterWindow::instance();
+        ConverterWindow *converter = ConverterWindow::shown();
         QWidget *window =
-            front == "converter" ? static_cast<QWidget *>(converter) : DescriptionWindow::instance();
+            front == "converter" ? static_cast<QWidget *>(converter) : DescriptionWindow::shown();
         activate(window);
         App()->updateMenuItems();
         QAction *item = Menu::instance()->item(menu_items::kProfile);
@@ -626,7 +626,7 @@ private slots:
     // control; Escape and Ctrl+W close the profile, not another window.
     void keyboard() {
         QFETCH(QKeySequence, key);
-        DescriptionWindow::instance()->show();
+        DescriptionWindow::shown()->show();
         ProfileWindow *window = converted("wechslerFld=100");
         activate(window);
         QCOMPARE(QApplication::focusWidget(), window->controls()->testNameField());
@@ -761,7 +761,7 @@ private slots:
     // A window last left near the screen's edge comes back whole.
     void descriptionOpensOnScreen() {
         ProfileWindow *window = converted("wechslerFld=100");
-        DescriptionWindow *description = DescriptionWindow::instance();
+        DescriptionWindow *description = DescriptionWindow::shown();
         const QRect free = description->screen()->availableGeometry();
         description->hide();
         description->move(free.right() - 100, free.bottom() - 100);

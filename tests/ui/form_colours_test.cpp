@@ -44,7 +44,7 @@ private:
     // Builds the converter on the path's first scheme and walks it through the rest.
     ConverterWindow *windowAfter(const SchemePath &path) {
         UseScheme(path.startsOn);
-        ConverterWindow *window = ConverterWindow::instance();
+        ConverterWindow *window = ConverterWindow::shown();
         for (Scheme scheme : path.switchesTo) UseScheme(scheme);
         image = window->centralWidget()->grab().toImage();
         return window;
@@ -156,7 +156,7 @@ private slots:
     void focusRingShows() {
         QFETCH(int, path);
         UseScheme(kPaths[path].startsOn);
-        ConverterWindow *window = ConverterWindow::instance();
+        ConverterWindow *window = ConverterWindow::shown();
         QVERIFY(QTest::qWaitForWindowActive(window));
         window->field(FieldId::t)->setFocus();
         for (Scheme scheme : kPaths[path].switchesTo) UseScheme(scheme);

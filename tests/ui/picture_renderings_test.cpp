@@ -163,7 +163,7 @@ private slots:
 
     // The converter's form follows the desktop's scheme, and its pictures with it.
     void aPaletteChangeAtRunTimeShowsTheOtherVariant() {
-        auto *form = ConverterWindow::instance()->centralWidget();
+        auto *form = ConverterWindow::shown()->centralWidget();
         auto *info = form->findChild<Canvas *>("Canvas2");
         QCOMPARE(RenderAt(info, 2), FileImage(InFolder("Info32@2x.png"), 2));
         morvane::testing::UseScheme(morvane::testing::Scheme::dark);

@@ -8,8 +8,10 @@
 #include "tests/support/picture_test_support.h"
 #include "tests/support/widget_test_support.h"
 #include "ui/canvas.h"
+#include "ui/menu_items.h"
 #include "ui/pictures.h"
 #include "ui/program_icon.h"
+#include "ui/window_links.h"
 
 using namespace morvane;
 using morvane::testing::FileImage;
@@ -29,14 +31,18 @@ private:
 
     static QString shipped(const char *name) { return QStringLiteral(MORVANE_RESOURCES_DIR "/") + name; }
     bool provide(const char *name) { return QFile::copy(shipped(name), folder.filePath(name)); }
-    Canvas *infoIcon() const { return ConverterWindow::instance()->findChild<Canvas *>("Canvas2"); }
+    Canvas *infoIcon() const { return ConverterWindow::shown()->findChild<Canvas *>("Canvas2"); }
 
 private slots:
     void initTestCase() {
         morvane::testing::QuietOffscreenWarnings();
         QVERIFY(folder.isValid());
         SetPictureFolderForTesting(folder.path());
-        ConverterWindow::setLinks({[this] { ++descriptionRequests; }, {}, {}});
+        SetWindowLinks(
+            {{},
+             {},
+             [this](std::string_view item) { descriptionRequests += item == menu_items::kDescription; },
+             {}});
     }
 
     void cleanup() { delete ConverterWindow::existing(); }
@@ -50,10 +56,10 @@ private slots:
         QTest::mouseClick(infoIcon(), Qt::LeftButton);
         QCOMPARE(descriptionRequests, 1);
 
-        auto *z = ConverterWindow::instance()->findChild<QLineEdit *>("zFld");
+        auto *z = ConverterWindow::shown()->findChild<QLineEdit *>("zFld");
         z->setText("1");
-        ConverterWindow::instance()->onCalculate();
-        QCOMPARE(ConverterWindow::instance()->findChild<QLineEdit *>("tFld")->text(), QString("60"));
+        ConverterWindow::shown()->onCalculate();
+        QCOMPARE(ConverterWindow::shown()->findChild<QLineEdit *>("tFld")->text(), QString("60"));
     }
 
     void aPictureThatAppearsLaterIsLoaded() {

@@ -1,15 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/batch/cell_number.h"
+#include "engine/number_reading.h"
 
 #include <fast_float/fast_float.h>
 
+#include <cmath>
 #include <cstdint>
 
-namespace morvane::batch {
+namespace morvane {
 namespace {
 
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 constexpr bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+bool IsMark(char c, DecimalMark mark) {
+    switch (mark) {
+        case DecimalMark::point:
+            return c == '.';
+        case DecimalMark::comma:
+            return c == ',';
+        case DecimalMark::either:
+            return c == '.' || c == ',';
+    }
+    return false;
+}
 
 // Up to 15 decimal digits make an integer that a double holds exactly; divided
 // by a power of ten that it also holds exactly (up to 1e22), the one IEEE
@@ -38,12 +51,12 @@ const char *EndOfExponent(const char *p, const char *end) {
 
 }  // namespace
 
-CellNumber ReadCellNumber(std::string_view cell, char decimalSeparator) noexcept {
-    const char *p = cell.data();
-    const char *end = p + cell.size();
+NumberReading ReadNumber(std::string_view text, NumberSyntax syntax) noexcept {
+    const char *p = text.data();
+    const char *end = p + text.size();
     while (p != end && IsBlank(*p)) ++p;
     while (end != p && IsBlank(end[-1])) --end;
-    if (p == end) return {CellKind::empty, 0};
+    if (p == end) return {NumberKind::empty, 0};
 
     const bool negative = *p == '-';
     if (*p == '+' || *p == '-') ++p;
@@ -53,31 +66,34 @@ CellNumber ReadCellNumber(std::string_view cell, char decimalSeparator) noexcept
     p = TakeDigits(p, end, digits);
     std::size_t digitCount = static_cast<std::size_t>(p - numberStart);
     std::size_t fractionDigits = 0;
-    if (p != end && *p == decimalSeparator) {
+    char mark = '.';
+    if (p != end && IsMark(*p, syntax.mark)) {
+        mark = *p;
         const char *const fraction = ++p;
         p = TakeDigits(p, end, digits);
         fractionDigits = static_cast<std::size_t>(p - fraction);
         digitCount += fractionDigits;
     }
-    if (digitCount == 0) return {CellKind::notNumber, 0};
+    if (digitCount == 0) return {NumberKind::notNumber, 0};
 
     if (p == end && digitCount <= kExactDigits) {
         const double magnitude = static_cast<double>(digits) / kPowersOfTen[fractionDigits];
         const auto exact = static_cast<std::int64_t>(digits);
-        return {CellKind::number, negative ? -magnitude : magnitude, negative ? -exact : exact,
+        return {NumberKind::number, negative ? -magnitude : magnitude, negative ? -exact : exact,
                 static_cast<int>(fractionDigits)};
     }
-    if (p != end && (*p == 'e' || *p == 'E')) p = EndOfExponent(p, end);
-    if (p != end) return {CellKind::notNumber, 0};
+    if (syntax.exponent && p != end && (*p == 'e' || *p == 'E')) p = EndOfExponent(p, end);
+    if (p != end) return {NumberKind::notNumber, 0};
 
     // Long or with an exponent: the grammar is checked already, so the parser
     // only has to round; it gives an infinity for an overflow and zero for an
     // underflow. It takes no '+'.
     double magnitude = 0;
-    const fast_float::parse_options options{fast_float::chars_format::general, decimalSeparator};
+    const fast_float::parse_options options{fast_float::chars_format::general, mark};
     const auto result = fast_float::from_chars_advanced(numberStart, end, magnitude, options);
-    if (result.ptr != end) return {CellKind::notNumber, 0};
-    return {CellKind::number, negative ? -magnitude : magnitude};
+    if (result.ptr != end) return {NumberKind::notNumber, 0};
+    const double value = negative ? -magnitude : magnitude;
+    return {std::isinf(magnitude) ? NumberKind::tooLarge : NumberKind::number, value};
 }
 
-}  // namespace morvane::batch
+}  // namespace morvane

@@ -11,8 +11,8 @@
 #include "engine/batch/column_rule.h"
 #include "engine/confidence_interval.h"
 #include "engine/descriptive_bands.h"
-#include "engine/wording.h"
 #include "engine/number_reading.h"
+#include "engine/wording.h"
 
 namespace morvane::cli {
 namespace {

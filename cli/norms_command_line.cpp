@@ -8,8 +8,8 @@
 #include "cli/norms_texts.h"
 #include "cli/users_language.h"
 #include "engine/batch/cell_number.h"
-#include "engine/wording.h"
 #include "engine/number_reading.h"
+#include "engine/wording.h"
 
 namespace morvane::cli {
 namespace {

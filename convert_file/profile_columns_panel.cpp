@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -72,7 +73,10 @@ ProfileColumnsPanel::ProfileColumnsPanel(QWidget *parent) : QWidget(parent) {
     row->addWidget(reliability_);
     row->addWidget(level_);
     row->addStretch();
-    form->addRow(tr("Reliabilit&y and level:"), row);
+    // A label beside a row of fields gets no buddy from the form by itself.
+    auto *reliabilityLabel = new QLabel(tr("Reliabilit&y and level:"), group);
+    reliabilityLabel->setBuddy(reliability_);
+    form->addRow(reliabilityLabel, row);
     trueScore_ = new QCheckBox(tr("Around the estimated &true score"), group);
     trueScore_->setObjectName(QStringLiteral("trueScore"));
     form->addRow(trueScore_);

@@ -384,7 +384,13 @@ private slots:
                 if (title->isVisible() && !title->isSeparator()) texts << title->text();
         for (const QAbstractButton *button : shown->findChildren<QAbstractButton *>())
             texts << button->text();
-        for (const QLabel *label : shown->findChildren<QLabel *>()) texts << label->text();
+        for (const QLabel *label : shown->findChildren<QLabel *>()) {
+            texts << label->text();
+            // Without a field to jump to, Qt shows the "&" itself.
+            if (!Mnemonic(label->text()).isNull() && label->textFormat() != Qt::RichText &&
+                !(label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+                QVERIFY2(label->buddy(), qPrintable(label->text()));
+        }
         for (const QGroupBox *group : shown->findChildren<QGroupBox *>()) texts << group->title();
         QString taken;
         for (const QString &text : texts) {

@@ -245,7 +245,8 @@ private slots:
     }
 
     // The second of two sheets, chosen in the dialog, is previewed and
-    // converted, here into an .xlsx workbook.
+    // converted; the name suggested keeps the input's kind, and the one
+    // answered, an .xlsx workbook, decides what is written.
     void theSheetChooserPicksTheSecondSheet() {
         QVERIFY(session->open(fixture("marks.ods")));
         auto *sheet = DialogControl<QComboBox>("sheet");
@@ -262,7 +263,7 @@ private slots:
 
         session->outputAnswer = session->path("marks-converted.xlsx");
         QVERIFY(session->convertAndWait());
-        QCOMPARE(session->saveStarts, QStringList{session->path("marks-converted.xlsx")});
+        QCOMPARE(session->saveStarts, QStringList{session->path("marks-converted.ods")});
         QCOMPARE(DialogLabel("reportHeading"), "Every row is converted, in marks-converted.xlsx.");
         const Rows written = ReadBack(session->outputAnswer);
         QCOMPARE(written.value(0).mid(0, 4), (QStringList{"id", "tested", "wechsler", "z"}));

@@ -175,6 +175,7 @@ private:
             out_.endRow();
         }
         started_ = true;
+        if (out_.failed()) stop("temporary file");
     }
 
     void characters(std::string_view text) override {

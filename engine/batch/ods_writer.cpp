@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <utility>
 
 #include "engine/batch/output_cells.h"
 #include "engine/batch/sheet_xml.h"
@@ -222,23 +223,42 @@ bool WriteContent(std::FILE *converted, const OutputColumns &columns, std::FILE 
     return true;
 }
 
-}  // namespace
-
-bool WriteOds(std::FILE *converted, const OutputColumns &columns, std::FILE *out, TableProblem &problem) {
-    std::FILE *content = std::tmpfile();
-    std::string failure;
-    if (content == nullptr || !WriteContent(converted, columns, content, failure)) {
-        if (content != nullptr) std::fclose(content);
-        problem = {TableProblem::Kind::writeFailed, content == nullptr ? "temporary file" : failure, {}};
-        return false;
+class OdsWriter : public TableWriter {
+public:
+    explicit OdsWriter(const OutputColumns &columns) : columns_(columns) {}
+    ~OdsWriter() override {
+        if (content_ != nullptr) std::fclose(content_);
     }
+
+    bool take(std::FILE *converted, std::string &failure) override {
+        content_ = std::tmpfile();
+        if (content_ == nullptr) {
+            failure = "temporary file";
+            return false;
+        }
+        return WriteContent(converted, columns_, content_, failure);
+    }
+
     // The format asks for the media type first and stored as it is, so that
     // a program can tell the file by its first bytes.
-    return WriteZipArchive({{"mimetype", kMimeType, nullptr, true},
-                            {"META-INF/manifest.xml", kManifest},
-                            {"settings.xml", kSettings},
-                            {"content.xml", {}, content}},
-                           out, problem);
+    bool write(const TableMeta &, std::FILE *out, TableProblem &problem) override {
+        std::FILE *content = std::exchange(content_, nullptr);  // the archive closes it
+        return WriteZipArchive({{"mimetype", kMimeType, nullptr, true},
+                                {"META-INF/manifest.xml", kManifest},
+                                {"settings.xml", kSettings},
+                                {"content.xml", {}, content}},
+                               out, problem);
+    }
+
+private:
+    OutputColumns columns_;
+    std::FILE *content_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<TableWriter> MakeOdsWriter(const OutputColumns &columns) {
+    return std::make_unique<OdsWriter>(columns);
 }
 
 }  // namespace morvane::batch

@@ -147,6 +147,7 @@ void SheetXmlReader::end(std::string_view name) {
     } else if (name == "row" && inRow_) {
         out_.endRow();
         inRow_ = false;
+        if (out_.failed()) stop("temporary file");
     }
 }
 

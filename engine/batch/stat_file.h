@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +26,9 @@ struct AddedColumn {
     bool message = false;
 };
 
-// What the writers know of the output's columns: the input's first, then
-// the added ones.
+// What the writers know of the output's columns before the input has been
+// read: the added ones, and how the conversion writes its rows.
 struct OutputColumns {
-    std::vector<ColumnMeta> input;
     std::vector<AddedColumn> added;
     // As the conversion wrote the rows: a CSV input's own delimiter and
     // decimal separator.
@@ -36,17 +36,29 @@ struct OutputColumns {
     char decimalSeparator = '.';
 };
 
-// Writes the converted spool (CSV as the conversion wrote it) as .sav,
-// .zsav or .dta through libreadstat into `out`: two passes, since such a
-// file states its row count and string widths before its rows.
-bool WriteStatFile(std::FILE *converted, const OutputColumns &columns, const std::vector<KeptMissing> &kept,
-                   TableFormat format, std::FILE *out, TableProblem &problem);
+// A typed output (.xlsx, .ods, .sav, .zsav, .dta) written in two steps. The
+// converted rows (CSV as the conversion writes them) are taken as they come,
+// on a thread of their own while the input is still being read; the file is
+// written into `out` only once every row has converted, so that a conversion
+// that fails writes nothing.
+class TableWriter {
+public:
+    virtual ~TableWriter() = default;
+    // Reads `converted` to its end; false with the reason.
+    virtual bool take(std::FILE *converted, std::string &failure) = 0;
+    // `input`: what the input file said of its columns (a statistics
+    // file's variable labels, value labels, missing values), known once it
+    // has been read whole.
+    virtual bool write(const TableMeta &input, std::FILE *out, TableProblem &problem) = 0;
+};
 
-// Writes the converted spool as an .xlsx workbook into `out`.
-bool WriteXlsx(std::FILE *converted, const OutputColumns &columns, std::FILE *out, TableProblem &problem);
+// The writer of a typed output format; null for CSV.
+std::unique_ptr<TableWriter> MakeTableWriter(TableFormat format, const OutputColumns &columns);
 
-// Writes the converted spool as an OpenDocument spreadsheet (.ods) into `out`.
-bool WriteOds(std::FILE *converted, const OutputColumns &columns, std::FILE *out, TableProblem &problem);
+// The writers, one per kind of file.
+std::unique_ptr<TableWriter> MakeStatWriter(TableFormat format, const OutputColumns &columns);
+std::unique_ptr<TableWriter> MakeXlsxWriter(const OutputColumns &columns);
+std::unique_ptr<TableWriter> MakeOdsWriter(const OutputColumns &columns);
 
 // A score cell as its number: a held score ("160*") is its limit.
 bool ScoreCellNumber(std::string_view cell, char decimalSeparator, double &number, bool &held);

@@ -94,6 +94,7 @@ int OnValue(int row, readstat_variable_t *variable, readstat_value_t value, void
     if (row != reading.row) {
         if (reading.row >= 0) reading.out->endRow();
         reading.row = row;
+        if (reading.out->failed()) return READSTAT_HANDLER_ABORT;
     }
     if (readstat_value_is_system_missing(value) || readstat_value_is_tagged_missing(value)) {
         reading.out->empty();

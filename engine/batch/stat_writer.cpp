@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <memory>
 #include <set>
 
@@ -59,13 +60,27 @@ std::string VariableName(const std::string &header, bool stata, std::set<std::st
 }
 
 // What readstat hands back to the callbacks below.
+// readstat hands its bytes over a few at a time; they go out a megabyte at
+// once.
 struct Output {
     std::FILE *file;
     std::string problem;
+    std::string pending;
+    bool failed = false;
+
+    bool flush() {
+        if (!pending.empty() && std::fwrite(pending.data(), 1, pending.size(), file) != pending.size())
+            failed = true;
+        pending.clear();
+        return !failed;
+    }
 };
 
 ssize_t WriteBytes(const void *bytes, size_t length, void *context) {
-    return static_cast<ssize_t>(std::fwrite(bytes, 1, length, static_cast<Output *>(context)->file));
+    auto &output = *static_cast<Output *>(context);
+    output.pending.append(static_cast<const char *>(bytes), length);
+    if (output.pending.size() >= (std::size_t{1} << 20) && !output.flush()) return -1;
+    return static_cast<ssize_t>(length);
 }
 
 void OnWriteError(const char *message, void *context) {
@@ -73,41 +88,141 @@ void OnWriteError(const char *message, void *context) {
     if (output.problem.empty() && message != nullptr) output.problem = message;
 }
 
-}  // namespace
-
-bool WriteStatFile(std::FILE *converted, const OutputColumns &columns, const std::vector<KeptMissing> &kept,
-                   TableFormat format, std::FILE *out, TableProblem &problem) {
-    const bool stata = format == TableFormat::dta;
-    std::vector<std::string> header;
-    std::vector<ColumnSurvey> survey;
-    long rows = 0;
-    std::string failure;
-    std::unique_ptr<OutputCells> cells;
-    const auto surveyRow = [&](const SpoolRow &row) {
-        if (!cells) {
-            cells = std::make_unique<OutputCells>(columns, header);
-            survey.assign(header.size(), {});
-        }
-        const auto &typed = cells->cells(row);
-        for (std::size_t k = 0; k < typed.size(); ++k) {
-            if (typed[k].kind == OutputCells::Kind::text) {
-                survey[k].allNumbers = false;
-                survey[k].longest = std::max(survey[k].longest, typed[k].text.size());
-            }
-        }
-        ++rows;
-        return true;
-    };
-    if (!ReadSpool(converted, columns.delimiter, header, surveyRow, failure)) {
-        problem = {TableProblem::Kind::writeFailed, failure, {}};
-        return false;
+// The converted rows as the file will hold them, in a temporary file of
+// their own: the header and the survey must be known before the first row
+// is written, and reading the cells back from here is much cheaper than
+// reading the CSV again. A cell is its kind, then for a number its value and
+// the text it came as (a column of text can hold a number), for a text its
+// bytes.
+class CellFile {
+public:
+    CellFile() : file_(std::tmpfile()) {}
+    ~CellFile() {
+        if (file_ != nullptr) std::fclose(file_);
     }
-    if (!cells) cells = std::make_unique<OutputCells>(columns, header);
-    survey.resize(header.size());
-    const std::size_t inputCount = cells->inputColumns();
+    bool ok() const { return file_ != nullptr && !failed_; }
 
+    void put(const OutputCells::Cell &cell, std::string_view field) {
+        buffer_ += static_cast<char>(cell.kind);
+        if (cell.kind == OutputCells::Kind::number) {
+            buffer_.append(reinterpret_cast<const char *>(&cell.number), sizeof cell.number);
+            putText(field);
+        } else if (cell.kind == OutputCells::Kind::text) {
+            putText(cell.text);
+        }
+        if (buffer_.size() >= kChunk) flush();
+    }
+    bool finish() {
+        flush();
+        return ok() && std::fflush(file_) == 0 && std::fseek(file_, 0, SEEK_SET) == 0;
+    }
+
+    // The next cell, back as it was put; false at the end of the file.
+    bool get(OutputCells::Kind &kind, double &number, std::string_view &text) {
+        if (!fill(1)) return false;
+        kind = static_cast<OutputCells::Kind>(buffer_[at_++]);
+        text = {};
+        if (kind == OutputCells::Kind::number) {
+            if (!fill(sizeof number)) return false;
+            std::memcpy(&number, buffer_.data() + at_, sizeof number);
+            at_ += sizeof number;
+        }
+        if (kind == OutputCells::Kind::empty) return true;
+        std::uint32_t length = 0;
+        if (!fill(sizeof length)) return false;
+        std::memcpy(&length, buffer_.data() + at_, sizeof length);
+        at_ += sizeof length;
+        if (!fill(length)) return false;
+        text = std::string_view(buffer_.data() + at_, length);
+        at_ += length;
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kChunk = std::size_t{1} << 20;
+
+    void putText(std::string_view text) {
+        const auto length = static_cast<std::uint32_t>(text.size());
+        buffer_.append(reinterpret_cast<const char *>(&length), sizeof length);
+        buffer_.append(text);
+    }
+    void flush() {
+        if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
+            failed_ = true;
+        buffer_.clear();
+    }
+    // At least `wanted` unread bytes in the buffer, or false at the end.
+    bool fill(std::size_t wanted) {
+        if (buffer_.size() - at_ >= wanted) return true;
+        buffer_.erase(0, at_);
+        at_ = 0;
+        const std::size_t had = buffer_.size();
+        buffer_.resize(std::max(kChunk, wanted));
+        const std::size_t got = std::fread(buffer_.data() + had, 1, buffer_.size() - had, file_);
+        buffer_.resize(had + got);
+        return buffer_.size() >= wanted;
+    }
+
+    std::FILE *file_;
+    std::string buffer_;
+    std::size_t at_ = 0;
+    bool failed_ = false;
+};
+
+class StatWriter : public TableWriter {
+public:
+    StatWriter(TableFormat format, const OutputColumns &columns) : format_(format), columns_(columns) {}
+
+    bool take(std::FILE *converted, std::string &failure) override {
+        std::unique_ptr<OutputCells> cells;
+        const auto takeRow = [&](const SpoolRow &row) {
+            if (!cells) {
+                cells = std::make_unique<OutputCells>(columns_, header_);
+                survey_.assign(header_.size(), {});
+            }
+            const auto &typed = cells->cells(row);
+            for (std::size_t k = 0; k < typed.size(); ++k) {
+                if (typed[k].kind == OutputCells::Kind::text) {
+                    survey_[k].allNumbers = false;
+                    survey_[k].longest = std::max(survey_[k].longest, typed[k].text.size());
+                } else if (typed[k].kind == OutputCells::Kind::number) {
+                    survey_[k].longest = std::max(survey_[k].longest, row.record->field(k).size());
+                }
+                cells_.put(typed[k],
+                           k < row.record->fieldCount() ? row.record->field(k) : std::string_view());
+            }
+            ++rows_;
+            return true;
+        };
+        if (!ReadSpool(converted, columns_.delimiter, header_, takeRow, failure)) return false;
+        survey_.resize(header_.size());
+        inputCount_ = OutputCells(columns_, header_).inputColumns();
+        if (!cells_.finish()) {
+            failure = "temporary file";
+            return false;
+        }
+        return true;
+    }
+
+    bool write(const TableMeta &input, std::FILE *out, TableProblem &problem) override;
+
+private:
+    TableFormat format_;
+    OutputColumns columns_;
+    std::vector<std::string> header_;
+    std::vector<ColumnSurvey> survey_;
+    std::size_t inputCount_ = 0;
+    long rows_ = 0;
+    CellFile cells_;
+};
+
+bool StatWriter::write(const TableMeta &input, std::FILE *out, TableProblem &problem) {
+    const bool stata = format_ == TableFormat::dta;
+    const TableFormat format = format_;
+    const std::size_t inputCount = inputCount_;
+    const std::vector<KeptMissing> &kept = input.keptMissing;
     readstat_writer_t *writer = readstat_writer_init();
-    Output output{out, {}};
+    Output output{out, {}, {}, false};
     readstat_set_data_writer(writer, WriteBytes);
     readstat_writer_set_error_handler(writer, OnWriteError);
     if (format == TableFormat::zsav)
@@ -117,25 +232,25 @@ bool WriteStatFile(std::FILE *converted, const OutputColumns &columns, const std
     std::set<std::string> taken;
     std::vector<readstat_variable_t *> variables;
     std::vector<bool> numeric;
-    for (std::size_t k = 0; k < header.size(); ++k) {
-        const ColumnMeta *meta = k < inputCount && k < columns.input.size() ? &columns.input[k] : nullptr;
-        const bool isNumeric = meta != nullptr && meta->typed ? meta->numeric : survey[k].allNumbers;
-        std::size_t width = std::max<std::size_t>(1, survey[k].longest);
+    for (std::size_t k = 0; k < header_.size(); ++k) {
+        const ColumnMeta *meta = k < inputCount && k < input.columns.size() ? &input.columns[k] : nullptr;
+        const bool isNumeric = meta != nullptr && meta->typed ? meta->numeric : survey_[k].allNumbers;
+        std::size_t width = std::max<std::size_t>(1, survey_[k].longest);
         if (stata && width > kStataStringLimit) {
             readstat_writer_free(writer);
             problem = {TableProblem::Kind::writeFailed,
-                       "column '" + header[k] + "' holds text longer than Stata's 2045 bytes",
+                       "column '" + header_[k] + "' holds text longer than Stata's 2045 bytes",
                        {}};
             return false;
         }
-        const std::string name = VariableName(header[k], stata, taken);
+        const std::string name = VariableName(header_[k], stata, taken);
         readstat_variable_t *variable = readstat_add_variable(
             writer, name.c_str(), isNumeric ? READSTAT_TYPE_DOUBLE : READSTAT_TYPE_STRING,
             isNumeric ? 0 : width);
         std::string label = meta != nullptr   ? meta->label
-                            : k >= inputCount ? columns.added[k - inputCount].label
+                            : k >= inputCount ? columns_.added[k - inputCount].label
                                               : "";
-        if (label.empty() && name != header[k]) label = header[k];
+        if (label.empty() && name != header_[k]) label = header_[k];
         if (stata && label.size() > kStataLabelLimit) label.resize(kStataLabelLimit);
         if (!label.empty()) readstat_variable_set_label(variable, label.c_str());
         if (meta != nullptr && meta->typed && meta->numeric == isNumeric) {
@@ -184,55 +299,57 @@ bool WriteStatFile(std::FILE *converted, const OutputColumns &columns, const std
         numeric.push_back(isNumeric);
     }
 
-    readstat_error_t error = stata ? readstat_begin_writing_dta(writer, &output, rows)
-                                   : readstat_begin_writing_sav(writer, &output, rows);
+    readstat_error_t error = stata ? readstat_begin_writing_dta(writer, &output, rows_)
+                                   : readstat_begin_writing_sav(writer, &output, rows_);
     std::size_t nextKept = 0;
-    std::uint64_t rowNumber = 0;
-    const auto writeRow = [&](const SpoolRow &row) {
-        if (error != READSTAT_OK) return false;
-        const auto &typed = cells->cells(row);
+    OutputCells::Kind kind = OutputCells::Kind::empty;
+    double number = 0;
+    std::string_view text;
+    std::string terminated;
+    for (long row = 0; row < rows_ && error == READSTAT_OK; ++row) {
+        const auto rowNumber = static_cast<std::uint64_t>(row);
         error = readstat_begin_row(writer);
-        for (std::size_t k = 0; k < typed.size() && error == READSTAT_OK; ++k) {
-            const OutputCells::Cell &cell = typed[k];
+        for (std::size_t k = 0; k < header_.size() && error == READSTAT_OK; ++k) {
+            if (!cells_.get(kind, number, text)) {
+                error = READSTAT_ERROR_READ;
+                break;
+            }
             while (nextKept < kept.size() && (kept[nextKept].row < rowNumber ||
                                               (kept[nextKept].row == rowNumber && kept[nextKept].column < k)))
                 ++nextKept;
             const bool isKept = nextKept < kept.size() && kept[nextKept].row == rowNumber &&
-                                kept[nextKept].column == k && cell.kind == OutputCells::Kind::empty;
+                                kept[nextKept].column == k && kind == OutputCells::Kind::empty;
             if (numeric[k]) {
-                if (cell.kind == OutputCells::Kind::number)
-                    error = readstat_insert_double_value(writer, variables[k], cell.number);
+                if (kind == OutputCells::Kind::number)
+                    error = readstat_insert_double_value(writer, variables[k], number);
                 else if (isKept)
                     error = readstat_insert_double_value(writer, variables[k], kept[nextKept].number);
                 else
                     error = readstat_insert_missing_value(writer, variables[k]);
             } else {
-                std::string text =
-                    cell.kind == OutputCells::Kind::empty
-                        ? (isKept ? kept[nextKept].text : "")
-                        : std::string(cell.kind == OutputCells::Kind::text ? cell.text
-                                                                           : row.record->field(k));
-                error = readstat_insert_string_value(writer, variables[k], text.c_str());
+                if (kind == OutputCells::Kind::empty && isKept) text = kept[nextKept].text;
+                terminated.assign(text);
+                error = readstat_insert_string_value(writer, variables[k], terminated.c_str());
             }
         }
         if (error == READSTAT_OK) error = readstat_end_row(writer);
-        ++rowNumber;
-        return error == READSTAT_OK;
-    };
-    if (error == READSTAT_OK && !ReadSpool(converted, columns.delimiter, header, writeRow, failure)) {
-        readstat_writer_free(writer);
-        problem = {TableProblem::Kind::writeFailed, failure, {}};
-        return false;
     }
     if (error == READSTAT_OK) error = readstat_end_writing(writer);
     readstat_writer_free(writer);
+    const bool flushed = output.flush() && std::fflush(out) == 0;
     if (error != READSTAT_OK) {
         problem = {TableProblem::Kind::writeFailed,
                    output.problem.empty() ? readstat_error_message(error) : output.problem,
                    {}};
         return false;
     }
-    return std::fflush(out) == 0;
+    return flushed;
+}
+
+}  // namespace
+
+std::unique_ptr<TableWriter> MakeStatWriter(TableFormat format, const OutputColumns &columns) {
+    return std::make_unique<StatWriter>(format, columns);
 }
 
 }  // namespace morvane::batch

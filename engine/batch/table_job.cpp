@@ -4,9 +4,12 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "engine/batch/profile_cells.h"
+#include "engine/batch/spool_channel.h"
 #include "engine/batch/stat_file.h"
 #include "engine/batch/table_spool.h"
 #include "engine/batch/text_encoding.h"
@@ -102,6 +105,77 @@ void NumberRowsAsTheFileDoes(std::FILE *spool, const TableMeta &meta, RowTally &
         if (records[k] != 0) tally.firstRefusals[k].line = meta.headerRow + records[k] - 1;
 }
 
+BatchSummary WriteFailed(TableProblem &problem, std::string detail) {
+    BatchSummary summary;
+    summary.end = End::writeFailed;
+    problem = {TableProblem::Kind::writeFailed, std::move(detail), {}};
+    return summary;
+}
+
+OutputColumns ColumnsOf(const BatchOptions &options, char delimiter, char decimalSeparator) {
+    OutputColumns columns{AddedColumns(options)};
+    columns.delimiter = delimiter;
+    columns.decimalSeparator = decimalSeparator;
+    return columns;
+}
+
+// A CSV file converted to any format: the rows are read as they come, and a
+// typed output is written from the converted rows once every one has.
+BatchSummary ConvertCsvFile(const std::string &inputPath, const TableRun &run, std::FILE *out,
+                            const BatchOptions &options, TableProblem &problem,
+                            const BatchProgressCallback &progress, const Wording &wording,
+                            std::stop_token stop) {
+    BatchSummary summary;
+    BatchOptions spooled = options;
+    File input(std::fopen(inputPath.c_str(), "rb"));
+    if (!input) {
+        summary.end = End::readFailed;
+        summary.problem = std::strerror(errno);
+        return summary;
+    }
+    if (run.output == TableFormat::csv) {
+        FileSource source(input.get(), SizeOf(input.get()));
+        FileSink sink(out);
+        return ConvertCsv(source, sink, spooled, progress, stop, wording);
+    }
+    // The typed writers read the converted rows back as UTF-8, so a CSV
+    // file in another encoding is decoded first.
+    File decoded(TemporaryFile());
+    FileSource raw(input.get());
+    DecodedSource text(raw, options.encoding, wording);
+    std::vector<char> buffer(std::size_t{1} << 16);
+    for (std::size_t got; decoded && (got = text.read(buffer.data(), buffer.size())) > 0;) {
+        if (std::fwrite(buffer.data(), 1, got, decoded.get()) != got) decoded.reset();
+    }
+    if (!text.failure().empty() || !decoded || std::fflush(decoded.get()) != 0) {
+        summary.end = End::readFailed;
+        summary.problem = text.failure().empty() ? "temporary file" : text.failure();
+        return summary;
+    }
+    spooled.encoding = EncodingChoice::utf8;
+    File converted(TemporaryFile());
+    if (!converted) return WriteFailed(problem, "temporary file");
+    FileSource source(decoded.get(), SizeOf(decoded.get()));
+    FileSink sink(converted.get());
+    summary = ConvertCsv(source, sink, spooled, progress, stop, wording);
+    summary.encodingGuessed = summary.encodingGuessed || text.fellBack();
+    if (summary.end == End::finished && stop.stop_requested()) summary.end = End::cancelled;
+    if (summary.end != End::finished) return summary;
+    if (std::fflush(converted.get()) != 0) return WriteFailed(problem, std::strerror(errno));
+    // The delimiter is the file's own, known once its header was read.
+    const char decimal = spooled.decimalComma.value_or(summary.delimiter == ';') ? ',' : '.';
+    const std::unique_ptr<TableWriter> writer =
+        MakeTableWriter(run.output, ColumnsOf(options, summary.delimiter, decimal));
+    std::rewind(converted.get());
+    std::string failure;
+    if (!writer->take(converted.get(), failure)) {
+        summary.end = WriteFailed(problem, failure).end;
+        return summary;
+    }
+    if (!writer->write(TableMeta{}, out, problem)) summary.end = End::writeFailed;
+    return summary;
+}
+
 }  // namespace
 
 std::FILE *SpoolTable(const std::string &path, const TableRun &run, TableProblem &problem, TableMeta *meta) {
@@ -117,88 +191,107 @@ std::FILE *SpoolTable(const std::string &path, const TableRun &run, TableProblem
     return spool.release();
 }
 
+std::unique_ptr<TableWriter> MakeTableWriter(TableFormat format, const OutputColumns &columns) {
+    switch (format) {
+        case TableFormat::xlsx:
+            return MakeXlsxWriter(columns);
+        case TableFormat::ods:
+            return MakeOdsWriter(columns);
+        case TableFormat::sav:
+        case TableFormat::zsav:
+        case TableFormat::dta:
+            return MakeStatWriter(format, columns);
+        case TableFormat::csv:
+            break;
+    }
+    return nullptr;
+}
+
+// A workbook or statistics file is read on a thread of its own into a
+// spool, which the conversion reads behind it as CSV, so that its rows
+// convert exactly as a CSV file's do; a typed output takes the converted
+// rows on a third thread as they come, and is written once every row has
+// converted and the whole input has been read. A CSV output waits for the
+// whole input instead: it goes straight into `out`, where nothing may be
+// written from a file that turns out unreadable.
 BatchSummary ConvertTable(const std::string &inputPath, const TableRun &run, std::FILE *out,
                           const BatchOptions &options, TableProblem &problem,
                           const BatchProgressCallback &progress, const Wording &wording,
                           std::stop_token stop) {
-    BatchSummary summary;
-    TableMeta meta;
+    if (run.input == TableFormat::csv)
+        return ConvertCsvFile(inputPath, run, out, options, problem, progress, wording, stop);
+    // The spool is CSV as this program writes it.
     BatchOptions spooled = options;
-    File input;
-    if (run.input == TableFormat::csv) {
-        input.reset(std::fopen(inputPath.c_str(), "rb"));
-        if (!input) {
-            summary.end = End::readFailed;
-            summary.problem = std::strerror(errno);
-            return summary;
-        }
-    } else {
-        input.reset(TemporaryFile());
-        if (!input || !ReadInput(inputPath, run, input.get(), meta, problem)) {
-            if (!problem) problem = {TableProblem::Kind::writeFailed, "temporary file", {}};
-            summary.end = problem.kind == TableProblem::Kind::writeFailed ? End::writeFailed : End::badInput;
-            return summary;
-        }
-        // The spool is CSV as this program writes it.
-        spooled.delimiter = ',';
-        spooled.decimalComma = false;
-        spooled.encoding = EncodingChoice::utf8;
-    }
-    bool fellBack = false;
-    if (run.input == TableFormat::csv && run.output != TableFormat::csv) {
-        // The typed writers read the converted rows back as UTF-8, so a
-        // CSV file in another encoding is decoded first.
-        File decoded(TemporaryFile());
-        FileSource raw(input.get());
-        DecodedSource text(raw, options.encoding, wording);
-        std::vector<char> buffer(std::size_t{1} << 16);
-        for (std::size_t got; decoded && (got = text.read(buffer.data(), buffer.size())) > 0;) {
-            if (std::fwrite(buffer.data(), 1, got, decoded.get()) != got) decoded.reset();
-        }
-        if (!text.failure().empty() || !decoded || std::fflush(decoded.get()) != 0) {
-            summary.end = End::readFailed;
-            summary.problem = text.failure().empty() ? "temporary file" : text.failure();
-            return summary;
-        }
-        fellBack = text.fellBack();
-        input = std::move(decoded);
-        spooled.encoding = EncodingChoice::utf8;
-    }
-    FileSource source(input.get(), SizeOf(input.get()));
+    spooled.delimiter = ',';
+    spooled.decimalComma = false;
+    spooled.encoding = EncodingChoice::utf8;
+
+    SpoolChannel spool;
+    if (!spool.ok()) return WriteFailed(problem, "temporary file");
+    TableMeta meta;
+    TableProblem readProblem;
+    std::jthread reader([&] {
+        const bool read = ReadInput(inputPath, run, spool.in(), meta, readProblem);
+        if (!spool.finish(read) && read)
+            readProblem = {TableProblem::Kind::writeFailed, "temporary file", {}};
+        // A spool that could not be written stops the readers early.
+        if (!read && std::ferror(spool.in()) != 0)
+            readProblem = {TableProblem::Kind::writeFailed, "temporary file", {}};
+    });
+    const auto readFailed = [&]() -> std::optional<BatchSummary> {
+        if (!readProblem) return std::nullopt;
+        problem = readProblem;
+        BatchSummary summary;
+        summary.end = problem.kind == TableProblem::Kind::writeFailed ? End::writeFailed : End::badInput;
+        return summary;
+    };
+
+    BatchSummary summary;
     if (run.output == TableFormat::csv) {
+        reader.join();
+        if (auto failed = readFailed()) return *failed;
+        std::rewind(spool.file());
+        FileSource source(spool.file(), SizeOf(spool.file()));
         FileSink sink(out);
         summary = ConvertCsv(source, sink, spooled, progress, stop, wording);
-        if (run.input != TableFormat::csv) NumberRowsAsTheFileDoes(input.get(), meta, summary.tally);
+        NumberRowsAsTheFileDoes(spool.file(), meta, summary.tally);
         return summary;
     }
-    File converted(TemporaryFile());
-    if (!converted) {
-        summary.end = End::writeFailed;
-        problem = {TableProblem::Kind::writeFailed, "temporary file", {}};
-        return summary;
+
+    SpoolChannel converted;
+    if (!converted.ok()) {
+        spool.abandon();
+        reader.join();
+        return WriteFailed(problem, "temporary file");
     }
-    FileSink sink(converted.get());
-    summary = ConvertCsv(source, sink, spooled, progress, stop, wording);
-    summary.encodingGuessed = summary.encodingGuessed || fellBack;
-    if (run.input != TableFormat::csv) NumberRowsAsTheFileDoes(input.get(), meta, summary.tally);
+    const std::unique_ptr<TableWriter> writer = MakeTableWriter(run.output, ColumnsOf(options, ',', '.'));
+    std::string failure;
+    bool taken = false;
+    std::jthread taker([&] { taken = writer->take(converted.out(), failure); });
+    {
+        FileSource source(spool.out());
+        FileSink sink(converted.in());
+        summary = ConvertCsv(source, sink, spooled, progress, stop, wording);
+    }
+    // A cancel stops the reading too; what the reader then says of its
+    // spool is no problem of the file's.
+    const bool cancelled = stop.stop_requested();
+    if (cancelled) spool.abandon();
+    reader.join();
+    if (cancelled) readProblem = {};
     if (summary.end == End::finished && stop.stop_requested()) summary.end = End::cancelled;
+    const bool whole = summary.end == End::finished && !readProblem;
+    const bool convertedWhole = converted.finish(whole);
+    taker.join();
+    if (auto failed = readFailed()) return *failed;
+    NumberRowsAsTheFileDoes(spool.file(), meta, summary.tally);
     if (summary.end != End::finished) return summary;
-    if (std::fflush(converted.get()) != 0) {
+    if (!convertedWhole || !taken) {
         summary.end = End::writeFailed;
-        problem = {TableProblem::Kind::writeFailed, std::strerror(errno), {}};
+        problem = {TableProblem::Kind::writeFailed, convertedWhole ? failure : "temporary file", {}};
         return summary;
     }
-    OutputColumns columns{meta.columns, AddedColumns(options)};
-    columns.delimiter = summary.delimiter;
-    columns.decimalSeparator = spooled.decimalComma.value_or(summary.delimiter == ';') ? ',' : '.';
-    bool written = false;
-    if (run.output == TableFormat::xlsx)
-        written = WriteXlsx(converted.get(), columns, out, problem);
-    else if (run.output == TableFormat::ods)
-        written = WriteOds(converted.get(), columns, out, problem);
-    else
-        written = WriteStatFile(converted.get(), columns, meta.keptMissing, run.output, out, problem);
-    if (!written) summary.end = End::writeFailed;
+    if (!writer->write(meta, out, problem)) summary.end = End::writeFailed;
     return summary;
 }
 

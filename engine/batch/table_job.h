@@ -19,14 +19,15 @@ struct TableRun {
 };
 
 // Converts a file of any format (`run.input`) into `out` in `run.output`.
-// A spreadsheet or statistics file is read whole into a temporary CSV file
-// first and then converted as CSV, so that its rows convert exactly as a
-// CSV file's do and nothing is written when it cannot be read; a typed
-// output is written from a second temporary file once every row has
+// A spreadsheet or statistics file is read into a temporary CSV file, which
+// the conversion reads as any CSV file, so that its rows convert exactly as
+// a CSV file's do; the reading, the conversion and a typed output's taking
+// of the converted rows run at once, each on its own thread. Nothing is
+// written into `out` until the whole input has been read and every row has
 // converted. When the file cannot be read or written, the summary ends
 // with badInput or writeFailed and `problem` says why (its `problem` text
 // is then empty); every other end is as ConvertCsv's. `stop` cancels
-// between blocks of rows, and before a typed output is written.
+// between blocks of rows, and stops the reading with it.
 BatchSummary ConvertTable(const std::string &inputPath, const TableRun &run, std::FILE *out,
                           const BatchOptions &options, TableProblem &problem,
                           const BatchProgressCallback &progress = {},

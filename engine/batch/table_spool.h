@@ -30,6 +30,8 @@ public:
     void empty();
     void endRow();
     bool finish();  // false when the disk is full
+    // A write has failed: the reader has no use for more rows.
+    bool failed() const { return failed_; }
     std::uint64_t rows() const { return rows_; }
 
 private:

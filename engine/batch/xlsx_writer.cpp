@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <utility>
 
 #include "engine/batch/output_cells.h"
 #include "engine/batch/sheet_xml.h"
@@ -259,23 +260,42 @@ bool WriteSheet(std::FILE *converted, const OutputColumns &columns, std::FILE *s
     return true;
 }
 
+class XlsxWriter : public TableWriter {
+public:
+    explicit XlsxWriter(const OutputColumns &columns) : columns_(columns) {}
+    ~XlsxWriter() override {
+        if (sheet_ != nullptr) std::fclose(sheet_);
+    }
+
+    bool take(std::FILE *converted, std::string &failure) override {
+        sheet_ = std::tmpfile();
+        if (sheet_ == nullptr) {
+            failure = "temporary file";
+            return false;
+        }
+        return WriteSheet(converted, columns_, sheet_, failure);
+    }
+
+    bool write(const TableMeta &, std::FILE *out, TableProblem &problem) override {
+        std::FILE *sheet = std::exchange(sheet_, nullptr);  // the archive closes it
+        return WriteZipArchive({{"[Content_Types].xml", kContentTypes},
+                                {"_rels/.rels", kPackageRelations},
+                                {"xl/workbook.xml", kWorkbook},
+                                {"xl/_rels/workbook.xml.rels", kWorkbookRelations},
+                                {"xl/styles.xml", kStyles},
+                                {"xl/worksheets/sheet1.xml", {}, sheet}},
+                               out, problem);
+    }
+
+private:
+    OutputColumns columns_;
+    std::FILE *sheet_ = nullptr;
+};
+
 }  // namespace
 
-bool WriteXlsx(std::FILE *converted, const OutputColumns &columns, std::FILE *out, TableProblem &problem) {
-    std::FILE *sheet = std::tmpfile();
-    std::string failure;
-    if (sheet == nullptr || !WriteSheet(converted, columns, sheet, failure)) {
-        if (sheet != nullptr) std::fclose(sheet);
-        problem = {TableProblem::Kind::writeFailed, sheet == nullptr ? "temporary file" : failure, {}};
-        return false;
-    }
-    return WriteZipArchive({{"[Content_Types].xml", kContentTypes},
-                            {"_rels/.rels", kPackageRelations},
-                            {"xl/workbook.xml", kWorkbook},
-                            {"xl/_rels/workbook.xml.rels", kWorkbookRelations},
-                            {"xl/styles.xml", kStyles},
-                            {"xl/worksheets/sheet1.xml", {}, sheet}},
-                           out, problem);
+std::unique_ptr<TableWriter> MakeXlsxWriter(const OutputColumns &columns) {
+    return std::make_unique<XlsxWriter>(columns);
 }
 
 }  // namespace morvane::batch

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,24 @@ TEST(TableOutput, XlsxFromAGermanCsvFile) {
               "\"Jos\xC3\xA9\",115,1.5,1,84,\n");
 }
 
+// A one-sheet workbook whose sheet is the given rows' XML.
+void WriteSheet(const std::string &path, const std::string &rows) {
+    test::WriteZip(
+        path, {{"xl/workbook.xml", "<workbook><sheets><sheet name=\"A\" id=\"r1\"/></sheets></workbook>"},
+               {"xl/_rels/workbook.xml.rels",
+                "<Relationships><Relationship Id=\"r1\" Target=\"s.xml\"/></Relationships>"},
+               {"xl/s.xml", "<worksheet><sheetData>" + rows}});
+}
+
+// A one-sheet workbook of `rows` scores, its XML cut off before its end
+// when `whole` is false.
+void WriteLongSheet(const std::string &path, int rows, bool whole) {
+    std::string sheet = "<row><c t=\"inlineStr\"><is><t>wechsler</t></is></c></row>";
+    for (int row = 0; row < rows; ++row)
+        sheet += "<row><c><v>" + std::to_string(70 + row % 60) + "</v></c></row>";
+    WriteSheet(path, sheet + (whole ? "</sheetData></worksheet>" : "<row><c><v>100</v>"));
+}
+
 TEST(TableOutput, SavKeepsLabelsAndMissingValues) {
     ScratchFolder scratch;
     test::WriteClassStatFile(scratch.path("class.sav"), false);
@@ -242,6 +261,8 @@ TEST(TableInput, BadFilesAreRefusedWithTheirReason) {
                   {"xl/s.xml", "<worksheet><sheetData><row><c><v>1</v></row>"}});
          },
          "", Kind::damaged},
+        {"sheet XML broken after many rows", TableFormat::xlsx,
+         [](const std::string &path) { WriteLongSheet(path, 50000, false); }, "", Kind::damaged},
         {"ods sheet not there", TableFormat::ods, test::WriteScoresOds, "Marks", Kind::noSheet},
         {"xlsx named .ods", TableFormat::ods, test::WriteClassXlsx, "", Kind::notWorkbook},
         {"text named .sav", TableFormat::sav, bytes("id,wechsler\n1,100\n"), "", Kind::notStatFile},
@@ -261,14 +282,18 @@ TEST(TableInput, BadFilesAreRefusedWithTheirReason) {
     };
     ScratchFolder scratch;
     for (const BadInput &bad : cases) {
-        SCOPED_TRACE(bad.name);
         const std::string input = scratch.path("input");
         bad.make(input);
-        const Converted converted =
-            Convert(input, {bad.format, TableFormat::csv, bad.sheet, {}}, scratch.path("out.csv"));
-        EXPECT_EQ(converted.summary.end, BatchSummary::End::badInput);
-        EXPECT_EQ(converted.problem.kind, bad.kind) << converted.problem.detail;
-        EXPECT_EQ(converted.bytes, "");
+        // A typed output takes rows while the input is still being read: a
+        // fault found late must still leave it unwritten.
+        for (const TableFormat output : {TableFormat::csv, TableFormat::xlsx, TableFormat::sav}) {
+            SCOPED_TRACE(std::string(bad.name) + " into " + std::string(FormatName(output)));
+            const Converted converted =
+                Convert(input, {bad.format, output, bad.sheet, {}}, scratch.path("out"));
+            EXPECT_EQ(converted.summary.end, BatchSummary::End::badInput);
+            EXPECT_EQ(converted.problem.kind, bad.kind) << converted.problem.detail;
+            EXPECT_EQ(converted.bytes, "");
+        }
     }
 }
 
@@ -288,6 +313,78 @@ TEST(TableInput, SheetBeyondTheLimitIsRefused) {
     const Converted converted = Convert(scratch.path("class.xlsx"), run, scratch.path("out.csv"));
     EXPECT_EQ(converted.problem.kind, TableProblem::Kind::sheetTooLarge);
     EXPECT_EQ(converted.bytes, "");
+}
+
+// Numbers come out as the spreadsheet shows them, not in the shortest text
+// that reads back as them ("1e+06").
+TEST(TableInput, NumbersReadAsASpreadsheetShowsThem) {
+    ScratchFolder scratch;
+    std::string rows =
+        "<row><c t=\"inlineStr\"><is><t>n</t></is></c><c t=\"inlineStr\"><is><t>wechsler</t></is></c></row>";
+    for (const char *number : {"1000000", "0.0001", "2.5", "-3", "123456789012345678", "1.5E-7", "1E+300"})
+        rows += std::string("<row><c><v>") + number + "</v></c><c><v>100</v></c></row>";
+    WriteSheet(scratch.path("numbers.xlsx"), rows + "</sheetData></worksheet>");
+    BatchOptions options;
+    options.outputs = {ScaleId::z};
+    const Converted converted =
+        Convert(scratch.path("numbers.xlsx"), {TableFormat::xlsx, TableFormat::csv, "", {}},
+                scratch.path("out.csv"), options);
+    ASSERT_EQ(converted.summary.end, BatchSummary::End::finished) << converted.problem.detail;
+    EXPECT_EQ(converted.bytes,
+              "n,wechsler,z,message\n"
+              "1000000,100,+0.0,\n"
+              "0.0001,100,+0.0,\n"
+              "2.5,100,+0.0,\n"
+              "-3,100,+0.0,\n"
+              "123456789012345680,100,+0.0,\n"
+              "1.5e-07,100,+0.0,\n"
+              "1e+300,100,+0.0,\n");
+}
+
+// A column of text that also holds numbers is a string variable wide enough
+// for the longest number's digits too.
+TEST(TableOutput, NumbersInATextColumnKeepTheirDigits) {
+    ScratchFolder scratch;
+    test::WriteAll(scratch.path("mixed.csv"), "code,wechsler\nab,100\n123456789012,115\n");
+    for (const TableFormat format : {TableFormat::sav, TableFormat::dta}) {
+        SCOPED_TRACE(std::string(FormatName(format)));
+        const std::string output = scratch.path("mixed.") + std::string(FormatName(format));
+        const Converted converted =
+            Convert(scratch.path("mixed.csv"), {TableFormat::csv, format, "", {}}, output);
+        ASSERT_EQ(converted.summary.end, BatchSummary::End::finished) << converted.problem.detail;
+        TableMeta meta;
+        EXPECT_EQ(ReadBack(output, format, meta),
+                  "code,wechsler,z,percentile,message\n"
+                  "\"ab\",100,0,50,\n"
+                  "\"123456789012\",115,1,84,\n");
+    }
+}
+
+// A cancel while the workbook is still being read stops the reading too,
+// and writes nothing.
+TEST(TableJob, CancelWhileReadingWritesNothing) {
+    ScratchFolder scratch;
+    WriteLongSheet(scratch.path("long.xlsx"), 200000, true);
+    for (const TableFormat output : {TableFormat::csv, TableFormat::xlsx}) {
+        SCOPED_TRACE(std::string(FormatName(output)));
+        std::stop_source stop;
+        BatchOptions options = ZAndPercentile();
+        options.source = ScoreSource::scale;
+        options.scale = ScaleId::wechsler;
+        options.scoreColumn.text = "wechsler";
+        std::FILE *out = std::fopen(scratch.path("out").c_str(), "wb");
+        TableProblem problem;
+        const BatchSummary summary = ConvertTable(
+            scratch.path("long.xlsx"), {TableFormat::xlsx, output, "", {}}, out, options, problem,
+            [&stop](const BatchProgress &) { stop.request_stop(); }, EnglishWording(), stop.get_token());
+        std::fclose(out);
+        EXPECT_EQ(summary.end, BatchSummary::End::cancelled) << problem.detail;
+        EXPECT_LT(summary.rows, 200000u);
+        // A CSV output is written as the rows convert, as from a CSV file.
+        if (output != TableFormat::csv) {
+            EXPECT_EQ(ReadAll(scratch.path("out")), "");
+        }
+    }
 }
 
 }  // namespace

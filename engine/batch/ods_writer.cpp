@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
-#include <utility>
 
 #include "engine/batch/output_cells.h"
 #include "engine/batch/sheet_xml.h"
@@ -223,42 +222,16 @@ bool WriteContent(std::FILE *converted, const OutputColumns &columns, std::FILE 
     return true;
 }
 
-class OdsWriter : public TableWriter {
-public:
-    explicit OdsWriter(const OutputColumns &columns) : columns_(columns) {}
-    ~OdsWriter() override {
-        if (content_ != nullptr) std::fclose(content_);
-    }
-
-    bool take(std::FILE *converted, std::string &failure) override {
-        content_ = std::tmpfile();
-        if (content_ == nullptr) {
-            failure = "temporary file";
-            return false;
-        }
-        return WriteContent(converted, columns_, content_, failure);
-    }
-
-    // The format asks for the media type first and stored as it is, so that
-    // a program can tell the file by its first bytes.
-    bool write(const TableMeta &, std::FILE *out, TableProblem &problem) override {
-        std::FILE *content = std::exchange(content_, nullptr);  // the archive closes it
-        return WriteZipArchive({{"mimetype", kMimeType, nullptr, true},
-                                {"META-INF/manifest.xml", kManifest},
-                                {"settings.xml", kSettings},
-                                {"content.xml", {}, content}},
-                               out, problem);
-    }
-
-private:
-    OutputColumns columns_;
-    std::FILE *content_ = nullptr;
-};
-
 }  // namespace
 
+// The format asks for the media type first and stored as it is, so that a
+// program can tell the file by its first bytes.
 std::unique_ptr<TableWriter> MakeOdsWriter(const OutputColumns &columns) {
-    return std::make_unique<OdsWriter>(columns);
+    return std::make_unique<ZipTableWriter>(columns, WriteContent,
+                                            std::vector<ZipPart>{{"mimetype", kMimeType, nullptr, true},
+                                                                 {"META-INF/manifest.xml", kManifest},
+                                                                 {"settings.xml", kSettings}},
+                                            "content.xml");
 }
 
 }  // namespace morvane::batch

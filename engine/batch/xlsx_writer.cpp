@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
-#include <utility>
 
 #include "engine/batch/output_cells.h"
 #include "engine/batch/sheet_xml.h"
@@ -260,42 +259,17 @@ bool WriteSheet(std::FILE *converted, const OutputColumns &columns, std::FILE *s
     return true;
 }
 
-class XlsxWriter : public TableWriter {
-public:
-    explicit XlsxWriter(const OutputColumns &columns) : columns_(columns) {}
-    ~XlsxWriter() override {
-        if (sheet_ != nullptr) std::fclose(sheet_);
-    }
-
-    bool take(std::FILE *converted, std::string &failure) override {
-        sheet_ = std::tmpfile();
-        if (sheet_ == nullptr) {
-            failure = "temporary file";
-            return false;
-        }
-        return WriteSheet(converted, columns_, sheet_, failure);
-    }
-
-    bool write(const TableMeta &, std::FILE *out, TableProblem &problem) override {
-        std::FILE *sheet = std::exchange(sheet_, nullptr);  // the archive closes it
-        return WriteZipArchive({{"[Content_Types].xml", kContentTypes},
-                                {"_rels/.rels", kPackageRelations},
-                                {"xl/workbook.xml", kWorkbook},
-                                {"xl/_rels/workbook.xml.rels", kWorkbookRelations},
-                                {"xl/styles.xml", kStyles},
-                                {"xl/worksheets/sheet1.xml", {}, sheet}},
-                               out, problem);
-    }
-
-private:
-    OutputColumns columns_;
-    std::FILE *sheet_ = nullptr;
-};
-
 }  // namespace
 
 std::unique_ptr<TableWriter> MakeXlsxWriter(const OutputColumns &columns) {
-    return std::make_unique<XlsxWriter>(columns);
+    return std::make_unique<ZipTableWriter>(
+        columns, WriteSheet,
+        std::vector<ZipPart>{{"[Content_Types].xml", kContentTypes},
+                             {"_rels/.rels", kPackageRelations},
+                             {"xl/workbook.xml", kWorkbook},
+                             {"xl/_rels/workbook.xml.rels", kWorkbookRelations},
+                             {"xl/styles.xml", kStyles}},
+        "xl/worksheets/sheet1.xml");
 }
 
 }  // namespace morvane::batch

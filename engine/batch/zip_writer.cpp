@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace morvane::batch {
 namespace {
@@ -87,6 +88,25 @@ bool WriteZipArchive(std::vector<ZipPart> parts, std::FILE *out, TableProblem &p
     ::unlink(path.c_str());
     if (!copied) problem = {TableProblem::Kind::writeFailed, "", {}};
     return copied;
+}
+
+ZipTableWriter::~ZipTableWriter() {
+    if (sheet_ != nullptr) std::fclose(sheet_);
+}
+
+bool ZipTableWriter::take(std::FILE *converted, std::string &failure) {
+    sheet_ = std::tmpfile();
+    if (sheet_ == nullptr) {
+        failure = "temporary file";
+        return false;
+    }
+    return writeRows_(converted, columns_, sheet_, failure);
+}
+
+bool ZipTableWriter::write(const TableMeta &, std::FILE *out, TableProblem &problem) {
+    std::vector<ZipPart> parts = parts_;
+    parts.push_back({sheetName_, {}, std::exchange(sheet_, nullptr)});  // the archive closes it
+    return WriteZipArchive(std::move(parts), out, problem);
 }
 
 }  // namespace morvane::batch

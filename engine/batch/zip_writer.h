@@ -2,9 +2,12 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/batch/stat_file.h"
 #include "engine/batch/table_format.h"
 
 namespace morvane::batch {
@@ -23,5 +26,27 @@ struct ZipPart {
 // million-row sheet compresses several times faster than at the default
 // level, for a file about a third larger. False with the problem.
 bool WriteZipArchive(std::vector<ZipPart> parts, std::FILE *out, TableProblem &problem);
+
+// A workbook's writer: the converted rows become its sheet's XML in a
+// temporary file as they come, through `writeRows`; the archive is packed
+// from `parts`, the sheet last, once every row has converted.
+class ZipTableWriter : public TableWriter {
+public:
+    using RowsWriter = bool (*)(std::FILE *converted, const OutputColumns &columns, std::FILE *xml,
+                                std::string &failure);
+    ZipTableWriter(const OutputColumns &columns, RowsWriter writeRows, std::vector<ZipPart> parts,
+                   const char *sheetName)
+        : columns_(columns), writeRows_(writeRows), parts_(std::move(parts)), sheetName_(sheetName) {}
+    ~ZipTableWriter() override;
+    bool take(std::FILE *converted, std::string &failure) override;
+    bool write(const TableMeta &input, std::FILE *out, TableProblem &problem) override;
+
+private:
+    OutputColumns columns_;
+    RowsWriter writeRows_;
+    std::vector<ZipPart> parts_;
+    const char *sheetName_;
+    std::FILE *sheet_ = nullptr;
+};
 
 }  // namespace morvane::batch

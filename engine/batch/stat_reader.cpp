@@ -15,6 +15,9 @@ struct Reading {
     CsvSpoolWriter *out = nullptr;
     TableMeta *meta = nullptr;
     std::vector<std::string> labelSets;  // each column's value label set, by name
+    // Whether each column has user-missing values: most have none, and
+    // asking the library for every cell is a good part of the reading.
+    std::vector<bool> userMissing;
     std::map<std::string, std::vector<ValueLabel>> labels;
     std::int64_t row = -1;
     bool headerWritten = false;
@@ -62,6 +65,7 @@ int OnVariable(int index, readstat_variable_t *variable, const char *labelSet, v
     if (static_cast<std::size_t>(index) != reading.meta->columns.size()) return READSTAT_HANDLER_ABORT;
     reading.meta->columns.push_back(std::move(column));
     reading.labelSets.emplace_back(labelSet != nullptr ? labelSet : "");
+    reading.userMissing.push_back(readstat_variable_get_missing_ranges_count(variable) > 0);
     return READSTAT_HANDLER_OK;
 }
 
@@ -101,7 +105,8 @@ int OnValue(int row, readstat_variable_t *variable, readstat_value_t value, void
         return READSTAT_HANDLER_OK;
     }
     const bool text = readstat_value_type_class(value) == READSTAT_TYPE_CLASS_STRING;
-    if (readstat_value_is_defined_missing(value, variable)) {
+    if (static_cast<std::size_t>(index) < reading.userMissing.size() && reading.userMissing[index] &&
+        readstat_value_is_defined_missing(value, variable)) {
         KeptMissing kept{static_cast<std::uint64_t>(row), static_cast<std::size_t>(index), 0, {}};
         if (text) {
             const char *string = readstat_string_value(value);

@@ -29,7 +29,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The libraries of the spreadsheet and statistics files, named too, so that
 # the package says what morvane-convert needs even where shlibdeps is off.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libreadstat1, libzip4, libexpat1")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libreadstat1, libzip4, libexpat1, zlib1g")
 # Qt's own words (buttons, the print and file dialogs) in the desktop's
 # language; the program's own translations are in the package.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -12,13 +13,23 @@
 
 namespace morvane::batch {
 
+// A part already deflated as the archive holds it, with what the archive
+// says of it.
+struct DeflatedPart {
+    std::FILE *file = nullptr;  // the raw deflate stream
+    std::uint64_t size = 0;     // before deflating
+    std::uint32_t crc = 0;
+};
+
 // A part of a workbook's zip archive: small ones from memory that outlives
-// the call, the sheet from a temporary file, which the writer closes.
+// the call, the sheet from a temporary file, which the writer closes, or
+// already deflated.
 struct ZipPart {
     const char *name = "";
     std::string_view bytes;
-    std::FILE *file = nullptr;  // instead of `bytes`
-    bool stored = false;        // uncompressed, as OpenDocument's mimetype must be
+    std::FILE *file = nullptr;         // instead of `bytes`
+    bool stored = false;               // uncompressed, as OpenDocument's mimetype must be
+    DeflatedPart *deflated = nullptr;  // instead of `bytes`; not closed here
 };
 
 // Writes the parts in order into a zip archive through libzip and copies it
@@ -27,9 +38,10 @@ struct ZipPart {
 // level, for a file about a third larger. False with the problem.
 bool WriteZipArchive(std::vector<ZipPart> parts, std::FILE *out, TableProblem &problem);
 
-// A workbook's writer: the converted rows become its sheet's XML in a
-// temporary file as they come, through `writeRows`; the archive is packed
-// from `parts`, the sheet last, once every row has converted.
+// A workbook's writer: the converted rows become its sheet's XML as they
+// come, through `writeRows`, and the XML is deflated on a thread of its own
+// as it is written, which is the larger part of the work; the archive is
+// packed from `parts`, the sheet last, once every row has converted.
 class ZipTableWriter : public TableWriter {
 public:
     using RowsWriter = bool (*)(std::FILE *converted, const OutputColumns &columns, std::FILE *xml,
@@ -46,7 +58,7 @@ private:
     RowsWriter writeRows_;
     std::vector<ZipPart> parts_;
     const char *sheetName_;
-    std::FILE *sheet_ = nullptr;
+    DeflatedPart sheet_;
 };
 
 }  // namespace morvane::batch

@@ -205,7 +205,7 @@ private:
 }  // namespace
 
 bool ReadOds(const std::string &path, const std::string &sheet, std::FILE *spool, TableMeta &meta,
-             TableProblem &problem, const WorkbookLimits &limits) {
+             TableProblem &problem, const WorkbookLimits &limits, ReadProgress *progress) {
     ZipParts zip;
     if (!zip.open(path, problem)) return false;
     if (!zip.has("content.xml")) {
@@ -215,7 +215,8 @@ bool ReadOds(const std::string &path, const std::string &sheet, std::FILE *spool
     CsvSpoolWriter out(spool);
     OdsContent content(sheet, out);
     const auto feed = [&content](std::string_view piece) { return content.feed(piece, false); };
-    if (!zip.stream("content.xml", limits.sheetBytes, TableProblem::Kind::sheetTooLarge, feed, problem) ||
+    if (!zip.stream("content.xml", limits.sheetBytes, TableProblem::Kind::sheetTooLarge, feed, problem,
+                    progress) ||
         !content.feed({}, true)) {
         if (!problem) problem = {TableProblem::Kind::damaged, "content.xml: " + content.problem(), {}};
         return false;

@@ -15,8 +15,9 @@ namespace morvane::batch {
 // `spool` as CSV (see CsvSpoolWriter): the variable names as the header,
 // numbers as numbers, strings as text, missing values empty. `meta` keeps
 // what a statistics file says of its columns, for the output.
+// `progress`, when given, follows the share of the file read.
 bool ReadStatFile(const std::string &path, TableFormat format, std::FILE *spool, TableMeta &meta,
-                  TableProblem &problem);
+                  TableProblem &problem, ReadProgress *progress = nullptr);
 
 // An added column of the output: its variable label and whether its cells
 // are scores (numbers, a held one marked "*") or the message.

@@ -22,6 +22,7 @@ struct Reading {
     std::int64_t row = -1;
     bool headerWritten = false;
     std::string error;
+    ReadProgress *progress = nullptr;
 };
 
 double NumberOf(readstat_value_t value) {
@@ -127,6 +128,12 @@ int OnValue(int row, readstat_variable_t *variable, readstat_value_t value, void
     return READSTAT_HANDLER_OK;
 }
 
+int OnProgress(double share, void *context) {
+    auto &reading = *static_cast<Reading *>(context);
+    if (reading.progress != nullptr) reading.progress->store(share, std::memory_order_relaxed);
+    return READSTAT_HANDLER_OK;
+}
+
 void OnError(const char *message, void *context) {
     auto &reading = *static_cast<Reading *>(context);
     if (reading.error.empty() && message != nullptr) reading.error = message;
@@ -167,18 +174,20 @@ std::string FileHead(const std::string &path) {
 }  // namespace
 
 bool ReadStatFile(const std::string &path, TableFormat format, std::FILE *spool, TableMeta &meta,
-                  TableProblem &problem) {
+                  TableProblem &problem, ReadProgress *progress) {
     meta = {};
     meta.headerRow = 0;
     CsvSpoolWriter out(spool);
     Reading reading;
     reading.out = &out;
     reading.meta = &meta;
+    reading.progress = progress;
     readstat_parser_t *parser = readstat_parser_init();
     readstat_set_variable_handler(parser, OnVariable);
     readstat_set_value_handler(parser, OnValue);
     readstat_set_value_label_handler(parser, OnValueLabel);
     readstat_set_error_handler(parser, OnError);
+    readstat_set_progress_handler(parser, OnProgress);
     readstat_set_handler_character_encoding(parser, "UTF-8");
     const readstat_error_t error = format == TableFormat::dta
                                        ? readstat_parse_dta(parser, path.c_str(), &reading)

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace morvane::batch {
+
+// How far a reader has got through its file, from 0 to 1: the rows convert
+// right behind it, so it is the conversion's progress too.
+using ReadProgress = std::atomic<double>;
 
 // The kinds of file a conversion reads and writes besides CSV.
 enum class TableFormat { csv, xlsx, ods, sav, zsav, dta };

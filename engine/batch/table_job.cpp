@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/batch/table_job.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -72,16 +74,16 @@ std::vector<AddedColumn> AddedColumns(const BatchOptions &options) {
 }
 
 bool ReadInput(const std::string &path, const TableRun &run, std::FILE *spool, TableMeta &meta,
-               TableProblem &problem) {
+               TableProblem &problem, ReadProgress *progress = nullptr) {
     switch (run.input) {
         case TableFormat::xlsx:
-            return ReadXlsx(path, run.sheet, spool, meta, problem, run.limits);
+            return ReadXlsx(path, run.sheet, spool, meta, problem, run.limits, progress);
         case TableFormat::ods:
-            return ReadOds(path, run.sheet, spool, meta, problem, run.limits);
+            return ReadOds(path, run.sheet, spool, meta, problem, run.limits, progress);
         case TableFormat::sav:
         case TableFormat::zsav:
         case TableFormat::dta:
-            return ReadStatFile(path, run.input, spool, meta, problem);
+            return ReadStatFile(path, run.input, spool, meta, problem, progress);
         case TableFormat::csv:
             break;
     }
@@ -93,6 +95,13 @@ std::uint64_t SizeOf(std::FILE *file) {
     const long size = std::ftell(file);
     std::rewind(file);
     return size > 0 ? static_cast<std::uint64_t>(size) : 0;
+}
+
+std::uint64_t FileSize(const std::string &path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && status.st_size > 0
+               ? static_cast<std::uint64_t>(status.st_size)
+               : 0;
 }
 
 // A refused row is named by its number in the user's file: the spool's
@@ -230,8 +239,9 @@ BatchSummary ConvertTable(const std::string &inputPath, const TableRun &run, std
     if (!spool.ok()) return WriteFailed(problem, "temporary file");
     TableMeta meta;
     TableProblem readProblem;
+    ReadProgress readShare{0.0};
     std::jthread reader([&] {
-        const bool read = ReadInput(inputPath, run, spool.in(), meta, readProblem);
+        const bool read = ReadInput(inputPath, run, spool.in(), meta, readProblem, &readShare);
         if (!spool.finish(read) && read)
             readProblem = {TableProblem::Kind::writeFailed, "temporary file", {}};
         // A spool that could not be written stops the readers early.
@@ -269,9 +279,21 @@ BatchSummary ConvertTable(const std::string &inputPath, const TableRun &run, std
     bool taken = false;
     std::jthread taker([&] { taken = writer->take(converted.out(), failure); });
     {
+        // The spool's size is known only once the whole input has been
+        // read; the input file's own size, and how far the reader has got
+        // in it, say how far the conversion has.
+        const std::uint64_t inputSize = FileSize(inputPath);
+        const auto following = [&](const BatchProgress &done) {
+            if (!progress) return;
+            BatchProgress shown = done;
+            shown.bytesTotal = inputSize;
+            shown.bytesRead =
+                static_cast<std::uint64_t>(readShare.load(std::memory_order_relaxed) * double(inputSize));
+            progress(shown);
+        };
         FileSource source(spool.out());
         FileSink sink(converted.in());
-        summary = ConvertCsv(source, sink, spooled, progress, stop, wording);
+        summary = ConvertCsv(source, sink, spooled, following, stop, wording);
     }
     // A cancel stops the reading too; what the reader then says of its
     // spool is no problem of the file's.

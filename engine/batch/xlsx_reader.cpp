@@ -155,9 +155,9 @@ private:
 };
 
 bool ParsePart(const ZipParts &zip, std::string_view part, XmlStream &xml, std::uint64_t limit,
-               TableProblem::Kind tooLarge, TableProblem &problem) {
+               TableProblem::Kind tooLarge, TableProblem &problem, ReadProgress *progress = nullptr) {
     const auto feed = [&xml](std::string_view piece) { return xml.feed(piece, false); };
-    if (!zip.stream(part, limit, tooLarge, feed, problem) || !xml.feed({}, true)) {
+    if (!zip.stream(part, limit, tooLarge, feed, problem, progress) || !xml.feed({}, true)) {
         if (!problem) problem = {TableProblem::Kind::damaged, std::string(part) + ": " + xml.problem(), {}};
         return false;
     }
@@ -191,7 +191,7 @@ std::size_t ChooseSheet(const std::vector<std::string> &names, const std::string
 }
 
 bool ReadXlsx(const std::string &path, const std::string &sheet, std::FILE *spool, TableMeta &meta,
-              TableProblem &problem, const WorkbookLimits &limits) {
+              TableProblem &problem, const WorkbookLimits &limits, ReadProgress *progress) {
     ZipParts zip;
     if (!zip.open(path, problem)) return false;
     if (!zip.has("xl/workbook.xml")) {
@@ -235,7 +235,8 @@ bool ReadXlsx(const std::string &path, const std::string &sheet, std::FILE *spoo
     }
     CsvSpoolWriter out(spool);
     SheetXmlReader reader(context, out);
-    if (!ParsePart(zip, part, reader, limits.sheetBytes, TableProblem::Kind::sheetTooLarge, problem))
+    if (!ParsePart(zip, part, reader, limits.sheetBytes, TableProblem::Kind::sheetTooLarge, problem,
+                   progress))
         return false;
     if (!out.finish()) {
         problem = {TableProblem::Kind::writeFailed, "temporary file", {}};

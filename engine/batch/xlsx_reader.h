@@ -21,10 +21,11 @@ struct WorkbookLimits {
 // CsvSpoolWriter): the first sheet when `sheet` is empty, else the one of
 // that name, or the Nth when it is a number that names none. False with the
 // problem.
+// `progress`, when given, follows the share of the sheet read.
 bool ReadXlsx(const std::string &path, const std::string &sheet, std::FILE *spool, TableMeta &meta,
-              TableProblem &problem, const WorkbookLimits &limits = {});
+              TableProblem &problem, const WorkbookLimits &limits = {}, ReadProgress *progress = nullptr);
 bool ReadOds(const std::string &path, const std::string &sheet, std::FILE *spool, TableMeta &meta,
-             TableProblem &problem, const WorkbookLimits &limits = {});
+             TableProblem &problem, const WorkbookLimits &limits = {}, ReadProgress *progress = nullptr);
 
 // Which of `names` the user's --sheet means, or names.size() when none.
 std::size_t ChooseSheet(const std::vector<std::string> &names, const std::string &sheet);

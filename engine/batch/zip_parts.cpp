@@ -3,6 +3,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -62,7 +63,8 @@ bool ZipParts::has(std::string_view name) const {
 }
 
 bool ZipParts::stream(std::string_view name, std::uint64_t limit, TableProblem::Kind tooLarge,
-                      const std::function<bool(std::string_view)> &piece, TableProblem &problem) const {
+                      const std::function<bool(std::string_view)> &piece, TableProblem &problem,
+                      ReadProgress *progress) const {
     const std::string part(name);
     zip_stat_t stat;
     zip_stat_init(&stat);
@@ -102,6 +104,8 @@ bool ZipParts::stream(std::string_view name, std::uint64_t limit, TableProblem::
             ok = false;
             break;
         }
+        if (progress != nullptr && (stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > 0)
+            progress->store(std::min(1.0, double(total) / double(stat.size)), std::memory_order_relaxed);
     }
     zip_fclose(file);
     return ok;

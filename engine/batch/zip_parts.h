@@ -26,8 +26,10 @@ public:
     bool has(std::string_view name) const;
     // The part's bytes in pieces, at most `limit` of them in all (a larger
     // part is `tooLarge`); false with the problem.
+    // `progress`, when given, follows the share of the part read.
     bool stream(std::string_view name, std::uint64_t limit, TableProblem::Kind tooLarge,
-                const std::function<bool(std::string_view)> &piece, TableProblem &problem) const;
+                const std::function<bool(std::string_view)> &piece, TableProblem &problem,
+                ReadProgress *progress = nullptr) const;
     // A small part whole.
     bool read(std::string_view name, std::string &bytes, TableProblem &problem) const;
 

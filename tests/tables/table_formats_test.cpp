@@ -360,6 +360,36 @@ TEST(TableOutput, NumbersInATextColumnKeepTheirDigits) {
     }
 }
 
+// While the rows convert behind the reader, the bar follows the reading of
+// the input file, moving forward only.
+TEST(TableJob, ProgressFollowsTheReading) {
+    ScratchFolder scratch;
+    WriteLongSheet(scratch.path("long.xlsx"), 200000, true);
+    const std::uint64_t size = ReadAll(scratch.path("long.xlsx")).size();
+    BatchOptions options = ZAndPercentile();
+    options.source = ScoreSource::scale;
+    options.scale = ScaleId::wechsler;
+    options.scoreColumn.text = "wechsler";
+    std::vector<BatchProgress> seen;
+    std::FILE *out = std::fopen(scratch.path("out.xlsx").c_str(), "wb");
+    TableProblem problem;
+    const BatchSummary summary =
+        ConvertTable(scratch.path("long.xlsx"), {TableFormat::xlsx, TableFormat::xlsx, "", {}}, out, options,
+                     problem, [&seen](const BatchProgress &done) { seen.push_back(done); });
+    std::fclose(out);
+    ASSERT_EQ(summary.end, BatchSummary::End::finished) << problem.detail;
+    ASSERT_FALSE(seen.empty());
+    for (std::size_t k = 0; k < seen.size(); ++k) {
+        ASSERT_EQ(seen[k].bytesTotal, size);
+        EXPECT_LE(seen[k].bytesRead, size);
+        if (k > 0) {
+            EXPECT_GE(seen[k].bytesRead, seen[k - 1].bytesRead);
+            EXPECT_GT(seen[k].rows, seen[k - 1].rows);
+        }
+    }
+    EXPECT_GT(seen.back().bytesRead, size / 2);
+}
+
 // A cancel while the workbook is still being read stops the reading too,
 // and writes nothing.
 TEST(TableJob, CancelWhileReadingWritesNothing) {

@@ -56,12 +56,15 @@ void CsvSpoolWriter::text(std::string_view text) {
         return;
     }
     buffer_ += '"';
-    for (const char c : text) {
-        if (c == '"') buffer_ += '"';
-        // NUL is no text any CSV reader accepts; a spreadsheet cell never
-        // means one.
-        if (c != '\0') buffer_ += c;
+    // NUL is no text any CSV reader accepts; a spreadsheet cell never means
+    // one. Most cells hold neither it nor a quote, and go in whole.
+    for (std::size_t next;
+         (next = text.find_first_of(std::string_view("\"\0", 2))) != std::string_view::npos;) {
+        buffer_.append(text.substr(0, next));
+        if (text[next] == '"') buffer_.append("\"\"");
+        text.remove_prefix(next + 1);
     }
+    buffer_.append(text);
     buffer_ += '"';
 }
 

@@ -341,6 +341,25 @@ TEST(TableInput, NumbersReadAsASpreadsheetShowsThem) {
               "1e+300,100,+0.0,\n");
 }
 
+// A text with quotes and the delimiter comes out whole, quoted as CSV wants.
+TEST(TableInput, TextWithQuotesComesOutWhole) {
+    ScratchFolder scratch;
+    WriteSheet(
+        scratch.path("note.xlsx"),
+        "<row><c t=\"inlineStr\"><is><t>note</t></is></c><c "
+        "t=\"inlineStr\"><is><t>wechsler</t></is></c></row>"
+        "<row><c t=\"inlineStr\"><is><t>said \"no\", then \"\"yes\"\"</t></is></c><c><v>115</v></c></row>"
+        "</sheetData></worksheet>");
+    BatchOptions options;
+    options.outputs = {ScaleId::z};
+    const Converted converted =
+        Convert(scratch.path("note.xlsx"), {TableFormat::xlsx, TableFormat::csv, "", {}},
+                scratch.path("out.csv"), options);
+    ASSERT_EQ(converted.summary.end, BatchSummary::End::finished) << converted.problem.detail;
+    EXPECT_EQ(converted.bytes,
+              "note,wechsler,z,message\n\"said \"\"no\"\", then \"\"\"\"yes\"\"\"\"\",115,+1.0,\n");
+}
+
 // A column of text that also holds numbers is a string variable wide enough
 // for the longest number's digits too.
 TEST(TableOutput, NumbersInATextColumnKeepTheirDigits) {

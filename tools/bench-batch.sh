@@ -47,7 +47,8 @@ echo "Inputs and outputs in $work; $rows rows each; $(nproc) cores"
 "$python" "$root/bench/batch/make_inputs.py" "$rows" "$work"
 
 # Runs a command under /usr/bin/time and prints one row of the table; the
-# wall time in seconds is left in $seconds for the ratios.
+# wall time in seconds is left in $seconds and the processor time in $cpu
+# for the ratios.
 run() {
     local label=$1
     shift
@@ -62,7 +63,7 @@ run() {
     }
     seconds=$(awk -F': ' '/Elapsed \(wall clock\)/ {
         n = split($2, p, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + p[i]; print s }' "$work/time.txt")
-    local rss_kb cpu
+    local rss_kb
     rss_kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time.txt")
     # On a machine others share, the processor time is the steadier figure.
     cpu=$(awk -F': ' '/(User|System) time \(seconds\)/ {s += $2} END {print s}' "$work/time.txt")
@@ -129,6 +130,7 @@ for format in xlsx sav; do
     run "morvane-convert" "$convert" --column wechsler --from wechsler --to z,percentile \
         "$work/table.$format" -o "$work/table.morvane.$format"
     ours=$seconds
+    ours_cpu=$cpu
     peers=()
     if [[ $format == xlsx ]]; then
         "$python" -c 'import pandas, scipy, openpyxl' 2>/dev/null && peers+=(pandas)
@@ -142,6 +144,7 @@ for format in xlsx sav; do
         "$rscript" -e 'library(haven)' >/dev/null 2>&1 && peers+=(R)
     fi
     faster=
+    faster_cpu=
     for peer in "${peers[@]}"; do
         if [[ $peer == pandas ]]; then
             run "pandas" "$python" "$root/bench/batch/pandas_table.py" "$work/table.$format" "$work/table.pandas.$format"
@@ -149,9 +152,14 @@ for format in xlsx sav; do
             run "R" "$rscript" "$root/bench/batch/haven_table.R" "$work/table.$format" "$work/table.r.$format"
         fi
         if [[ -z "$faster" ]] || (($(echo "$seconds < $faster" | bc -l))); then faster=$seconds; fi
+        if [[ -z "$faster_cpu" ]] || (($(echo "$cpu < $faster_cpu" | bc -l))); then faster_cpu=$cpu; fi
     done
     if [[ -n "$faster" ]]; then
-        printf '  faster peer / morvane-convert: %.1fx\n' "$(echo "$faster / $ours" | bc -l)"
+        # Reading, converting and writing run at once on their own threads,
+        # so the wall time is what a user waits, and the processor time what
+        # the machine spends; the peers run on one thread.
+        printf '  faster peer / morvane-convert: %.1fx wall time, %.1fx processor time\n' \
+            "$(echo "$faster / $ours" | bc -l)" "$(echo "$faster_cpu / $ours_cpu" | bc -l)"
     else
         echo "  no peer installed for .$format (pandas with openpyxl or pyreadstat, R readxl/openxlsx or haven)"
     fi

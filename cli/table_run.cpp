@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "cli/cli_texts.h"
 #include "cli/table_texts.h"
 #include "cli/users_language.h"
 #include "engine/wording.h"
@@ -36,6 +37,21 @@ bool ChooseTableRun(const CommandLine &line, batch::TableRun &run, std::string &
     }
     run.sheet = line.sheet.value_or("");
     return true;
+}
+
+std::string_view RefusedRowText(TableFormat input) {
+    switch (input) {
+        case TableFormat::sav:
+        case TableFormat::zsav:
+            return Translated(texts::kRefusedCase);
+        case TableFormat::dta:
+            return Translated(texts::kRefusedObservation);
+        case TableFormat::csv:
+        case TableFormat::xlsx:
+        case TableFormat::ods:
+            break;
+    }
+    return Translated(texts::kRefusedLine);
 }
 
 std::string TableProblemText(const batch::TableProblem &problem, const batch::TableRun &run,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "cli/command_line.h"
 #include "engine/batch/table_job.h"
@@ -18,6 +19,11 @@ bool ChooseTableRun(const CommandLine &line, batch::TableRun &run, std::string &
 inline bool IsTableRun(const batch::TableRun &run) {
     return run.input != batch::TableFormat::csv || run.output != batch::TableFormat::csv;
 }
+
+// "line %1: %2" for a refused row, in the user's language, with the word
+// the input's own program numbers its rows by: a case of an SPSS file, an
+// observation of a Stata file.
+std::string_view RefusedRowText(batch::TableFormat input);
 
 // Why the file could not be read or written, in the user's language.
 std::string TableProblemText(const batch::TableProblem &problem, const batch::TableRun &run,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -33,10 +35,21 @@ std::string TableProblemText(const batch::TableProblem &problem, const batch::Ta
 // seek in; empty with the problem on a failure.
 std::string StandardInputCopy(std::string &problem);
 
+// How the file a command read numbers its rows: a CSV file's are its lines.
+struct ReadRows {
+    batch::TableFormat format = batch::TableFormat::csv;
+    std::uint64_t headerRow = 1;  // as TableMeta's
+};
+
 // For the commands that read CSV: a workbook or statistics file (by its
 // extension) is read into a temporary CSV file, which replaces `in` (closed).
-// Any other file is left as it is. False with the problem, worded.
+// Any other file is left as it is. False with the problem, worded. `rows`,
+// when given, gets how the file numbers its rows.
 bool ReadTableAsCsv(const std::string &path, const std::string &inputName, std::FILE *&in,
-                    std::string &problem);
+                    std::string &problem, ReadRows *rows = nullptr);
+
+// The refused rows of a run over the temporary CSV file ReadTableAsCsv made,
+// renumbered from its lines to the rows of the file it was read from.
+void NumberRowsAsTheFileDoes(std::FILE *spool, const ReadRows &rows, batch::RowTally &tally);
 
 }  // namespace morvane::cli

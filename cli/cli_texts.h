@@ -181,7 +181,11 @@ inline constexpr std::string_view kDecimalCommaHint =
 inline constexpr CountText kRefusedSummary =
     CliPlural("%1 of %2 row not converted; see the message column\n",
               "%1 of %2 rows not converted; see the message column\n");
-inline constexpr std::string_view kRefusedLine = CliText("line %1: %2\n");  // a refused row and its message
+// A refused row and its message, named as the file's own program numbers
+// rows: a line of CSV or a sheet's row, an SPSS case, a Stata observation.
+inline constexpr std::string_view kRefusedLine = CliText("line %1: %2\n");
+inline constexpr std::string_view kRefusedCase = CliText("case %1: %2\n");
+inline constexpr std::string_view kRefusedObservation = CliText("observation %1: %2\n");
 inline constexpr std::string_view kMoreRefused = CliText("and %1 more\n");
 inline constexpr std::string_view kOutputIsFolder = CliText("it is a folder; give the name of a file in it");
 inline constexpr std::string_view kOutputWriteProtected =

@@ -44,14 +44,14 @@ int BadUsage(std::string_view problem) {
     return kCannotCompare;
 }
 
-void ReportRefusals(const batch::BatchSummary &summary) {
+void ReportRefusals(const batch::BatchSummary &summary, batch::TableFormat input) {
     const batch::RowTally &tally = summary.tally;
     Say(FillIn(Translated(compare_texts::kRefusedSummary, summary.rows),
                {std::to_string(tally.refused), std::to_string(summary.rows)}));
     std::size_t shown = 0;
     for (const batch::RowNote &note : tally.firstRefusals) {
         if (shown++ == kRefusalsShown) break;
-        Say(FillIn(Translated(texts::kRefusedLine), {std::to_string(note.line), note.message}));
+        Say(FillIn(RefusedRowText(input), {std::to_string(note.line), note.message}));
     }
     if (tally.refused > kRefusalsShown)
         Say(FillIn(Translated(texts::kMoreRefused), {std::to_string(tally.refused - kRefusalsShown)}));
@@ -63,6 +63,7 @@ struct Files {
     std::FILE *out = stdout;
     ReplacedFile *replaced = nullptr;  // the -o file, when there is one
     std::string outputName;
+    ReadRows rows;  // a workbook's or statistics file's, read into `in`
 };
 
 int Compare(const CompareLine &line, const CompareRequest &request, const Files &files) {
@@ -83,7 +84,8 @@ int Compare(const CompareLine &line, const CompareRequest &request, const Files 
         if (bar) bar->update(done.rows, done.bytesRead);
     };
     const UsersWording wording;
-    const batch::BatchSummary summary = CompareCsv(source, sink, request, progress, wording);
+    batch::BatchSummary summary = CompareCsv(source, sink, request, progress, wording);
+    NumberRowsAsTheFileDoes(files.in, files.rows, summary.tally);
     if (bar) bar->finish();
 
     using End = batch::BatchSummary::End;
@@ -119,7 +121,7 @@ int Compare(const CompareLine &line, const CompareRequest &request, const Files 
     if (line.quiet) return summary.tally.refused > 0 ? kSomeRefused : kCompared;
     if (summary.rows == 0) Say(FillIn(Translated(texts::kHeaderOnly), {files.inputName}));
     if (summary.tally.refused == 0) return kCompared;
-    ReportRefusals(summary);
+    ReportRefusals(summary, files.rows.format);
     return kSomeRefused;
 }
 
@@ -157,7 +159,8 @@ int Run(int argc, char **argv) {
         Say(FillIn(Translated(texts::kCannotOpen), {files.inputName, std::strerror(errno)}));
         return kCannotCompare;
     }
-    if (!fromStandardInput && !ReadTableAsCsv(line.inputPath, files.inputName, files.in, problem)) {
+    if (!fromStandardInput &&
+        !ReadTableAsCsv(line.inputPath, files.inputName, files.in, problem, &files.rows)) {
         Say(problem);
         std::fclose(files.in);
         return kCannotCompare;

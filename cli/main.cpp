@@ -64,14 +64,14 @@ int BadUsage(std::string_view problem) {
     return kCannotConvert;
 }
 
-void ReportRefusals(const batch::BatchSummary &summary) {
+void ReportRefusals(const batch::BatchSummary &summary, batch::TableFormat input) {
     const batch::RowTally &tally = summary.tally;
     Say(FillIn(Translated(texts::kRefusedSummary, summary.rows),
                {std::to_string(tally.refused), std::to_string(summary.rows)}));
     std::size_t shown = 0;
     for (const batch::RowNote &note : tally.firstRefusals) {
         if (shown++ == kRefusalsShown) break;
-        Say(FillIn(Translated(texts::kRefusedLine), {std::to_string(note.line), note.message}));
+        Say(FillIn(RefusedRowText(input), {std::to_string(note.line), note.message}));
     }
     if (tally.refused > kRefusalsShown)
         Say(FillIn(Translated(texts::kMoreRefused), {std::to_string(tally.refused - kRefusalsShown)}));
@@ -194,7 +194,7 @@ int ConvertFiles(const CommandLine &line, const batch::BatchOptions &options, co
     if (line.quiet) return summary.tally.refused > 0 ? kSomeRefused : kConverted;
     if (summary.rows == 0) Say(FillIn(Translated(texts::kHeaderOnly), {inputName}));
     if (summary.tally.refused == 0) return kConverted;
-    ReportRefusals(summary);
+    ReportRefusals(summary, files.table != nullptr ? files.table->input : batch::TableFormat::csv);
     const batch::RowTally &tally = summary.tally;
     if (tally.converted == 0 && tally.refusedButCommaNumbers == tally.refused)
         Say(Translated(texts::kDecimalCommaHint));

@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
+#include "cli/cli_texts.h"
 #include "cli/table_texts.h"
 #include "cli/users_language.h"
+#include "engine/batch/table_spool.h"
 #include "engine/wording.h"
 
 namespace morvane::cli {
@@ -36,6 +39,21 @@ bool ChooseTableRun(const CommandLine &line, batch::TableRun &run, std::string &
     }
     run.sheet = line.sheet.value_or("");
     return true;
+}
+
+std::string_view RefusedRowText(TableFormat input) {
+    switch (input) {
+        case TableFormat::sav:
+        case TableFormat::zsav:
+            return Translated(texts::kRefusedCase);
+        case TableFormat::dta:
+            return Translated(texts::kRefusedObservation);
+        case TableFormat::csv:
+        case TableFormat::xlsx:
+        case TableFormat::ods:
+            break;
+    }
+    return Translated(texts::kRefusedLine);
 }
 
 std::string TableProblemText(const batch::TableProblem &problem, const batch::TableRun &run,
@@ -65,19 +83,30 @@ std::string TableProblemText(const batch::TableProblem &problem, const batch::Ta
 }
 
 bool ReadTableAsCsv(const std::string &path, const std::string &inputName, std::FILE *&in,
-                    std::string &problem) {
+                    std::string &problem, ReadRows *rows) {
     batch::TableRun run;
     run.input = batch::FormatOfPath(path).value_or(TableFormat::csv);
     if (run.input == TableFormat::csv) return true;
     batch::TableProblem tableProblem;
-    std::FILE *spool = batch::SpoolTable(path, run, tableProblem);
+    batch::TableMeta meta;
+    std::FILE *spool = batch::SpoolTable(path, run, tableProblem, &meta);
     if (spool == nullptr) {
         problem = TableProblemText(tableProblem, run, inputName, inputName);
         return false;
     }
     std::fclose(in);
     in = spool;
+    if (rows != nullptr) *rows = {run.input, meta.headerRow};
     return true;
+}
+
+void NumberRowsAsTheFileDoes(std::FILE *spool, const ReadRows &rows, batch::RowTally &tally) {
+    if (rows.format == TableFormat::csv) return;
+    std::vector<std::uint64_t> lines;
+    for (const batch::RowNote &note : tally.firstRefusals) lines.push_back(note.line);
+    const std::vector<std::uint64_t> records = batch::SpoolRecordsOnLines(spool, lines);
+    for (std::size_t k = 0; k < records.size(); ++k)
+        if (records[k] != 0) tally.firstRefusals[k].line = rows.headerRow + records[k] - 1;
 }
 
 std::string StandardInputCopy(std::string &problem) {

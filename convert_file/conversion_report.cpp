@@ -48,10 +48,26 @@ QString Heading(const batch::BatchSummary &summary, const QString &input, const 
     return {};
 }
 
+// A refused row by the number the file's own program gives it, with its message.
+QString RefusedRow(batch::TableFormat input, const QString &number, const QString &message) {
+    switch (input) {
+        case batch::TableFormat::sav:
+        case batch::TableFormat::zsav:
+            return ConversionReport::tr("Case %1: %2").arg(number, message);
+        case batch::TableFormat::dta:
+            return ConversionReport::tr("Observation %1: %2").arg(number, message);
+        case batch::TableFormat::csv:
+        case batch::TableFormat::xlsx:
+        case batch::TableFormat::ods:
+            break;
+    }
+    return ConversionReport::tr("Line %1: %2").arg(number, message);
+}
+
 }  // namespace
 
-ConversionReportText DescribeConversionEnd(const batch::BatchSummary &summary, const QString &inputPath,
-                                           const QString &outputPath) {
+ConversionReportText DescribeConversionEnd(const batch::BatchSummary &summary, batch::TableFormat input,
+                                           const QString &inputPath, const QString &outputPath) {
     ConversionReportText text;
     text.heading = Heading(summary, QFileInfo(inputPath).fileName(), QFileInfo(outputPath).fileName());
     if (summary.end != batch::BatchSummary::End::finished || summary.rows == 0) return text;
@@ -63,8 +79,7 @@ ConversionReportText DescribeConversionEnd(const batch::BatchSummary &summary, c
     if (tally.refused > 0)
         text.counts << ConversionReport::tr("Rows not converted: %1").arg(Count(tally.refused));
     for (const batch::RowNote &note : tally.firstRefusals)
-        text.refusals << ConversionReport::tr("Line %1: %2")
-                             .arg(Count(note.line), FromStd(batch::ShownControls(note.message)));
+        text.refusals << RefusedRow(input, Count(note.line), FromStd(batch::ShownControls(note.message)));
     if (tally.refused > tally.firstRefusals.size())
         text.more = ConversionReport::tr("Rows not converted and not listed here: %1")
                         .arg(Count(tally.refused - tally.firstRefusals.size()));

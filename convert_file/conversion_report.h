@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "engine/batch/batch_job.h"
+#include "engine/batch/table_format.h"
 
 class QLabel;
 class QListWidget;
@@ -18,12 +19,14 @@ namespace morvane {
 struct ConversionReportText {
     QString heading;
     QStringList counts;
-    QStringList refusals;  // "Line 12: …"
+    QStringList refusals;  // "Line 12: …", "Case 11: …" of an SPSS file
     QString more;          // when rows were refused beyond those listed
 };
 
-ConversionReportText DescribeConversionEnd(const batch::BatchSummary &summary, const QString &inputPath,
-                                           const QString &outputPath);
+// `input` is the format the rows were read from, which names them: lines of
+// CSV and a sheet's rows, an SPSS file's cases, a Stata file's observations.
+ConversionReportText DescribeConversionEnd(const batch::BatchSummary &summary, batch::TableFormat input,
+                                           const QString &inputPath, const QString &outputPath);
 
 // The end of the last conversion, shown below the progress bar.
 class ConversionReport : public QWidget {

@@ -286,7 +286,7 @@ void ConvertFileDialog::openFile(const QString &path) {
     if (inputReadable_) convert_->setFocus();
 }
 
-std::FILE *ConvertFileDialog::openForPreview(const QString &path) {
+std::FILE *ConvertFileDialog::openForPreview(const QString &path, std::optional<std::uint64_t> &headerRow) {
     std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "rb");
     if (file == nullptr) {
         previewNote_->setText(
@@ -313,6 +313,7 @@ std::FILE *ConvertFileDialog::openForPreview(const QString &path) {
         return nullptr;
     }
     if (sheet_->count() == 0) showSheets(meta.sheets);
+    headerRow = meta.headerRow;
     return spool;
 }
 
@@ -343,7 +344,8 @@ void ConvertFileDialog::showPreviewOf(const QString &path) {
     preview_->clear();
     preview_->setRowCount(0);
     preview_->setColumnCount(0);
-    std::FILE *file = openForPreview(path);
+    std::optional<std::uint64_t> headerRow;
+    std::FILE *file = openForPreview(path, headerRow);
     if (file == nullptr) {
         inputReadable_ = false;
         options_->setColumns({}, ',');
@@ -362,8 +364,11 @@ void ConvertFileDialog::showPreviewOf(const QString &path) {
         preview_->setHorizontalHeaderItem(int(column), CellItem(preview.header[column]));
     for (std::size_t row = 0; row < preview.rows.size(); ++row) {
         const batch::CsvPreview::Row &shown = preview.rows[row];
+        // Numbered as the refused rows are named: a sheet's row or a case
+        // as the file's own program shows it, a CSV file's line.
+        const std::uint64_t number = headerRow ? *headerRow + row + 1 : shown.line;
         preview_->setVerticalHeaderItem(int(row),
-                                        new QTableWidgetItem(QLocale().toString(qulonglong(shown.line))));
+                                        new QTableWidgetItem(QLocale().toString(qulonglong(number))));
         for (std::size_t column = 0; column < shown.cells.size(); ++column)
             preview_->setItem(int(row), int(column), CellItem(shown.cells[column]));
     }
@@ -449,7 +454,7 @@ void ConvertFileDialog::onFinished(const batch::BatchSummary &summary) {
         progress_->reset();
     }
     progressText_->setText(tr("Rows done: %1").arg(QLocale().toString(qulonglong(summary.rows))));
-    const ConversionReportText text = DescribeConversionEnd(summary, inputPath_, outputPath_);
+    const ConversionReportText text = DescribeConversionEnd(summary, inputFormat_, inputPath_, outputPath_);
     report_->showText(text);
     openFolder_->setVisible(written);
     setConverting(false);

@@ -3,7 +3,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,8 +63,10 @@ private:
     void showPreviewOf(const QString &path);
     // The file's rows as CSV, rewound: the file itself, or a workbook or
     // statistics file read into a temporary file. Null when it cannot be
-    // read, with the preview's note saying why.
-    std::FILE *openForPreview(const QString &path);
+    // read, with the preview's note saying why. `headerRow` gets the row a
+    // workbook's header is on (0 for a statistics file, whose first case is
+    // case 1); a CSV file's rows are shown by their lines.
+    std::FILE *openForPreview(const QString &path, std::optional<std::uint64_t> &headerRow);
     void showSheets(const std::vector<std::string> &names);
     std::string chosenSheet() const;
     void onSheetChosen();

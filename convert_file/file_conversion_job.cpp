@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <stop_token>
+#include <utility>
 
 #include "convert_file/table_problem_text.h"
 #include "ui/desktop_wording.h"
@@ -39,6 +41,23 @@ batch::BatchSummary Failed(End end, std::string problem) {
     batch::BatchSummary summary;
     summary.end = end;
     summary.problem = std::move(problem);
+    return summary;
+}
+
+// The output put in place when every row is written, and dropped on any
+// other end. A cancel that comes after the last row still wins: the user was
+// told nothing would be written.
+batch::BatchSummary CommitOrDrop(QSaveFile &output, batch::BatchSummary summary,
+                                 const std::stop_token &stop) {
+    if (summary.end == End::finished && stop.stop_requested()) summary.end = End::cancelled;
+    if (summary.end != End::finished) {
+        output.cancelWriting();
+        return summary;
+    }
+    if (!output.commit()) {
+        summary.end = End::writeFailed;
+        summary.problem = output.errorString().toStdString();
+    }
     return summary;
 }
 
@@ -109,20 +128,9 @@ batch::BatchSummary FileConversionJob::convert(const FileConversionRequest &requ
     batch::FileSource source(input, size);
     SaveFileSink sink(output);
     const auto progress = [this](const batch::BatchProgress &done) { showProgress(done); };
-    batch::BatchSummary summary =
-        batch::ConvertCsv(source, sink, request.options, progress, stop, DesktopWording::instance());
-    // A cancel that comes after the last row still wins: the user was told
-    // nothing would be written.
-    if (summary.end == End::finished && stop.stop_requested()) summary.end = End::cancelled;
-    if (summary.end != End::finished) {
-        output.cancelWriting();
-        return summary;
-    }
-    if (!output.commit()) {
-        summary.end = End::writeFailed;
-        summary.problem = output.errorString().toStdString();
-    }
-    return summary;
+    return CommitOrDrop(
+        output, batch::ConvertCsv(source, sink, request.options, progress, stop, DesktopWording::instance()),
+        stop);
 }
 
 // A workbook or statistics file is read whole into a temporary CSV file
@@ -151,20 +159,11 @@ batch::BatchSummary FileConversionJob::convertTable(const FileConversionRequest 
                             request.options, problem, progress, DesktopWording::instance(), stop);
     const int closeError = std::fclose(out) == 0 ? 0 : errno;
     if (problem) summary.problem = TableProblemReason(problem, request.formats.input).toStdString();
-    if (summary.end == End::finished && stop.stop_requested()) summary.end = End::cancelled;
-    if (summary.end == End::finished && closeError != 0) {
+    if (summary.end == End::finished && closeError != 0 && !stop.stop_requested()) {
         summary.end = End::writeFailed;
         summary.problem = std::strerror(closeError);
     }
-    if (summary.end != End::finished) {
-        output.cancelWriting();
-        return summary;
-    }
-    if (!output.commit()) {
-        summary.end = End::writeFailed;
-        summary.problem = output.errorString().toStdString();
-    }
-    return summary;
+    return CommitOrDrop(output, std::move(summary), stop);
 }
 
 void FileConversionJob::showProgress(const batch::BatchProgress &done) {

@@ -1714,6 +1714,14 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
         <source>Rows not converted</source>
         <translation>Nicht umgerechnete Zeilen</translation>
     </message>
+    <message>
+        <source>Case %1: %2</source>
+        <translation>Fall %1: %2</translation>
+    </message>
+    <message>
+        <source>Observation %1: %2</source>
+        <translation>Beobachtung %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ConvertFileDialog</name>

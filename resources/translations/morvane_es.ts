@@ -1714,6 +1714,14 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
         <source>Rows not converted</source>
         <translation>Filas no convertidas</translation>
     </message>
+    <message>
+        <source>Case %1: %2</source>
+        <translation>Caso %1: %2</translation>
+    </message>
+    <message>
+        <source>Observation %1: %2</source>
+        <translation>Observación %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ConvertFileDialog</name>

@@ -1714,6 +1714,14 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
         <source>Rows not converted</source>
         <translation>Lignes non converties</translation>
     </message>
+    <message>
+        <source>Case %1: %2</source>
+        <translation>Observation %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Observation %1: %2</source>
+        <translation>Observation %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ConvertFileDialog</name>

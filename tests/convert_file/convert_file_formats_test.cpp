@@ -3,6 +3,7 @@
 // sheet, and what it writes, compared with morvane-convert and with the
 // same rows converted as CSV.
 #include <QComboBox>
+#include <QListWidget>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -99,6 +100,7 @@ private:
         if (name.endsWith(".ods")) test::WriteScoresOds(path);
         if (name.endsWith(".sav")) test::WriteClassStatFile(path, false);
         if (name.endsWith(".dta")) test::WriteClassStatFile(path, true);
+        if (name.endsWith(".csv")) session->write(name, "id,name\n1,Anna\n\n3,Cleo\n");
         return session->path(name);
     }
 
@@ -117,29 +119,36 @@ private slots:
 
     // The header of a workbook's first sheet or a data file's variable
     // names, with the score column chosen by its name as in CSV.
+    // The rows are numbered as the refused rows are named: a sheet's rows,
+    // blank ones too, and a data file's cases from 1.
     void thePreviewShowsTheHeader_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("header");
         QTest::addColumn<bool>("sheets");
+        QTest::addColumn<QStringList>("rowNumbers");
         QTest::newRow("Excel workbook, two sheets")
-            << "class.xlsx" << QStringList{"id", "name", "wechsler", "tested", "tenth"} << true;
-        QTest::newRow("SPSS data file")
-            << "class.sav" << QStringList{"id", "sex", "wechsler", "name"} << false;
-        QTest::newRow("Stata data file")
-            << "class.dta" << QStringList{"id", "sex", "wechsler", "name"} << false;
+            << "class.xlsx" << QStringList{"id", "name", "wechsler", "tested", "tenth"} << true
+            << QStringList{"2", "3", "4", "5", "6"};
+        QTest::newRow("SPSS data file") << "class.sav" << QStringList{"id", "sex", "wechsler", "name"}
+                                        << false << QStringList{"1", "2", "3"};
+        QTest::newRow("Stata data file") << "class.dta" << QStringList{"id", "sex", "wechsler", "name"}
+                                         << false << QStringList{"1", "2", "3"};
     }
 
     void thePreviewShowsTheHeader() {
         QFETCH(QString, name);
         QFETCH(QStringList, header);
         QFETCH(bool, sheets);
+        QFETCH(QStringList, rowNumbers);
         QVERIFY(session->open(fixture(name)));
         const auto *table = DialogControl<QTableWidget>("previewTable");
         QStringList shown;
         for (int column = 0; column < table->columnCount(); ++column)
             shown << table->horizontalHeaderItem(column)->text();
         QCOMPARE(shown, header);
-        QCOMPARE(table->verticalHeaderItem(0)->text(), "2");
+        QStringList numbers;
+        for (int row = 0; row < table->rowCount(); ++row) numbers << table->verticalHeaderItem(row)->text();
+        QCOMPARE(numbers, rowNumbers);
         QCOMPARE(DialogLabel("previewNote"), "Every row of the file is shown.");
         QCOMPARE(DialogControl<QComboBox>("scoreColumn")->currentText(), "wechsler");
         QCOMPARE(DialogControl<QComboBox>("sheet")->isVisible(), sheets);
@@ -213,6 +222,44 @@ private slots:
         QVERIFY(session->open(session->path("rows.csv")));
         QVERIFY(session->convertAndWait());
         CompareScores(written, ReadBack(session->outputAnswer), inputColumns);
+    }
+
+    // The rows not converted are listed by the number the file's own
+    // program gives them: a CSV file's line, a sheet's row, an SPSS case, a
+    // Stata observation. The names are no scores, so every row is refused.
+    void refusedRowsAreNamedAsTheFileNamesThem_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("CSV, a blank line")
+            << "class.csv"
+            << QStringList{"Line 2: \"Anna\" is not a number.", "Line 4: \"Cleo\" is not a number."};
+        QTest::newRow("Excel workbook, a blank row")
+            << "class.xlsx"
+            << QStringList{"Line 2: \"Anna \"Ann\" Berg, Jr.\" is not a number.",
+                           "Line 4: \"Ben\" is not a number.", "Line 5: \"Cleo\" is not a number.",
+                           "Line 6: \"Dora\" is not a number."};
+        QTest::newRow("SPSS data file")
+            << "class.sav"
+            << QStringList{"Case 1: \"Anna\" is not a number.", "Case 2: \"Ben\" is not a number.",
+                           "Case 3: \"Cleo\" is not a number."};
+        QTest::newRow("Stata data file") << "class.dta"
+                                         << QStringList{"Observation 1: \"Anna\" is not a number.",
+                                                        "Observation 2: \"Ben\" is not a number.",
+                                                        "Observation 3: \"Cleo\" is not a number."};
+    }
+
+    void refusedRowsAreNamedAsTheFileNamesThem() {
+        QFETCH(QString, input);
+        QFETCH(QStringList, listed);
+        session->outputAnswer = session->path("converted." + QFileInfo(input).suffix());
+        QVERIFY(session->open(fixture(input)));
+        QVERIFY(morvane::testing::ApplyChoices({"scoreColumn=name", "scoreScale=z"}));
+        QVERIFY(session->convertAndWait());
+        const auto *list = DialogControl<QListWidget>("refusedRows");
+        QVERIFY(list->isVisible());
+        QStringList rows;
+        for (int row = 0; row < list->count(); ++row) rows << list->item(row)->text();
+        QCOMPARE(rows, listed);
     }
 
     // A file that is not what its name says is refused in the preview, and

@@ -234,7 +234,12 @@ bool StatWriter::write(const TableMeta &input, std::FILE *out, TableProblem &pro
     std::vector<bool> numeric;
     for (std::size_t k = 0; k < header_.size(); ++k) {
         const ColumnMeta *meta = k < inputCount && k < input.columns.size() ? &input.columns[k] : nullptr;
-        const bool isNumeric = meta != nullptr && meta->typed ? meta->numeric : survey_[k].allNumbers;
+        // The message and other text columns this program adds are text even
+        // when no row has any, so that every file of a run has the same types.
+        const bool addedText = k >= inputCount && k - inputCount < columns_.added.size() &&
+                               !columns_.added[k - inputCount].score;
+        const bool isNumeric =
+            meta != nullptr && meta->typed ? meta->numeric : !addedText && survey_[k].allNumbers;
         std::size_t width = std::max<std::size_t>(1, survey_[k].longest);
         if (stata && width > kStataStringLimit) {
             readstat_writer_free(writer);

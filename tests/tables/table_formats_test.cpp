@@ -210,14 +210,15 @@ TEST(TableOutput, DtaKeepsLabels) {
     TableMeta meta;
     EXPECT_EQ(ReadBack(scratch.path("out.dta"), TableFormat::dta, meta),
               "id,sex,wechsler,name,wechsler_2,message\n"
-              "1,1,115,\"Anna\",115,\n"
-              "2,2,70,\"Ben\",70,\n"
-              "3,1,160,\"Cleo\",160,\n");
+              "1,1,115,\"Anna\",115,\"\"\n"
+              "2,2,70,\"Ben\",70,\"\"\n"
+              "3,1,160,\"Cleo\",160,\"\"\n");
     ASSERT_EQ(meta.columns.size(), 6u);
     EXPECT_EQ(meta.columns[0].label, "Pupil");
     ASSERT_EQ(meta.columns[1].valueLabels.size(), 2u);
     EXPECT_EQ(meta.columns[1].valueLabels[0].label, "girl");
     EXPECT_EQ(meta.columns[4].label, "Wechsler IQ (Morvane)");
+    EXPECT_FALSE(meta.columns[5].numeric);  // the message column, though no row has one
 }
 
 struct BadInput {
@@ -374,8 +375,8 @@ TEST(TableOutput, NumbersInATextColumnKeepTheirDigits) {
         TableMeta meta;
         EXPECT_EQ(ReadBack(output, format, meta),
                   "code,wechsler,z,percentile,message\n"
-                  "\"ab\",100,0,50,\n"
-                  "\"123456789012\",115,1,84,\n");
+                  "\"ab\",100,0,50,\"\"\n"
+                  "\"123456789012\",115,1,84,\"\"\n");
     }
 }
 

@@ -133,13 +133,13 @@ batch::BatchSummary FileConversionJob::convert(const FileConversionRequest &requ
         stop);
 }
 
-// A workbook or statistics file is read whole into a temporary CSV file
-// before its first row converts, and a typed output is written only once
-// every row has: the engine does both, into the save file's own descriptor.
+// A workbook or statistics file converts while it is read, and a typed
+// output is written only once every row has: the engine does both, into the
+// save file's own descriptor.
 batch::BatchSummary FileConversionJob::convertTable(const FileConversionRequest &request,
                                                     std::stop_token stop) {
-    // The rows are counted against the spooled file, whose size comes
-    // with the first progress; until then the bar is busy.
+    // The engine says what the rows are counted against with the first
+    // progress; until then the bar is busy.
     bytesTotal_ = -1;
     QSaveFile output(request.outputPath);
     if (!output.open(QIODevice::WriteOnly))

@@ -3,7 +3,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,8 @@ namespace morvane {
 class ConversionOptionsPanel;
 class ConversionReport;
 class FileConversionJob;
+class FilePreviewReader;
+struct FilePreview;
 
 // File > Convert File…: a whole file of scores converted as morvane-convert
 // converts it, for users who never open a terminal: CSV, an Excel or
@@ -58,11 +59,11 @@ private:
     QWidget *buildProgress();
     QWidget *buildButtons();
     void openFile(const QString &path);
+    // Shows the file's first rows: a CSV file's at once, a workbook's or
+    // statistics file's once a reading off this thread has them.
     void showPreviewOf(const QString &path);
-    // The file's rows as CSV, rewound: the file itself, or a workbook or
-    // statistics file read into a temporary file. Null when it cannot be
-    // read, with the preview's note saying why.
-    std::FILE *openForPreview(const QString &path);
+    void onPreviewRead(const FilePreview &read);
+    void showPreview(const FilePreview &read);
     void showSheets(const std::vector<std::string> &names);
     std::string chosenSheet() const;
     void onSheetChosen();
@@ -93,6 +94,7 @@ private:
     QPushButton *close_ = nullptr;
     QTimer *progressTimer_ = nullptr;
     FileConversionJob *job_ = nullptr;
+    FilePreviewReader *previewReader_ = nullptr;
 };
 
 }  // namespace morvane

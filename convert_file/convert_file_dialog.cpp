@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert_file/convert_file_dialog.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -15,7 +14,6 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStandardPaths>
@@ -25,14 +23,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "convert_file/conversion_options_panel.h"
 #include "convert_file/conversion_report.h"
 #include "convert_file/file_conversion_job.h"
+#include "convert_file/file_preview.h"
 #include "convert_file/file_questions.h"
 #include "convert_file/table_problem_text.h"
 #include "engine/batch/csv_preview.h"
@@ -112,6 +108,8 @@ ConvertFileDialog::ConvertFileDialog() {
     setWindowTitle(tr("Convert File"));
     setSizeGripEnabled(true);
 
+    previewReader_ = new FilePreviewReader(this);
+    connect(previewReader_, &FilePreviewReader::ready, this, &ConvertFileDialog::onPreviewRead);
     job_ = new FileConversionJob(this);
     connect(job_, &FileConversionJob::finished, this, &ConvertFileDialog::onFinished);
     progressTimer_ = new QTimer(this);
@@ -286,37 +284,6 @@ void ConvertFileDialog::openFile(const QString &path) {
     if (inputReadable_) convert_->setFocus();
 }
 
-std::FILE *ConvertFileDialog::openForPreview(const QString &path, std::optional<std::uint64_t> &headerRow) {
-    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "rb");
-    if (file == nullptr) {
-        previewNote_->setText(
-            tr("This file cannot be opened: %1.").arg(QString::fromLocal8Bit(std::strerror(errno))));
-        return nullptr;
-    }
-    if (inputFormat_ == batch::TableFormat::csv) return file;
-    std::fclose(file);
-    batch::TableRun run;
-    run.input = inputFormat_;
-    run.sheet = chosenSheet();
-    batch::TableProblem problem;
-    batch::TableMeta meta;
-    // The whole sheet or data file is read, as the conversion reads it, so
-    // that a file that cannot be converted says so before anything is asked.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::FILE *spool = batch::SpoolTable(QFile::encodeName(path).toStdString(), run, problem, &meta);
-    QApplication::restoreOverrideCursor();
-    if (spool == nullptr) {
-        const QString reason = TableProblemReason(problem, inputFormat_);
-        previewNote_->setText(problem.kind == batch::TableProblem::Kind::writeFailed
-                                  ? tr("This file cannot be read: %1.").arg(reason)
-                                  : tr("This file cannot be converted: %1.").arg(reason));
-        return nullptr;
-    }
-    if (sheet_->count() == 0) showSheets(meta.sheets);
-    headerRow = meta.headerRow;
-    return spool;
-}
-
 void ConvertFileDialog::showSheets(const std::vector<std::string> &names) {
     const QSignalBlocker quiet(sheet_);
     sheet_->clear();
@@ -344,18 +311,46 @@ void ConvertFileDialog::showPreviewOf(const QString &path) {
     preview_->clear();
     preview_->setRowCount(0);
     preview_->setColumnCount(0);
-    std::optional<std::uint64_t> headerRow;
-    std::FILE *file = openForPreview(path, headerRow);
-    if (file == nullptr) {
-        inputReadable_ = false;
-        options_->setColumns({}, ',');
+    inputReadable_ = false;
+    options_->setColumns({}, ',');
+    // A CSV preview reads its first rows only; a workbook or statistics
+    // file is read whole, which takes seconds for a large one.
+    if (inputFormat_ == batch::TableFormat::csv) {
+        previewReader_->forget();
+        showPreview(ReadFilePreview(path, inputFormat_, {}, kPreviewRows));
         return;
     }
-    const auto closeFile = qScopeGuard([file] { std::fclose(file); });
-    batch::FileSource source(file);
-    const batch::CsvPreview preview =
-        batch::ReadCsvPreview(source, kPreviewRows, {}, DesktopWording::instance());
+    previewNote_->setText(tr("Reading the file…"));
+    previewReader_->start(path, inputFormat_, chosenSheet(), kPreviewRows);
+}
 
+void ConvertFileDialog::onPreviewRead(const FilePreview &read) {
+    // Read while the user stayed where they picked the file, the preview
+    // moves them on as an instant one would have.
+    QWidget *focus = focusWidget();
+    const bool stayed = focus == nullptr || focus == chooseFile_ || focus == fileName_;
+    showPreview(read);
+    setConverting(false);
+    if (inputReadable_ && stayed && isActiveWindow()) convert_->setFocus();
+}
+
+void ConvertFileDialog::showPreview(const FilePreview &read) {
+    if (sheet_->count() == 0 && !read.sheets.empty()) showSheets(read.sheets);
+    switch (read.end) {
+        case FilePreview::End::read:
+            break;
+        case FilePreview::End::notOpened:
+            previewNote_->setText(tr("This file cannot be opened: %1.").arg(read.openFailure));
+            return;
+        case FilePreview::End::notSpooled: {
+            const QString reason = TableProblemReason(read.problem, inputFormat_);
+            previewNote_->setText(read.problem.kind == batch::TableProblem::Kind::writeFailed
+                                      ? tr("This file cannot be read: %1.").arg(reason)
+                                      : tr("This file cannot be converted: %1.").arg(reason));
+            return;
+        }
+    }
+    const batch::CsvPreview &preview = read.rows;
     std::size_t columns = preview.header.size();
     for (const batch::CsvPreview::Row &row : preview.rows) columns = std::max(columns, row.cells.size());
     preview_->setColumnCount(int(columns));
@@ -366,7 +361,7 @@ void ConvertFileDialog::showPreviewOf(const QString &path) {
         const batch::CsvPreview::Row &shown = preview.rows[row];
         // Numbered as the refused rows are named: a sheet's row or a case
         // as the file's own program shows it, a CSV file's line.
-        const std::uint64_t number = headerRow ? *headerRow + row + 1 : shown.line;
+        const std::uint64_t number = read.headerRow ? *read.headerRow + row + 1 : shown.line;
         preview_->setVerticalHeaderItem(int(row),
                                         new QTableWidgetItem(QLocale().toString(qulonglong(number))));
         for (std::size_t column = 0; column < shown.cells.size(); ++column)

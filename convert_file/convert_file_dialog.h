@@ -3,9 +3,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <cstdint>
-#include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +23,8 @@ namespace morvane {
 class ConversionOptionsPanel;
 class ConversionReport;
 class FileConversionJob;
+class FilePreviewReader;
+struct FilePreview;
 
 // File > Convert File…: a whole file of scores converted as morvane-convert
 // converts it, for users who never open a terminal: CSV, an Excel or
@@ -60,13 +59,11 @@ private:
     QWidget *buildProgress();
     QWidget *buildButtons();
     void openFile(const QString &path);
+    // Shows the file's first rows: a CSV file's at once, a workbook's or
+    // statistics file's once a reading off this thread has them.
     void showPreviewOf(const QString &path);
-    // The file's rows as CSV, rewound: the file itself, or a workbook or
-    // statistics file read into a temporary file. Null when it cannot be
-    // read, with the preview's note saying why. `headerRow` gets the row a
-    // workbook's header is on (0 for a statistics file, whose first case is
-    // case 1); a CSV file's rows are shown by their lines.
-    std::FILE *openForPreview(const QString &path, std::optional<std::uint64_t> &headerRow);
+    void onPreviewRead(const FilePreview &read);
+    void showPreview(const FilePreview &read);
     void showSheets(const std::vector<std::string> &names);
     std::string chosenSheet() const;
     void onSheetChosen();
@@ -97,6 +94,7 @@ private:
     QPushButton *close_ = nullptr;
     QTimer *progressTimer_ = nullptr;
     FileConversionJob *job_ = nullptr;
+    FilePreviewReader *previewReader_ = nullptr;
 };
 
 }  // namespace morvane

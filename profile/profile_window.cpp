@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStyle>
@@ -86,12 +87,20 @@ ProfileWindow::ProfileWindow() {
     side->addWidget(controls_);
     side->addWidget(buildButtons());
     // The small print sits in the column's free space, where it can wrap
-    // without crowding the table.
+    // without crowding the table. It scrolls when the window is too short
+    // for it, rather than the controls above giving up lines of a message.
     notes_ = TextLabel(content, "notes", 0.85);
-    notes_->setMaximumWidth(controls_->sizeHint().width());
+    notesArea_ = new QScrollArea(content);
+    notesArea_->setObjectName(QStringLiteral("notesArea"));
+    notesArea_->setFrameShape(QFrame::NoFrame);
+    // Tab goes to the text itself, which the area scrolls into view.
+    notesArea_->setFocusPolicy(Qt::NoFocus);
+    notesArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    notesArea_->setWidgetResizable(true);
+    notesArea_->setWidget(notes_);
+    notesArea_->setMaximumWidth(controls_->sizeHint().width());
     side->addSpacing(8);
-    side->addWidget(notes_);
-    side->addStretch();
+    side->addWidget(notesArea_, 1);
     columns->addLayout(side);
     setCentralWidget(content);
 
@@ -179,7 +188,7 @@ void ProfileWindow::refresh() {
                                       : tr("Convert a score in the Morvane window to see its profile."));
     pages_->setCurrentIndex(profile_ ? 1 : 0);
     profileButtons_->setButtonsEnabled(profile_.has_value());
-    notes_->setVisible(profile_.has_value());
+    notesArea_->setVisible(profile_.has_value());
     if (!profile_) return;
     table_ = MakeProfileTable(*profile_, controls_->ownScaleName(), controls_->testName());
     // The norms' notes take the place of the one about the normal curve.

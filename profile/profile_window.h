@@ -14,6 +14,7 @@
 
 class QLabel;
 class QPrinter;
+class QScrollArea;
 class QStackedWidget;
 class QTableWidget;
 
@@ -73,6 +74,7 @@ private:
     QTableWidget *tableWidget_ = nullptr;
     QLabel *sentence_ = nullptr;
     QLabel *notes_ = nullptr;
+    QScrollArea *notesArea_ = nullptr;
     ProfileControls *controls_ = nullptr;
     NormsPanel *norms_ = nullptr;
     QLabel *waiting_ = nullptr;

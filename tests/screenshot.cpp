@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStyle>
@@ -174,5 +175,12 @@ int main(int argc, char **argv) {
         profile->normsPanel()->rawField()->setText(QStringLiteral("19"));
         ok &= shot.save(profile, "profile-norms");
     }
+    // A reliability remembered from an earlier session, which the window
+    // asks about beside its field.
+    delete ProfileWindow::existing();
+    QSettings().setValue(QStringLiteral("profile/reliability"), QStringLiteral("0.9"));
+    ProfileWindow *remembered = ProfileWindow::shown();
+    ok &= QTest::qWaitForWindowExposed(remembered);
+    ok &= shot.save(remembered, "profile-remembered");
     return ok ? 0 : 1;
 }

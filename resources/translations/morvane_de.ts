@@ -1842,6 +1842,10 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
             <numerusform>Die ersten %Ln Zeilen werden gezeigt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Die Datei wird gelesen…</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ConverterWindow</name>

@@ -1842,6 +1842,10 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
             <numerusform>Se muestran las primeras %Ln filas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Leyendo el archivo…</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ConverterWindow</name>

@@ -1842,6 +1842,10 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
             <numerusform>Les %Ln premières lignes sont affichées.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Lecture du fichier…</translation>
+    </message>
 </context>
 <context>
     <name>morvane::ConverterWindow</name>

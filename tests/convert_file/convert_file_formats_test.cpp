@@ -3,7 +3,9 @@
 // sheet, and what it writes, compared with morvane-convert and with the
 // same rows converted as CSV.
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -12,6 +14,7 @@
 #include <memory>
 
 #include "app/application.h"
+#include "convert_file/file_preview.h"
 #include "engine/batch/table_job.h"
 #include "engine/batch/table_spool.h"
 #include "tests/support/convert_file_support.h"
@@ -84,6 +87,46 @@ void CompareScores(const Rows &typed, const Rows &csv, qsizetype inputColumns) {
         }
     }
 }
+
+// The columns the preview shows, by their names.
+QStringList PreviewHeader() {
+    const auto *table = DialogControl<QTableWidget>("previewTable");
+    QStringList shown;
+    for (int column = 0; column < table->columnCount(); ++column)
+        shown << table->horizontalHeaderItem(column)->text();
+    return shown;
+}
+
+// A workbook whose sheets are the given names and sheet XML, as raw parts:
+// a sheet's XML may be anything, or missing when it is empty.
+void WriteWorkbook(const QString &path, const QList<std::pair<std::string, std::string>> &sheets) {
+    std::string workbook = "<workbook><sheets>";
+    std::string relations = "<Relationships>";
+    std::vector<std::pair<std::string, std::string>> parts;
+    for (qsizetype k = 0; k < sheets.size(); ++k) {
+        const std::string id = "r" + std::to_string(k + 1);
+        workbook += "<sheet name=\"" + sheets[k].first + "\" id=\"" + id + "\"/>";
+        relations += "<Relationship Id=\"" + id + "\" Target=\"" + id + ".xml\"/>";
+        if (!sheets[k].second.empty()) parts.emplace_back("xl/" + id + ".xml", sheets[k].second);
+    }
+    parts.emplace_back("xl/workbook.xml", workbook + "</sheets></workbook>");
+    parts.emplace_back("xl/_rels/workbook.xml.rels", relations + "</Relationships>");
+    test::WriteZip(QFile::encodeName(path).toStdString(), parts);
+}
+
+// A sheet of an id and a score column, header first.
+std::string ScoresSheet(int rows) {
+    std::string xml =
+        "<worksheet><sheetData><row><c t=\"inlineStr\"><is><t>pupil</t></is></c>"
+        "<c t=\"inlineStr\"><is><t>wechsler</t></is></c></row>";
+    for (int row = 1; row <= rows; ++row)
+        xml += "<row><c><v>" + std::to_string(row) + "</v></c><c><v>" + std::to_string(70 + row % 60) +
+               "</v></c></row>";
+    return xml + "</sheetData></worksheet>";
+}
+
+// Large enough that its reading takes a noticeable while.
+constexpr int kLargeSheetRows = 300000;
 
 }  // namespace
 
@@ -304,6 +347,7 @@ private slots:
         QCOMPARE(table->horizontalHeaderItem(0)->text(), "not this one");
 
         QVERIFY(morvane::testing::ApplyChoices({"sheet=Scores"}));
+        QVERIFY(ConvertFileSession::previewRead());
         QCOMPARE(table->columnCount(), 3);
         QCOMPARE(table->horizontalHeaderItem(2)->text(), "wechsler");
         QCOMPARE(DialogControl<QComboBox>("scoreColumn")->currentText(), "wechsler");
@@ -322,6 +366,7 @@ private slots:
     void anOdsSheetIsWrittenBackAsOne() {
         QVERIFY(session->open(fixture("marks.ods")));
         QVERIFY(morvane::testing::ApplyChoices({"sheet=Scores"}));
+        QVERIFY(ConvertFileSession::previewRead());
         session->outputAnswer = session->path("marks-converted.ods");
         QVERIFY(session->convertAndWait());
         QCOMPARE(session->saveStarts, QStringList{session->path("marks-converted.ods")});
@@ -329,6 +374,131 @@ private slots:
         QCOMPARE(written.value(0).mid(0, 4), (QStringList{"id", "tested", "wechsler", "z"}));
         QCOMPARE(written.value(1).mid(0, 4), (QStringList{"a  b", "2024-03-01", "85", "-1"}));
         QCOMPARE(written.size(), 4);
+    }
+    // A large workbook is read while the window goes on answering: the
+    // preview says so, nothing can be converted yet, and the rows come in
+    // when the reading is done.
+    void aLargeWorkbookIsReadWhileTheWindowAnswers() {
+        WriteWorkbook(session->path("large.xlsx"), {{"Scores", ScoresSheet(kLargeSheetRows)}});
+        QVERIFY(session->open(session->write("small.csv", "id,wechsler\n1,100\n")));
+        ConvertFileSession::pick(session->path("large.xlsx"));
+        QCOMPARE(DialogLabel("previewNote"), morvane::testing::kReadingNote);
+        QCOMPARE(DialogControl<QTableWidget>("previewTable")->columnCount(), 0);
+        QVERIFY(!DialogButton("convertButton")->isEnabled());
+        QVERIFY(DialogButton("chooseFileButton")->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(DialogLabel("previewNote"), "The first 10 rows are shown.",
+                                  morvane::testing::kConversionTimeout);
+        QCOMPARE(PreviewHeader(), (QStringList{"pupil", "wechsler"}));
+        QCOMPARE(DialogControl<QComboBox>("scoreColumn")->currentText(), "wechsler");
+        QVERIFY(DialogButton("convertButton")->isEnabled());
+    }
+
+    // A file picked while a large one is still being read replaces it: the
+    // large one's rows, when they come, are not shown.
+    void aSecondPickReplacesASlowFirst_data() {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("a workbook") << "class.xlsx"
+                                    << QStringList{"id", "name", "wechsler", "tested", "tenth"}
+                                    << "Every row of the file is shown.";
+        QTest::newRow("a CSV file, shown at once")
+            << "class.csv" << QStringList{"id", "score"}
+            << "Fields are separated by commas. Every row of the file is shown.";
+    }
+
+    void aSecondPickReplacesASlowFirst() {
+        QFETCH(QString, second);
+        QFETCH(QStringList, header);
+        QFETCH(QString, note);
+        WriteWorkbook(session->path("large.xlsx"), {{"Scores", ScoresSheet(kLargeSheetRows)}});
+        if (second.endsWith(".csv"))
+            session->write(second, "id,score\n1,100\n");
+        else
+            fixture(second);
+        QVERIFY(session->open(session->path("large.xlsx"), false));
+        QCOMPARE(DialogLabel("previewNote"), morvane::testing::kReadingNote);
+        ConvertFileSession::pick(session->path(second));
+        QTRY_COMPARE_WITH_TIMEOUT(DialogLabel("previewNote"), note, morvane::testing::kConversionTimeout);
+        QCOMPARE(PreviewHeader(), header);
+        // The large one's reading ends, and what it read is dropped.
+        FilePreviewReader::waitForAll();
+        QTest::qWait(50);
+        QCOMPARE(DialogLabel("previewNote"), note);
+        QCOMPARE(PreviewHeader(), header);
+        QCOMPARE(DialogControl<QLineEdit>("fileName")->text(),
+                 QDir::toNativeSeparators(session->path(second)));
+        QVERIFY(DialogButton("convertButton")->isEnabled());
+    }
+
+    // Closing the window while its file is being read closes it at once,
+    // and the reading ends on its own without reaching it.
+    void closingWhileReadingIsSafe_data() {
+        QTest::addColumn<bool>("byDesktop");
+        QTest::newRow("Close") << false;
+        QTest::newRow("by the desktop") << true;
+    }
+
+    void closingWhileReadingIsSafe() {
+        QFETCH(bool, byDesktop);
+        WriteWorkbook(session->path("large.xlsx"), {{"Scores", ScoresSheet(kLargeSheetRows)}});
+        QPointer<ConvertFileDialog> dialog = session->open(session->path("large.xlsx"), false);
+        QVERIFY(dialog);
+        QCOMPARE(DialogLabel("previewNote"), morvane::testing::kReadingNote);
+        if (byDesktop)
+            dialog->close();
+        else
+            DialogButton("closeButton")->click();
+        QTRY_VERIFY(dialog.isNull());
+        FilePreviewReader::waitForAll();
+        QTest::qWait(50);
+        // And the next window reads its file as ever.
+        QVERIFY(session->open(fixture("class.xlsx")));
+        QCOMPARE(DialogLabel("previewNote"), "Every row of the file is shown.");
+    }
+
+    // A workbook whose first sheet cannot be read still offers its sheets:
+    // the problem shows for that sheet, and another one picked is read.
+    void anUnreadableFirstSheetStillOffersTheOthers_data() {
+        QTest::addColumn<std::string>("firstSheet");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("XML cut short") << std::string("<worksheet><sheetData><row><c><v>1</v></row>")
+                                       << "This file cannot be converted: the workbook is damaged: ";
+        QTest::newRow("its part missing")
+            << std::string()
+            << "This file cannot be converted: the workbook is damaged: no part "
+               "for the sheet 'Notes'";
+    }
+
+    void anUnreadableFirstSheetStillOffersTheOthers() {
+        QFETCH(std::string, firstSheet);
+        QFETCH(QString, problem);
+        WriteWorkbook(session->path("broken.xlsx"),
+                      {{"Notes", firstSheet}, {"Scores", ScoresSheet(3)}, {"Spare", ScoresSheet(1)}});
+        QVERIFY(session->open(session->path("broken.xlsx")));
+        auto *sheet = DialogControl<QComboBox>("sheet");
+        QVERIFY(sheet->isVisible());
+        QVERIFY(sheet->isEnabled());
+        QCOMPARE(sheet->count(), 3);
+        QCOMPARE(sheet->currentText(), "Notes");
+        QVERIFY2(DialogLabel("previewNote").startsWith(problem), qPrintable(DialogLabel("previewNote")));
+        QVERIFY(!DialogButton("convertButton")->isEnabled());
+
+        QVERIFY(morvane::testing::ApplyChoices({"sheet=Scores"}));
+        QVERIFY(ConvertFileSession::previewRead());
+        QCOMPARE(DialogLabel("previewNote"), "Every row of the file is shown.");
+        QCOMPARE(PreviewHeader(), (QStringList{"pupil", "wechsler"}));
+        QCOMPARE(sheet->count(), 3);
+        QVERIFY(DialogButton("convertButton")->isEnabled());
+        session->outputAnswer = session->path("broken-converted.xlsx");
+        QVERIFY(session->convertAndWait());
+        QCOMPARE(DialogLabel("reportHeading"), "Every row is converted, in broken-converted.xlsx.");
+
+        // Back on the broken sheet, its problem again and nothing to convert.
+        QVERIFY(morvane::testing::ApplyChoices({"sheet=Notes"}));
+        QVERIFY(ConvertFileSession::previewRead());
+        QVERIFY2(DialogLabel("previewNote").startsWith(problem), qPrintable(DialogLabel("previewNote")));
+        QVERIFY(!DialogButton("convertButton")->isEnabled());
     }
 };
 

@@ -526,6 +526,25 @@ private slots:
         QVERIFY(!mark->isVisible());
     }
 
+    // The question about a remembered reliability keeps every line, at
+    // whatever scale the test runs, in a window too short for the column
+    // beside the profile: the small print under it gives way instead.
+    void rememberedReliabilityQuestionIsWhole() {
+        QSettings().setValue("profile/reliability", "0.9");
+        // 145 adds the note on scores held at the scale's limit.
+        ProfileWindow *window = converted("wechslerFld=145");
+        activate(window);
+        window->resize(window->width(), 560);
+        QLabel *mark = window->controls()->restoredMessage();
+        QVERIFY(mark->isVisible());
+        QTRY_VERIFY2(mark->heightForWidth(mark->width()) <= mark->height(),
+                     qPrintable(QStringLiteral("%1 px of %2 shown")
+                                    .arg(mark->height())
+                                    .arg(mark->heightForWidth(mark->width()))));
+        QVERIFY(window->findChild<QPushButton *>("confirmReliability")->isVisible());
+        QVERIFY(window->findChild<QLabel *>("notes")->isVisible());
+    }
+
     // The test's name heads the sentence, the picture, the copied table, the
     // printed page and a saved picture; the score is a standard score.
     void testNameGoesWhereTheScoreIsReported_data() {

@@ -22,6 +22,8 @@
 namespace morvane::testing {
 
 inline constexpr int kConversionTimeout = 30000;
+// What the preview says while a workbook or statistics file is being read.
+inline const QString kReadingNote = QStringLiteral("Reading the file…");
 
 // A control of the open Convert File dialog by its name.
 template <typename Control>
@@ -108,13 +110,25 @@ public:
 
     QStringList filesInFolder() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
 
-    // File > Convert File…, answering the file question with the path.
-    ConvertFileDialog *open(const QString &input) {
+    // File > Convert File…, answering the file question with the path;
+    // by default once the file's preview has been read.
+    ConvertFileDialog *open(const QString &input, bool waitForPreview = true) {
         SetCsvFileQuestion([input](QWidget *, const QString &) { return input; });
         Menu::instance()->item(menu_items::kConvertFile)->trigger();
         ConvertFileDialog *dialog = ConvertFileDialog::existing();
         if (dialog && !QTest::qWaitForWindowExposed(dialog)) return nullptr;
+        if (dialog && waitForPreview && !previewRead()) return nullptr;
         return dialog;
+    }
+
+    // Another file picked with Choose File…, as the user does.
+    static void pick(const QString &input) {
+        SetCsvFileQuestion([input](QWidget *, const QString &) { return input; });
+        DialogButton("chooseFileButton")->click();
+    }
+
+    static bool previewRead() {
+        return QTest::qWaitFor([] { return DialogLabel("previewNote") != kReadingNote; }, kConversionTimeout);
     }
 
     static bool convertAndWait() {

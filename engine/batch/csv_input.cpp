@@ -42,11 +42,16 @@ bool FirstLineEndsWithLoneCr(std::string_view bytes, std::size_t within) {
 }
 
 // Excel writes "sep=;" as a first line to name the delimiter; the length of
-// that line with its line break, or 0 when the first line is not one.
+// that line with its line break, or 0 when the first line is not one. A byte
+// past ASCII is part of a UTF-8 character, never one of its own: splitting
+// fields on it would cut characters in two, and the cells written back
+// around it would no longer be UTF-8.
 std::size_t SeparatorLineLength(std::string_view bytes) {
     if (!bytes.starts_with("sep=") || bytes.size() < 6) return 0;
     const char delimiter = bytes[4];
-    if (delimiter == '"' || delimiter == '\n' || delimiter == '\r') return 0;
+    if (delimiter == '"' || delimiter == '\n' || delimiter == '\r' ||
+        static_cast<unsigned char>(delimiter) >= 0x80)
+        return 0;
     for (const std::string_view end : {"\n", "\r\n", "\r\r\n"})
         if (bytes.substr(5).starts_with(end)) return 5 + end.size();
     return 0;

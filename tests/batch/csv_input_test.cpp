@@ -103,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                    2},
         HeaderCase{"semicolons", "id;score\r\n1;2,5\r\n", CsvInput::Step::ok, false, ';', {"id", "score"}, 2},
         HeaderCase{"tabs", "id\tscore\n", CsvInput::Step::ok, false, '\t', {"id", "score"}, 2},
+        HeaderCase{
+            "Excel's sep= line", "sep=|\r\nid|score\r\n", CsvInput::Step::ok, false, '|', {"id", "score"}, 3},
         HeaderCase{"quoted line break in a name",
                    "\"raw\nscore\";sd\n",
                    CsvInput::Step::ok,
@@ -173,6 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         FaultCase{"ends inside quotes", "h\n1\n\"2\n3\n4", CsvErrorKind::endsInsideQuotes, 3, 1},
         FaultCase{"not utf-8 deep in the file", "h\n1\n2\n3\n\xC3(\n", CsvErrorKind::invalidUtf8, 5, 3},
+        FaultCase{"sep= naming a byte of a UTF-8 character", "sep=\xA9\nh\n\r\xC3\xA9x\n",
+                  CsvErrorKind::invalidUtf8, 1, 0},
         FaultCase{"fault in the header", "a\"b\n1\n", CsvErrorKind::quoteInUnquotedField, 1, 0},
         FaultCase{"record over the limit", "h\n1\n" + std::string(1500, '7') + "\n2\n",
                   CsvErrorKind::recordTooLong, 3, 1},

@@ -85,7 +85,7 @@ int Compare(const CompareLine &line, const CompareRequest &request, const Files 
     };
     const UsersWording wording;
     batch::BatchSummary summary = CompareCsv(source, sink, request, progress, wording);
-    NumberRowsAsTheFileDoes(files.in, files.rows, summary.tally);
+    NumberRowsAsTheFileDoes(files.in, files.rows, summary.tally.firstRefusals);
     if (bar) bar->finish();
 
     using End = batch::BatchSummary::End;

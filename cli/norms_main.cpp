@@ -106,9 +106,10 @@ void SayWarnings(const stats::NormGroup &group, const stats::WarningLimits &limi
 }
 
 int Build(const NormsCommandLine &line, const NormsRequest &request, std::FILE *in,
-          const std::string &inputName) {
+          const std::string &inputName, const ReadRows &rows) {
     batch::FileSource source(in);
-    const SampleTally tally = ReadSample(source, request.sample);
+    SampleTally tally = ReadSample(source, request.sample);
+    NumberRowsAsTheFileDoes(in, rows, tally.firstRefusals);
     switch (tally.end) {
         case SampleTally::End::finished:
             break;
@@ -153,7 +154,8 @@ int Build(const NormsCommandLine &line, const NormsRequest &request, std::FILE *
         if (tally.refused > 0)
             Say(FillIn(Translated(nt::kRefusedSummary, tally.rows),
                        {std::to_string(tally.refused), std::to_string(tally.rows)}));
-        for (const std::string &message : tally.firstRefusals) Say(message);
+        for (const batch::RowNote &note : tally.firstRefusals)
+            Say(FillIn(RefusedRowText(rows.format), {std::to_string(note.line), note.message}));
         if (tally.refused > tally.firstRefusals.size())
             Say(FillIn(Translated(texts::kMoreRefused),
                        {std::to_string(tally.refused - tally.firstRefusals.size())}));
@@ -228,12 +230,13 @@ int Run(int argc, char **argv) {
         Say(FillIn(Translated(texts::kCannotOpen), {inputName, std::strerror(errno)}));
         return kNoNorms;
     }
-    if (!fromStandardInput && !ReadTableAsCsv(line.samplePath, inputName, in, problem)) {
+    ReadRows rows;
+    if (!fromStandardInput && !ReadTableAsCsv(line.samplePath, inputName, in, problem, &rows)) {
         Say(problem);
         std::fclose(in);
         return kNoNorms;
     }
-    const int status = Build(line, request, in, inputName);
+    const int status = Build(line, request, in, inputName, rows);
     if (!fromStandardInput) std::fclose(in);
     return status;
 }

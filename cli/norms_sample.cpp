@@ -93,11 +93,9 @@ public:
         }
         // A cell more than the header names shifts the cells after it under
         // the wrong names.
-        if (record.fieldCount() > headerWidth_)
-            return refuse(FillIn(Translated(nt::kLongRow), {std::to_string(line)}));
+        if (record.fieldCount() > headerWidth_) return refuse(line, std::string(Translated(nt::kLongRow)));
         const std::size_t needed = std::max(scoreIndex_, groupIndex_.value_or(0)) + 1;
-        if (record.fieldCount() < needed)
-            return refuse(FillIn(Translated(nt::kShortRow), {std::to_string(line)}));
+        if (record.fieldCount() < needed) return refuse(line, std::string(Translated(nt::kShortRow)));
         const std::string_view scoreCell = record.field(scoreIndex_);
         const batch::CellNumber score = batch::ReadCellNumber(scoreCell, tally_.decimalSeparator);
         if (score.kind == batch::CellKind::empty) {
@@ -105,15 +103,14 @@ public:
             return;
         }
         if (score.kind != batch::CellKind::number || !std::isfinite(score.value))
-            return refuse(
-                FillIn(Translated(nt::kScoreNotNumber), {std::to_string(line), Trimmed(scoreCell)}));
+            return refuse(line, FillIn(Translated(nt::kScoreNotNumber), {Trimmed(scoreCell)}));
         if (!groupIndex_) return tally_.tallies.front().add(score.value);
         const std::string_view cell = Trimmed(record.field(*groupIndex_));
         if (!request_.ageBands.empty()) {
             if (stats::ScoreTally *band = bandOf(cell, line)) band->add(score.value);
             return;
         }
-        if (cell.empty()) return refuse(FillIn(Translated(nt::kNoGroup), {std::to_string(line)}));
+        if (cell.empty()) return refuse(line, std::string(Translated(nt::kNoGroup)));
         groups_.named(cell).add(score.value);
     }
 
@@ -122,26 +119,26 @@ private:
         const batch::CellNumber age = batch::ReadCellNumber(cell, tally_.decimalSeparator);
         const std::vector<double> &edges = request_.ageBands;
         if (age.kind == batch::CellKind::empty) {
-            refuse(FillIn(Translated(nt::kNoAge), {std::to_string(line)}));
+            refuse(line, std::string(Translated(nt::kNoAge)));
             return nullptr;
         }
         if (age.kind != batch::CellKind::number) {
-            refuse(FillIn(Translated(nt::kAgeNotNumber), {std::to_string(line), cell}));
+            refuse(line, FillIn(Translated(nt::kAgeNotNumber), {cell}));
             return nullptr;
         }
         const auto above = std::upper_bound(edges.begin(), edges.end(), age.value);
         if (above == edges.begin() || above == edges.end()) {
-            refuse(FillIn(
-                Translated(nt::kAgeOutside),
-                {std::to_string(line), cell, PlainDecimal(edges.front()), PlainDecimal(edges.back())}));
+            refuse(line, FillIn(Translated(nt::kAgeOutside),
+                                {cell, PlainDecimal(edges.front()), PlainDecimal(edges.back())}));
             return nullptr;
         }
         return &tally_.tallies[static_cast<std::size_t>(above - edges.begin()) - 1];
     }
 
-    void refuse(std::string message) {
+    void refuse(std::uint64_t line, std::string message) {
         ++tally_.refused;
-        if (tally_.firstRefusals.size() < kRefusalsKept) tally_.firstRefusals.push_back(std::move(message));
+        if (tally_.firstRefusals.size() < kRefusalsKept)
+            tally_.firstRefusals.push_back({line, std::move(message)});
     }
 
     SampleTally &tally_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/batch/batch_options.h"
+#include "engine/batch/block_pipeline.h"
 #include "engine/batch/byte_stream.h"
 #include "engine/stats/norms_summary.h"
 
@@ -34,7 +35,7 @@ struct SampleTally {
     std::uint64_t rows = 0;
     std::uint64_t leftOut = 0;  // an empty score
     std::uint64_t refused = 0;
-    std::vector<std::string> firstRefusals;  // "line 7: ...", the first few
+    std::vector<batch::RowNote> firstRefusals;  // the first few, by their line
     char delimiter = ',';
     char decimalSeparator = '.';
 };

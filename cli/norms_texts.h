@@ -101,15 +101,16 @@ inline constexpr std::string_view kTooWide =
 inline constexpr std::string_view kNoScores =
     CliText("%1: no row has a score, so there are no norms to build");
 
-// Rows that cannot be used: the line, then what was in the cell.
-inline constexpr std::string_view kScoreNotNumber = CliText("line %1: the score '%2' is not a number");
-inline constexpr std::string_view kNoGroup = CliText("line %1: the group is empty");
-inline constexpr std::string_view kNoAge = CliText("line %1: the age is empty");
-inline constexpr std::string_view kAgeNotNumber = CliText("line %1: the age '%2' is not a number");
+// Why a row cannot be used, with what was in the cell; the row is named
+// before it as the file names its rows ("line 7", "case 6").
+inline constexpr std::string_view kScoreNotNumber = CliText("the score '%1' is not a number");
+inline constexpr std::string_view kNoGroup = CliText("the group is empty");
+inline constexpr std::string_view kNoAge = CliText("the age is empty");
+inline constexpr std::string_view kAgeNotNumber = CliText("the age '%1' is not a number");
 inline constexpr std::string_view kAgeOutside =
-    CliText("line %1: the age %2 is outside the age bands, %3 to under %4");
-inline constexpr std::string_view kShortRow = CliText("line %1: the row has fewer cells than the header");
-inline constexpr std::string_view kLongRow = CliText("line %1: the row has more cells than the header");
+    CliText("the age %1 is outside the age bands, %2 to under %3");
+inline constexpr std::string_view kShortRow = CliText("the row has fewer cells than the header");
+inline constexpr std::string_view kLongRow = CliText("the row has more cells than the header");
 // Counted by the rows read, %2.
 inline constexpr CountText kRefusedSummary = CliPlural("%1 of %2 row refused:\n", "%1 of %2 rows refused:\n");
 inline constexpr CountText kLeftOut =

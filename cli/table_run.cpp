@@ -100,13 +100,13 @@ bool ReadTableAsCsv(const std::string &path, const std::string &inputName, std::
     return true;
 }
 
-void NumberRowsAsTheFileDoes(std::FILE *spool, const ReadRows &rows, batch::RowTally &tally) {
+void NumberRowsAsTheFileDoes(std::FILE *spool, const ReadRows &rows, std::vector<batch::RowNote> &refused) {
     if (rows.format == TableFormat::csv) return;
     std::vector<std::uint64_t> lines;
-    for (const batch::RowNote &note : tally.firstRefusals) lines.push_back(note.line);
+    for (const batch::RowNote &note : refused) lines.push_back(note.line);
     const std::vector<std::uint64_t> records = batch::SpoolRecordsOnLines(spool, lines);
     for (std::size_t k = 0; k < records.size(); ++k)
-        if (records[k] != 0) tally.firstRefusals[k].line = rows.headerRow + records[k] - 1;
+        if (records[k] != 0) refused[k].line = rows.headerRow + records[k] - 1;
 }
 
 std::string StandardInputCopy(std::string &problem) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "engine/batch/table_job.h"
@@ -50,6 +51,6 @@ bool ReadTableAsCsv(const std::string &path, const std::string &inputName, std::
 
 // The refused rows of a run over the temporary CSV file ReadTableAsCsv made,
 // renumbered from its lines to the rows of the file it was read from.
-void NumberRowsAsTheFileDoes(std::FILE *spool, const ReadRows &rows, batch::RowTally &tally);
+void NumberRowsAsTheFileDoes(std::FILE *spool, const ReadRows &rows, std::vector<batch::RowNote> &refused);
 
 }  // namespace morvane::cli

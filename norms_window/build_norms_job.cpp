@@ -117,7 +117,9 @@ BuildNormsResult BuildNorms(const BuildNormsRequest &request, std::atomic<std::u
     result.rows = tally.rows;
     result.refused = tally.refused;
     result.leftOut = tally.leftOut;
-    for (const std::string &refusal : tally.firstRefusals) result.firstRefusals << FromStd(refusal);
+    for (const batch::RowNote &refusal : tally.firstRefusals)
+        result.firstRefusals
+            << BuildNormsJob::tr("Line %1: %2").arg(refusal.line).arg(FromStd(refusal.message));
     switch (tally.end) {
         case cli::SampleTally::End::finished:
             break;

@@ -352,6 +352,10 @@
             <numerusform>Gruppe %1 umfasst nur %2 Personen; Normen brauchen mindestens %3.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>morvane::CasePicture</name>

@@ -352,6 +352,10 @@
             <numerusform>El grupo %1 solo tiene %2 personas; los baremos requieren al menos %3.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>morvane::CasePicture</name>

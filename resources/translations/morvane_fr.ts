@@ -352,6 +352,10 @@
             <numerusform>Le groupe %1 ne compte que %2 personnes&#x202f;; un étalonnage en demande au moins %3.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>morvane::CasePicture</name>

@@ -2,18 +2,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A refused row is named on standard error as the input's own program names
 # it: a line of CSV and a sheet's row, an SPSS file's case, a Stata file's
-# observation, in the user's language, by morvane-convert and by
-# morvane-compare. The class file's names are no scores, so every row is
-# refused.
+# observation, in the user's language, by morvane-convert, morvane-compare
+# and morvane-norms. The class file's names are no scores, so every row is
+# refused; its Wechsler scores read as ages in one band, 100 to under 150,
+# leave some rows without an age or outside the band.
 #
-#   check_refused_rows.sh MORVANE_CONVERT WRITE_TABLE_FIXTURE MORVANE_COMPARE
+#   check_refused_rows.sh MORVANE_CONVERT WRITE_TABLE_FIXTURE MORVANE_COMPARE MORVANE_NORMS
 set -uo pipefail
 program=$1
 fixture=$2
-declare -A commands=([convert]=$1 [compare]=$3)
+declare -A commands=([convert]=$1 [compare]=$3 [norms]=$4)
 declare -A options=(
     [convert]="-c name --from wechsler --to z"
     [compare]="--a name --b wechsler --from wechsler --reliability-a .9 --reliability-b .9"
+    [norms]="--score id --age wechsler --age-bands 100,150"
 )
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -48,6 +50,12 @@ cases=(
     'compare|C.UTF-8|class.sav||morvane-compare: case 1: "Anna" is not a number.'
     'compare|C.UTF-8|class.dta||morvane-compare: observation 3: "Cleo" is not a number.'
     'compare|de_DE.UTF-8|class.zsav||morvane-compare: Fall 2: „Ben“ ist keine Zahl.'
+    'norms|C.UTF-8|class.csv||morvane-norms: line 3: the age is empty'
+    'norms|C.UTF-8|class.ods||morvane-norms: line 4: the age 160 is outside the age bands, 100 to under 150'
+    'norms|C.UTF-8|class.sav||morvane-norms: case 2: the age is empty'
+    'norms|C.UTF-8|class.dta||morvane-norms: observation 3: the age 160 is outside the age bands, 100 to under 150'
+    'norms|de_DE.UTF-8|class.zsav||morvane-norms: Fall 3: das Alter 160 liegt außerhalb der Altersgruppen, 100 bis unter 150'
+    'norms|es_ES.UTF-8|class.dta||morvane-norms: observación 2: la edad 70 está fuera de los tramos de edad, de 100 a menos de 150'
 )
 failed=0
 for case in "${cases[@]}"; do

@@ -288,13 +288,14 @@ private slots:
 
     // Counts of one read in the singular, others in the plural: two children
     // aged 6, one aged 7, a row without a score and one whose score is not a
-    // number.
+    // number, named by its line.
     void countsOfOneReadInTheSingular() {
         BuildNormsDialog *dialog =
             buildFromSample("blom", false, "id,age,raw\n1,6.2,10\n2,6.5,12\n3,6.9,\n4,7.1,20\n5,7.5,x\n");
         QVERIFY(dialog);
         const QString message = dialog->messageLabel()->text();
-        for (const char *line : {"1 of 5 rows could not be used:", "1 row without a raw score was left out.",
+        for (const char *line : {"1 of 5 rows could not be used:", "Line 6: the score 'x' is not a number",
+                                 "1 row without a raw score was left out.",
                                  "Group 6-<7 has only 2 people; norms want at least 50.",
                                  "Group 7-<8 has only 1 person; norms want at least 50."})
             QVERIFY2(message.contains(line), qPrintable(line + QString(" in: ") + message));

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextLayout>
+#include <QTransform>
 #include <QtTest>
 #include <memory>
 
@@ -740,6 +741,9 @@ private slots:
         activate(window);
         auto *view = window->findChild<ProfileView *>();
         const QImage image = view->grab().toImage();
+        // The boxes are in the window's units; the grab is in the screen's
+        // pixels, twice as many each way on a screen of scale 2.
+        const QTransform toPixels = QTransform::fromScale(image.devicePixelRatio(), image.devicePixelRatio());
         QFont font = view->font();
         font.setPixelSize(QFontInfo(font).pixelSize());
         const ScoreProfile &profile = *window->profile();
@@ -747,7 +751,7 @@ private slots:
         const QRectF area(view->rect());
 
         for (const QRectF &box : picture.zoneLabelBoxes(area)) {
-            const QImage label = image.copy(box.toAlignedRect());
+            const QImage label = image.copy(toPixels.mapRect(box).toAlignedRect());
             QHash<QRgb, int> counts;
             for (int y = 0; y < label.height(); ++y)
                 for (int x = 0; x < label.width(); ++x) ++counts[label.pixel(x, y)];
@@ -765,11 +769,14 @@ private slots:
         const auto &bands = BandSystemOf(profile.settings.bandSystem).bands;
         qsizetype scoreZone = 0;
         while (&bands[scoreZone] != profile.band) ++scoreZone;
-        const int y = int(zones[scoreZone].top() + ProfilePicture::kZoneBar / 2);
-        const QColor bar = image.pixelColor(int(zones[scoreZone].center().x()), y);
+        const qreal y = zones[scoreZone].top() + ProfilePicture::kZoneBar / 2;
+        const auto colourAt = [&](qreal x) {
+            return image.pixelColor(toPixels.map(QPointF(x, y)).toPoint());
+        };
+        const QColor bar = colourAt(zones[scoreZone].center().x());
         for (const qsizetype neighbour : {scoreZone - 1, scoreZone + 1}) {
             if (neighbour < 0 || neighbour >= zones.size()) continue;
-            const QColor beside = image.pixelColor(int(zones[neighbour].center().x()), y);
+            const QColor beside = colourAt(zones[neighbour].center().x());
             QVERIFY2(ContrastRatio(bar, beside) >= kGraphicContrast,
                      qPrintable(QString("%1 beside %2: %3")
                                     .arg(bar.name(), beside.name())
@@ -782,6 +789,11 @@ private slots:
         ProfileWindow *window = converted("wechslerFld=100");
         DescriptionWindow *description = DescriptionWindow::shown();
         const QRect free = description->screen()->availableGeometry();
+        // The window's size is fixed, and the test screen at scale 2 is only
+        // 400 by 400 points.
+        const QSize size = description->frameGeometry().size();
+        if (size.width() > free.width() || size.height() > free.height())
+            QSKIP("the window is larger than this screen");
         description->hide();
         description->move(free.right() - 100, free.bottom() - 100);
         activate(window);

@@ -108,7 +108,7 @@ void SayWarnings(const stats::NormGroup &group, const stats::WarningLimits &limi
 int Build(const NormsCommandLine &line, const NormsRequest &request, std::FILE *in,
           const std::string &inputName, const ReadRows &rows) {
     batch::FileSource source(in);
-    SampleTally tally = ReadSample(source, request.sample);
+    SampleTally tally = ReadSample(source, request.sample, UsersWording());
     NumberRowsAsTheFileDoes(in, rows, tally.firstRefusals);
     switch (tally.end) {
         case SampleTally::End::finished:

@@ -65,9 +65,10 @@ private:
 class Counter {
 public:
     Counter(SampleTally &tally, const SampleRequest &request, std::size_t headerWidth, std::size_t scoreIndex,
-            std::optional<std::size_t> groupIndex)
+            std::optional<std::size_t> groupIndex, const Wording &wording)
         : tally_(tally),
           request_(request),
+          wording_(wording),
           headerWidth_(headerWidth),
           scoreIndex_(scoreIndex),
           groupIndex_(groupIndex),
@@ -93,9 +94,9 @@ public:
         }
         // A cell more than the header names shifts the cells after it under
         // the wrong names.
-        if (record.fieldCount() > headerWidth_) return refuse(line, std::string(Translated(nt::kLongRow)));
+        if (record.fieldCount() > headerWidth_) return refuse(line, wording_.text(nt::kLongRow));
         const std::size_t needed = std::max(scoreIndex_, groupIndex_.value_or(0)) + 1;
-        if (record.fieldCount() < needed) return refuse(line, std::string(Translated(nt::kShortRow)));
+        if (record.fieldCount() < needed) return refuse(line, wording_.text(nt::kShortRow));
         const std::string_view scoreCell = record.field(scoreIndex_);
         const batch::CellNumber score = batch::ReadCellNumber(scoreCell, tally_.decimalSeparator);
         if (score.kind == batch::CellKind::empty) {
@@ -103,14 +104,14 @@ public:
             return;
         }
         if (score.kind != batch::CellKind::number || !std::isfinite(score.value))
-            return refuse(line, FillIn(Translated(nt::kScoreNotNumber), {Trimmed(scoreCell)}));
+            return refuse(line, wording_.compose(nt::kScoreNotNumber, {Trimmed(scoreCell)}));
         if (!groupIndex_) return tally_.tallies.front().add(score.value);
         const std::string_view cell = Trimmed(record.field(*groupIndex_));
         if (!request_.ageBands.empty()) {
             if (stats::ScoreTally *band = bandOf(cell, line)) band->add(score.value);
             return;
         }
-        if (cell.empty()) return refuse(line, std::string(Translated(nt::kNoGroup)));
+        if (cell.empty()) return refuse(line, wording_.text(nt::kNoGroup));
         groups_.named(cell).add(score.value);
     }
 
@@ -119,17 +120,17 @@ private:
         const batch::CellNumber age = batch::ReadCellNumber(cell, tally_.decimalSeparator);
         const std::vector<double> &edges = request_.ageBands;
         if (age.kind == batch::CellKind::empty) {
-            refuse(line, std::string(Translated(nt::kNoAge)));
+            refuse(line, wording_.text(nt::kNoAge));
             return nullptr;
         }
         if (age.kind != batch::CellKind::number) {
-            refuse(line, FillIn(Translated(nt::kAgeNotNumber), {cell}));
+            refuse(line, wording_.compose(nt::kAgeNotNumber, {cell}));
             return nullptr;
         }
         const auto above = std::upper_bound(edges.begin(), edges.end(), age.value);
         if (above == edges.begin() || above == edges.end()) {
-            refuse(line, FillIn(Translated(nt::kAgeOutside),
-                                {cell, PlainDecimal(edges.front()), PlainDecimal(edges.back())}));
+            refuse(line, wording_.compose(nt::kAgeOutside,
+                                          {cell, PlainDecimal(edges.front()), PlainDecimal(edges.back())}));
             return nullptr;
         }
         return &tally_.tallies[static_cast<std::size_t>(above - edges.begin()) - 1];
@@ -143,6 +144,7 @@ private:
 
     SampleTally &tally_;
     const SampleRequest &request_;
+    const Wording &wording_;
     std::size_t headerWidth_;
     std::size_t scoreIndex_;
     std::optional<std::size_t> groupIndex_;
@@ -151,12 +153,11 @@ private:
 
 }  // namespace
 
-SampleTally ReadSample(batch::ByteSource &source, const SampleRequest &request) {
+SampleTally ReadSample(batch::ByteSource &source, const SampleRequest &request, const Wording &wording) {
     SampleTally tally;
     batch::CsvInput input(source);
     batch::CsvHeader header;
     batch::CsvError error;
-    const UsersWording wording;
     switch (input.readHeader(request.delimiter, header, error)) {
         case batch::CsvInput::Step::ok:
             break;
@@ -190,7 +191,7 @@ SampleTally ReadSample(batch::ByteSource &source, const SampleRequest &request) 
         tally.groupName = header.names[*groupIndex];
     }
 
-    Counter counter(tally, request, header.names.size(), *scoreIndex, groupIndex);
+    Counter counter(tally, request, header.names.size(), *scoreIndex, groupIndex, wording);
     batch::CsvBlock block;
     batch::CsvRecord record;
     std::uint64_t line = header.bodyLine;

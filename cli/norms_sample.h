@@ -10,6 +10,7 @@
 #include "engine/batch/block_pipeline.h"
 #include "engine/batch/byte_stream.h"
 #include "engine/stats/norms_summary.h"
+#include "engine/wording.h"
 
 namespace morvane::cli {
 
@@ -41,7 +42,7 @@ struct SampleTally {
 };
 
 // Reads the whole sample in blocks, keeping per group only the count of each
-// distinct raw score.
-SampleTally ReadSample(batch::ByteSource &source, const SampleRequest &request);
+// distinct raw score; problems and refusals are worded by `wording`.
+SampleTally ReadSample(batch::ByteSource &source, const SampleRequest &request, const Wording &wording);
 
 }  // namespace morvane::cli

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/cli_texts.h"
+#include "engine/marked_text.h"
 
 // What morvane-norms shows a user, in morvane-convert's catalogue.
 namespace morvane::cli::norms_texts {
@@ -102,15 +103,19 @@ inline constexpr std::string_view kNoScores =
     CliText("%1: no row has a score, so there are no norms to build");
 
 // Why a row cannot be used, with what was in the cell; the row is named
-// before it as the file names its rows ("line 7", "case 6").
-inline constexpr std::string_view kScoreNotNumber = CliText("the score '%1' is not a number");
-inline constexpr std::string_view kNoGroup = CliText("the group is empty");
-inline constexpr std::string_view kNoAge = CliText("the age is empty");
-inline constexpr std::string_view kAgeNotNumber = CliText("the age '%1' is not a number");
-inline constexpr std::string_view kAgeOutside =
-    CliText("the age %1 is outside the age bands, %2 to under %3");
-inline constexpr std::string_view kShortRow = CliText("the row has fewer cells than the header");
-inline constexpr std::string_view kLongRow = CliText("the row has more cells than the header");
+// before it as the file names its rows ("line 7", "case 6"). The Build Norms
+// window lists them too, so they are marked for both catalogues.
+inline constexpr MarkedText kScoreNotNumber =
+    MarkText("morvane::NormsSample", "the score '%1' is not a number");
+inline constexpr MarkedText kNoGroup = MarkText("morvane::NormsSample", "the group is empty");
+inline constexpr MarkedText kNoAge = MarkText("morvane::NormsSample", "the age is empty");
+inline constexpr MarkedText kAgeNotNumber = MarkText("morvane::NormsSample", "the age '%1' is not a number");
+inline constexpr MarkedText kAgeOutside =
+    MarkText("morvane::NormsSample", "the age %1 is outside the age bands, %2 to under %3");
+inline constexpr MarkedText kShortRow =
+    MarkText("morvane::NormsSample", "the row has fewer cells than the header");
+inline constexpr MarkedText kLongRow =
+    MarkText("morvane::NormsSample", "the row has more cells than the header");
 // Counted by the rows read, %2.
 inline constexpr CountText kRefusedSummary = CliPlural("%1 of %2 row refused:\n", "%1 of %2 rows refused:\n");
 inline constexpr CountText kLeftOut =

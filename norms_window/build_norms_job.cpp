@@ -109,7 +109,7 @@ BuildNormsResult BuildNorms(const BuildNormsRequest &request, std::atomic<std::u
     if (!request.groupColumn.isEmpty()) sample.group = batch::ColumnChoice{request.groupColumn.toStdString()};
     sample.ageBands = request.ageBands;
     WatchedSource source(file, bytesRead, stop);
-    const cli::SampleTally tally = cli::ReadSample(source, sample);
+    const cli::SampleTally tally = cli::ReadSample(source, sample, DesktopWording::instance());
     if (source.stopped) {
         result.cancelled = true;
         return result;

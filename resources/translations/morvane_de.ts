@@ -2300,6 +2300,37 @@ seiner Verteilung oder einen einzelnen Normwert ein und klicken Sie auf
     </message>
 </context>
 <context>
+    <name>morvane::NormsSample</name>
+    <message>
+        <source>the score &apos;%1&apos; is not a number</source>
+        <translation>der Rohwert &apos;%1&apos; ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the group is empty</source>
+        <translation>die Gruppe ist leer</translation>
+    </message>
+    <message>
+        <source>the age is empty</source>
+        <translation>das Alter ist leer</translation>
+    </message>
+    <message>
+        <source>the age &apos;%1&apos; is not a number</source>
+        <translation>das Alter &apos;%1&apos; ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the age %1 is outside the age bands, %2 to under %3</source>
+        <translation>das Alter %1 liegt außerhalb der Altersgruppen, %2 bis unter %3</translation>
+    </message>
+    <message>
+        <source>the row has fewer cells than the header</source>
+        <translation>die Zeile hat weniger Zellen als die Kopfzeile</translation>
+    </message>
+    <message>
+        <source>the row has more cells than the header</source>
+        <translation>die Zeile hat mehr Zellen als die Kopfzeile</translation>
+    </message>
+</context>
+<context>
     <name>morvane::OpenedNorms</name>
     <message>
         <source>The norms file %1 could not be opened: %2.</source>

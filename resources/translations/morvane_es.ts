@@ -2300,6 +2300,37 @@ desviación típica de su distribución, o una sola puntuación estándar, y pul
     </message>
 </context>
 <context>
+    <name>morvane::NormsSample</name>
+    <message>
+        <source>the score &apos;%1&apos; is not a number</source>
+        <translation>la puntuación «%1» no es un número</translation>
+    </message>
+    <message>
+        <source>the group is empty</source>
+        <translation>el grupo está vacío</translation>
+    </message>
+    <message>
+        <source>the age is empty</source>
+        <translation>la edad está vacía</translation>
+    </message>
+    <message>
+        <source>the age &apos;%1&apos; is not a number</source>
+        <translation>la edad «%1» no es un número</translation>
+    </message>
+    <message>
+        <source>the age %1 is outside the age bands, %2 to under %3</source>
+        <translation>la edad %1 está fuera de los tramos de edad, de %2 a menos de %3</translation>
+    </message>
+    <message>
+        <source>the row has fewer cells than the header</source>
+        <translation>la fila tiene menos celdas que la cabecera</translation>
+    </message>
+    <message>
+        <source>the row has more cells than the header</source>
+        <translation>la fila tiene más celdas que la cabecera</translation>
+    </message>
+</context>
+<context>
     <name>morvane::OpenedNorms</name>
     <message>
         <source>The norms file %1 could not be opened: %2.</source>

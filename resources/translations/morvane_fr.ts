@@ -2300,6 +2300,37 @@ Sans option, le programme ouvre la fenêtre de conversion.</translation>
     </message>
 </context>
 <context>
+    <name>morvane::NormsSample</name>
+    <message>
+        <source>the score &apos;%1&apos; is not a number</source>
+        <translation>la note &apos;%1&apos; n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the group is empty</source>
+        <translation>le groupe est vide</translation>
+    </message>
+    <message>
+        <source>the age is empty</source>
+        <translation>l&apos;âge est vide</translation>
+    </message>
+    <message>
+        <source>the age &apos;%1&apos; is not a number</source>
+        <translation>l&apos;âge &apos;%1&apos; n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the age %1 is outside the age bands, %2 to under %3</source>
+        <translation>l&apos;âge %1 est hors des tranches d&apos;âge, de %2 à moins de %3</translation>
+    </message>
+    <message>
+        <source>the row has fewer cells than the header</source>
+        <translation>la ligne a moins de cellules que l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>the row has more cells than the header</source>
+        <translation>la ligne a plus de cellules que l&apos;en-tête</translation>
+    </message>
+</context>
+<context>
     <name>morvane::OpenedNorms</name>
     <message>
         <source>The norms file %1 could not be opened: %2.</source>

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -32,6 +33,7 @@
 #include "engine/batch/batch_job.h"
 #include "form/field_table.h"
 #include "norms_window/build_norms_dialog.h"
+#include "norms_window/build_norms_job.h"
 #include "profile/profile_picture.h"
 #include "profile/profile_table.h"
 #include "profile/profile_window.h"
@@ -63,6 +65,8 @@ struct Seen {
 constexpr Seen kSeen[] = {
     {"de", "refused rows, as the Convert File dialog lists them",
      "Wechsler-IQ: Der Wert muss zwischen 1 und 199 liegen.|„abc“ ist keine Zahl."},
+    {"de", "rows Build Norms could not use, as the window lists them",
+     "Zeile 3: das Alter '7x' ist keine Zahl|Zeile 4: das Alter ist leer"},
     {"de", "message cells of the converted file",
      "Wechsler IQ scores must range from 1 to 199.|\"\"\"abc\"\" is not a number.\""},
     {"de", "file menu",
@@ -224,6 +228,21 @@ private:
                 for (const QString &line : FromStd(file.text).split('\n', Qt::SkipEmptyParts).mid(1))
                     messages << line.section(',', -1);
             return messages.join('|');
+        }
+        if (what.startsWith("rows Build Norms could not use")) {
+            QTemporaryDir folder;
+            QFile sample(folder.filePath("sample.csv"));
+            if (!sample.open(QIODevice::WriteOnly)) return QStringLiteral("(no sample)");
+            sample.write("age,raw\n6.5,10\n7x,12\n,14\n");
+            sample.close();
+            BuildNormsRequest request;
+            request.samplePath = sample.fileName();
+            request.scoreColumn = QStringLiteral("raw");
+            request.groupColumn = QStringLiteral("age");
+            request.ageBands = {6, 7};
+            request.tablePath = folder.filePath("norms.csv");
+            request.normsPath = folder.filePath("sample.morvane-norms");
+            return BuildNorms(request).firstRefusals.join('|');
         }
         if (what == "Qt's own Cancel button")
             return QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text();

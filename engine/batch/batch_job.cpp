@@ -83,10 +83,10 @@ void GiveDistinctNames(const std::vector<std::string> &inputNames, std::vector<s
     }
 }
 
-// The options made concrete against the header; the end of the run when they
-// cannot be.
-std::optional<End> Plan(const BatchOptions &options, const CsvHeader &header, RowPlan &plan,
-                        BatchSummary &summary, const Wording &wording) {
+}  // namespace
+
+std::optional<End> PlanRows(const BatchOptions &options, const CsvHeader &header, RowPlan &plan,
+                            BatchSummary &summary, const Wording &wording) {
     std::optional<std::size_t> score;
     if (options.scoreColumn.text.empty()) {
         const ColumnFound found = FindScoreColumn(header.names, options.source, options.scale);
@@ -160,8 +160,11 @@ std::optional<End> Plan(const BatchOptions &options, const CsvHeader &header, Ro
         if (const std::string loose = LooseName(marker); !loose.empty()) plan.missingMarkers.push_back(loose);
     plan.refusalsKept = options.refusalsKept;
     plan.recordLimit = options.limits.recordLimit;
+    if (&wording != &EnglishWording()) plan.noteWording = &wording;
     return std::nullopt;
 }
+
+namespace {
 
 // A block's output is its input times the columns added; with many more than
 // the seven scales (the profile's, intervals, several score columns) smaller
@@ -236,11 +239,10 @@ BatchSummary ConvertCsv(ByteSource &source, ByteSink &output, const BatchOptions
     summary.encodingGuessed = text.fellBack();
 
     RowPlan plan;
-    if (const auto end = Plan(options, header, plan, summary, wording)) {
+    if (const auto end = PlanRows(options, header, plan, summary, wording)) {
         summary.end = *end;
         return summary;
     }
-    if (&wording != &EnglishWording()) plan.noteWording = &wording;
     EncodedSink encoded(output, text.encoding(), wording);
     if (!encoded.write(HeaderLine(header, plan))) {
         summary.end = End::writeFailed;

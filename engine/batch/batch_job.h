@@ -59,6 +59,13 @@ struct BatchSummary {
 
 using BatchProgressCallback = std::function<void(const BatchProgress &)>;
 
+struct RowPlan;
+
+// The options made concrete against a file's header, for its rows; the end
+// of the run, with the summary saying why, when they cannot be.
+std::optional<BatchSummary::End> PlanRows(const BatchOptions &options, const CsvHeader &header, RowPlan &plan,
+                                          BatchSummary &summary, const Wording &wording = EnglishWording());
+
 // The index of a column in the header, or nothing with the problem in the
 // wording's language ("line 1: no column 'age' in the header").
 std::optional<std::size_t> FindColumn(const ColumnChoice &choice, const std::vector<std::string> &names,

@@ -54,6 +54,18 @@ void CsvRecord::addFieldGrowing(FieldSpan span) {
     ++fieldCount_;
 }
 
+void CsvRecord::assignCells(std::string_view text, const std::vector<std::size_t> &ends) {
+    clear();
+    bytes_ = text;
+    lineBreak_ = {};
+    lineBreaks_ = 0;
+    std::size_t begin = 0;
+    for (const std::size_t end : ends) {
+        addField({begin, end - begin, false});
+        begin = end;
+    }
+}
+
 CsvParser::Step CsvParser::parse(std::string_view input, bool atEnd, std::uint64_t line, CsvRecord &record,
                                  CsvError &error, bool textChecked) const {
     if (input.size() <= recordLimit_) return parseWithin(input, atEnd, line, record, error, textChecked);

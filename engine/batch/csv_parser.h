@@ -33,6 +33,10 @@ public:
                               : bytes_.substr(span.begin, span.length);
     }
 
+    // A record of cells that never were CSV, a typed file's row: their
+    // texts laid end to end in `text`, cell k ending at `ends[k]`.
+    void assignCells(std::string_view text, const std::vector<std::size_t> &ends);
+
 private:
     friend class CsvParser;
 

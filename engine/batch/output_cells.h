@@ -17,17 +17,21 @@ class OutputCells {
 public:
     OutputCells(const OutputColumns &columns, const std::vector<std::string> &header);
 
-    enum class Kind { empty, number, text };
-    struct Cell {
-        Kind kind = Kind::empty;
-        double number = 0;
-        std::string_view text;
-    };
+    using Kind = TableCell::Kind;
+    using Cell = TableCell;
     // The row's cells in order, valid until the next call.
     const std::vector<Cell> &cells(const SpoolRow &row);
+    // A typed row's: its input cells as they were read, then the added
+    // columns' fields as the conversion wrote them.
+    const std::vector<Cell> &cells(const std::vector<Cell> &input, const CsvRecord &added);
     std::size_t inputColumns() const { return inputColumns_; }
 
 private:
+    // The added column `k` of the header from its field; `held` collects
+    // the group's held scales for its message.
+    void addedCell(std::size_t k, std::string_view field, std::string &held);
+    void pointAtMessages();
+
     const OutputColumns &columns_;
     const std::vector<std::string> &header_;
     std::size_t inputColumns_;

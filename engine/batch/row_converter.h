@@ -68,6 +68,11 @@ class RowConverter : public BlockWorker {
 public:
     explicit RowConverter(const RowPlan &plan);
     void convert(const CsvBlock &block, BlockResult &result) override;
+    // A row whose cells never were CSV, a typed file's: only its added
+    // cells go into `result.bytes`, each after a delimiter.
+    void convertCells(const CsvRecord &record, std::uint64_t line, BlockResult &result) {
+        convertRow(record, line, result);
+    }
 
 private:
     // A row's cells after its own bytes, kept for rows with the same score

@@ -11,13 +11,27 @@
 
 namespace morvane::batch {
 
+class TypedRowSink;
+
 // Reads an SPSS .sav or .zsav or a Stata .dta file through libreadstat into
 // `spool` as CSV (see CsvSpoolWriter): the variable names as the header,
-// numbers as numbers, strings as text, missing values empty. `meta` keeps
-// what a statistics file says of its columns, for the output.
-// `progress`, when given, follows the share of the file read.
+// numbers as numbers, strings as UTF-8 text whatever the file's own
+// encoding (a file whose text does not convert is refused), missing values
+// empty. `meta` keeps what a statistics file says of its columns, for the
+// output. `progress`, when given, follows the share of the file read.
 bool ReadStatFile(const std::string &path, TableFormat format, std::FILE *spool, TableMeta &meta,
                   TableProblem &problem, ReadProgress *progress = nullptr);
+// The same into typed rows, the header's names first.
+bool ReadStatFile(const std::string &path, TableFormat format, TypedRowSink &sink, TableMeta &meta,
+                  TableProblem &problem, ReadProgress *progress = nullptr);
+
+// A cell as a typed file holds it.
+struct TableCell {
+    enum class Kind { empty, number, text };
+    Kind kind = Kind::empty;
+    double number = 0;
+    std::string_view text;
+};
 
 // An added column of the output: its variable label and whether its cells
 // are scores (numbers, a held one marked "*") or the message.
@@ -51,6 +65,20 @@ public:
     // file's variable labels, value labels, missing values), known once it
     // has been read whole.
     virtual bool write(const TableMeta &input, std::FILE *out, TableProblem &problem) = 0;
+
+    // Instead of take(), for a typed input: the rows handed over already
+    // typed, with no CSV in between. The header's names first, then each
+    // row's cells with the text each number was written as, where a column
+    // of text may have to show it. Only where takesCells() says so.
+    virtual bool takesCells() const { return false; }
+    virtual void takeHeader(const std::vector<std::string> & /*header*/) {}
+    virtual void takeCells(const std::vector<TableCell> & /*cells*/,
+                           const std::vector<std::string_view> & /*texts*/) {}
+    // After the last row; false with the reason.
+    virtual bool endCells(std::string &failure) {
+        failure = "no typed rows";
+        return false;
+    }
 };
 
 // The writer of a typed output format; null for CSV.

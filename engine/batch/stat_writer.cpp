@@ -91,65 +91,112 @@ void OnWriteError(const char *message, void *context) {
 // The converted rows as the file will hold them, in a temporary file of
 // their own: the header and the survey must be known before the first row
 // is written, and reading the cells back from here is much cheaper than
-// reading the CSV again. A cell is its kind, then for a number its value and
-// the text it came as (a column of text can hold a number), for a text its
-// bytes.
+// reading the CSV again. A row is its length, then its cells: each a tag,
+// then for a number its value and, where it came as text (a column of text
+// can hold a number), that text; for a text its bytes. Texts end in NUL, as
+// the library takes them, and a row is read back whole: a million rows
+// should spend their time in the library, not here.
 class CellFile {
 public:
-    CellFile() : file_(std::tmpfile()) {}
+    CellFile() : file_(std::tmpfile()) { buffer_.resize(kChunk + kChunk / 4); }
     ~CellFile() {
         if (file_ != nullptr) std::fclose(file_);
     }
     bool ok() const { return file_ != nullptr && !failed_; }
 
     void put(const OutputCells::Cell &cell, std::string_view field) {
-        buffer_ += static_cast<char>(cell.kind);
-        if (cell.kind == OutputCells::Kind::number) {
-            buffer_.append(reinterpret_cast<const char *>(&cell.number), sizeof cell.number);
-            putText(field);
-        } else if (cell.kind == OutputCells::Kind::text) {
-            putText(cell.text);
+        switch (cell.kind) {
+            case OutputCells::Kind::empty:
+                *room(1) = kEmpty;
+                return;
+            case OutputCells::Kind::number: {
+                char *at = room(1 + sizeof cell.number);
+                *at = field.empty() ? kNumber : kNumberWithText;
+                std::memcpy(at + 1, &cell.number, sizeof cell.number);
+                if (!field.empty()) putText(field);
+                return;
+            }
+            case OutputCells::Kind::text:
+                *room(1) = kText;
+                putText(cell.text);
+                return;
         }
-        if (buffer_.size() >= kChunk) flush();
+    }
+    void startRow() {
+        rowStart_ = used_;
+        room(sizeof(std::uint32_t));
+    }
+    void endRow() {
+        const auto length = static_cast<std::uint32_t>(used_ - rowStart_ - sizeof(std::uint32_t));
+        std::memcpy(buffer_.data() + rowStart_, &length, sizeof length);
+        if (used_ >= kChunk) flush();
     }
     bool finish() {
         flush();
+        buffer_.clear();
         return ok() && std::fflush(file_) == 0 && std::fseek(file_, 0, SEEK_SET) == 0;
     }
 
-    // The next cell, back as it was put; false at the end of the file.
-    bool get(OutputCells::Kind &kind, double &number, std::string_view &text) {
-        if (!fill(1)) return false;
-        kind = static_cast<OutputCells::Kind>(buffer_[at_++]);
-        text = {};
-        if (kind == OutputCells::Kind::number) {
-            if (!fill(sizeof number)) return false;
-            std::memcpy(&number, buffer_.data() + at_, sizeof number);
-            at_ += sizeof number;
-        }
-        if (kind == OutputCells::Kind::empty) return true;
+    // The next row's cells, back as they were put; false at the end of the
+    // file. `next` reads them in order.
+    bool row(std::string_view &cells) {
         std::uint32_t length = 0;
         if (!fill(sizeof length)) return false;
         std::memcpy(&length, buffer_.data() + at_, sizeof length);
         at_ += sizeof length;
         if (!fill(length)) return false;
-        text = std::string_view(buffer_.data() + at_, length);
+        cells = std::string_view(buffer_.data() + at_, length);
         at_ += length;
+        return true;
+    }
+    // The cell at the start of `cells`, which then starts after it; false
+    // when `cells` is not a cell.
+    static bool next(std::string_view &cells, OutputCells::Kind &kind, double &number, const char *&text) {
+        if (cells.empty()) return false;
+        const char tag = cells.front();
+        cells.remove_prefix(1);
+        text = "";
+        kind = tag == kEmpty  ? OutputCells::Kind::empty
+               : tag == kText ? OutputCells::Kind::text
+                              : OutputCells::Kind::number;
+        if (kind == OutputCells::Kind::number) {
+            if (cells.size() < sizeof number) return false;
+            std::memcpy(&number, cells.data(), sizeof number);
+            cells.remove_prefix(sizeof number);
+        }
+        if (tag == kEmpty || tag == kNumber) return true;
+        std::uint32_t size = 0;
+        if (cells.size() < sizeof size) return false;
+        std::memcpy(&size, cells.data(), sizeof size);
+        cells.remove_prefix(sizeof size);
+        if (cells.size() <= size) return false;
+        text = cells.data();
+        cells.remove_prefix(size + 1);
         return true;
     }
 
 private:
     static constexpr std::size_t kChunk = std::size_t{1} << 20;
+    static constexpr char kEmpty = 0, kNumber = 1, kNumberWithText = 2, kText = 3;
 
+    // `size` bytes to write into, at the end of what has been put.
+    char *room(std::size_t size) {
+        if (used_ + size > buffer_.size()) buffer_.resize(std::max(buffer_.size() * 2, used_ + size));
+        char *at = buffer_.data() + used_;
+        used_ += size;
+        return at;
+    }
     void putText(std::string_view text) {
         const auto length = static_cast<std::uint32_t>(text.size());
-        buffer_.append(reinterpret_cast<const char *>(&length), sizeof length);
-        buffer_.append(text);
+        char *at = room(sizeof length + text.size() + 1);
+        std::memcpy(at, &length, sizeof length);
+        std::memcpy(at + sizeof length, text.data(), text.size());
+        at[sizeof length + text.size()] = '\0';
     }
+    // Writes out the whole rows put so far.
     void flush() {
-        if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
-            failed_ = true;
-        buffer_.clear();
+        if (used_ > 0 && std::fwrite(buffer_.data(), 1, used_, file_) != used_) failed_ = true;
+        used_ = 0;
     }
     // At least `wanted` unread bytes in the buffer, or false at the end.
     bool fill(std::size_t wanted) {
@@ -165,7 +212,9 @@ private:
 
     std::FILE *file_;
     std::string buffer_;
-    std::size_t at_ = 0;
+    std::size_t used_ = 0;      // of the buffer, while rows are put
+    std::size_t rowStart_ = 0;  // where the row being put starts in it
+    std::size_t at_ = 0;        // of the buffer, while rows are read back
     bool failed_ = false;
 };
 
@@ -181,16 +230,11 @@ public:
                 survey_.assign(header_.size(), {});
             }
             const auto &typed = cells->cells(row);
-            for (std::size_t k = 0; k < typed.size(); ++k) {
-                if (typed[k].kind == OutputCells::Kind::text) {
-                    survey_[k].allNumbers = false;
-                    survey_[k].longest = std::max(survey_[k].longest, typed[k].text.size());
-                } else if (typed[k].kind == OutputCells::Kind::number) {
-                    survey_[k].longest = std::max(survey_[k].longest, row.record->field(k).size());
-                }
-                cells_.put(typed[k],
-                           k < row.record->fieldCount() ? row.record->field(k) : std::string_view());
-            }
+            cells_.startRow();
+            for (std::size_t k = 0; k < typed.size(); ++k)
+                putCell(k, typed[k],
+                        k < row.record->fieldCount() ? row.record->field(k) : std::string_view());
+            cells_.endRow();
             ++rows_;
             return true;
         };
@@ -206,7 +250,38 @@ public:
 
     bool write(const TableMeta &input, std::FILE *out, TableProblem &problem) override;
 
+    bool takesCells() const override { return true; }
+    void takeHeader(const std::vector<std::string> &header) override {
+        header_ = header;
+        survey_.assign(header_.size(), {});
+        inputCount_ = OutputCells(columns_, header_).inputColumns();
+    }
+    void takeCells(const std::vector<TableCell> &cells, const std::vector<std::string_view> &texts) override {
+        cells_.startRow();
+        for (std::size_t k = 0; k < cells.size() && k < survey_.size(); ++k)
+            putCell(k, cells[k], k < texts.size() ? texts[k] : std::string_view());
+        cells_.endRow();
+        ++rows_;
+    }
+    bool endCells(std::string &failure) override {
+        if (cells_.finish()) return true;
+        failure = "temporary file";
+        return false;
+    }
+
 private:
+    // `field`: the text a number was written as, the width it takes in a
+    // column of text.
+    void putCell(std::size_t k, const TableCell &cell, std::string_view field) {
+        if (cell.kind == OutputCells::Kind::text) {
+            survey_[k].allNumbers = false;
+            survey_[k].longest = std::max(survey_[k].longest, cell.text.size());
+        } else if (cell.kind == OutputCells::Kind::number) {
+            survey_[k].longest = std::max(survey_[k].longest, field.size());
+        }
+        cells_.put(cell, field);
+    }
+
     TableFormat format_;
     OutputColumns columns_;
     std::vector<std::string> header_;
@@ -306,35 +381,48 @@ bool StatWriter::write(const TableMeta &input, std::FILE *out, TableProblem &pro
 
     readstat_error_t error = stata ? readstat_begin_writing_dta(writer, &output, rows_)
                                    : readstat_begin_writing_sav(writer, &output, rows_);
+    // Read once: the compiler cannot know that the library's calls leave
+    // these alone, and they are looked at for every cell.
+    const KeptMissing *const keptAt = kept.data();
+    const std::size_t keptCount = kept.size();
+    const std::size_t columns = header_.size();
+    const std::vector<char> isNumber(numeric.begin(), numeric.end());
     std::size_t nextKept = 0;
     OutputCells::Kind kind = OutputCells::Kind::empty;
     double number = 0;
-    std::string_view text;
-    std::string terminated;
+    const char *text = "";
+    std::string_view cells;
     for (long row = 0; row < rows_ && error == READSTAT_OK; ++row) {
         const auto rowNumber = static_cast<std::uint64_t>(row);
+        if (!cells_.row(cells)) {
+            error = READSTAT_ERROR_READ;
+            break;
+        }
         error = readstat_begin_row(writer);
-        for (std::size_t k = 0; k < header_.size() && error == READSTAT_OK; ++k) {
-            if (!cells_.get(kind, number, text)) {
+        for (std::size_t k = 0; k < columns && error == READSTAT_OK; ++k) {
+            if (!CellFile::next(cells, kind, number, text)) {
                 error = READSTAT_ERROR_READ;
                 break;
             }
-            while (nextKept < kept.size() && (kept[nextKept].row < rowNumber ||
-                                              (kept[nextKept].row == rowNumber && kept[nextKept].column < k)))
-                ++nextKept;
-            const bool isKept = nextKept < kept.size() && kept[nextKept].row == rowNumber &&
-                                kept[nextKept].column == k && kind == OutputCells::Kind::empty;
-            if (numeric[k]) {
+            bool isKept = false;
+            if (nextKept < keptCount) {
+                while (nextKept < keptCount &&
+                       (keptAt[nextKept].row < rowNumber ||
+                        (keptAt[nextKept].row == rowNumber && keptAt[nextKept].column < k)))
+                    ++nextKept;
+                isKept = nextKept < keptCount && keptAt[nextKept].row == rowNumber &&
+                         keptAt[nextKept].column == k && kind == OutputCells::Kind::empty;
+            }
+            if (isNumber[k] != 0) {
                 if (kind == OutputCells::Kind::number)
                     error = readstat_insert_double_value(writer, variables[k], number);
                 else if (isKept)
-                    error = readstat_insert_double_value(writer, variables[k], kept[nextKept].number);
+                    error = readstat_insert_double_value(writer, variables[k], keptAt[nextKept].number);
                 else
                     error = readstat_insert_missing_value(writer, variables[k]);
             } else {
-                if (kind == OutputCells::Kind::empty && isKept) text = kept[nextKept].text;
-                terminated.assign(text);
-                error = readstat_insert_string_value(writer, variables[k], terminated.c_str());
+                if (isKept) text = keptAt[nextKept].text.c_str();
+                error = readstat_insert_string_value(writer, variables[k], text);
             }
         }
         if (error == READSTAT_OK) error = readstat_end_row(writer);

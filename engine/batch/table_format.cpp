@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/batch/table_format.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cctype>
 #include <utility>
@@ -50,6 +52,13 @@ std::string_view FormatName(TableFormat format) {
 TableFormat OutputFormatOf(TableFormat input, std::string_view outputPath) {
     if (const auto named = FormatOfPath(outputPath)) return *named;
     return input;
+}
+
+std::uint64_t FileSize(const std::string &path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && status.st_size > 0
+               ? static_cast<std::uint64_t>(status.st_size)
+               : 0;
 }
 
 }  // namespace morvane::batch

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ std::string_view FormatName(TableFormat format);  // "xlsx"
 // The format a conversion writes: the output name's, by its extension;
 // without one (or with no name, as on standard output) the input's.
 TableFormat OutputFormatOf(TableFormat input, std::string_view outputPath);
+
+// The size of a file on disk; 0 when it cannot be told.
+std::uint64_t FileSize(const std::string &path);
 
 // A column as a statistics file describes it; from CSV and spreadsheets
 // only the name is known and `typed` is false.

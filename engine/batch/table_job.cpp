@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/batch/table_job.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -15,6 +13,7 @@
 #include "engine/batch/stat_file.h"
 #include "engine/batch/table_spool.h"
 #include "engine/batch/text_encoding.h"
+#include "engine/batch/typed_table.h"
 #include "engine/score_scales.h"
 
 namespace morvane::batch {
@@ -95,13 +94,6 @@ std::uint64_t SizeOf(std::FILE *file) {
     const long size = std::ftell(file);
     std::rewind(file);
     return size > 0 ? static_cast<std::uint64_t>(size) : 0;
-}
-
-std::uint64_t FileSize(const std::string &path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && status.st_size > 0
-               ? static_cast<std::uint64_t>(status.st_size)
-               : 0;
 }
 
 // A refused row is named by its number in the user's file: the spool's
@@ -229,6 +221,13 @@ BatchSummary ConvertTable(const std::string &inputPath, const TableRun &run, std
                           std::stop_token stop) {
     if (run.input == TableFormat::csv)
         return ConvertCsvFile(inputPath, run, out, options, problem, progress, wording, stop);
+    const OutputColumns columns = ColumnsOf(options, ',', '.');
+    const std::unique_ptr<TableWriter> writer = MakeTableWriter(run.output, columns);
+    const bool statInput =
+        run.input == TableFormat::sav || run.input == TableFormat::zsav || run.input == TableFormat::dta;
+    if (statInput && writer && writer->takesCells())
+        return ConvertTypedTable(inputPath, run, *writer, columns, out, options, problem, progress, wording,
+                                 stop);
     // The spool is CSV as this program writes it.
     BatchOptions spooled = options;
     spooled.delimiter = ',';
@@ -274,7 +273,6 @@ BatchSummary ConvertTable(const std::string &inputPath, const TableRun &run, std
         reader.join();
         return WriteFailed(problem, "temporary file");
     }
-    const std::unique_ptr<TableWriter> writer = MakeTableWriter(run.output, ColumnsOf(options, ',', '.'));
     std::string failure;
     bool taken = false;
     std::jthread taker([&] { taken = writer->take(converted.out(), failure); });

@@ -22,7 +22,9 @@ struct TableRun {
 // A spreadsheet or statistics file is read into a temporary CSV file, which
 // the conversion reads as any CSV file, so that its rows convert exactly as
 // a CSV file's do; the reading, the conversion and a typed output's taking
-// of the converted rows run at once, each on its own thread. Nothing is
+// of the converted rows run at once, each on its own thread. A statistics
+// file into a statistics file skips the CSV, and converts alike (see
+// ConvertTypedTable). Nothing is
 // written into `out` until the whole input has been read and every row has
 // converted. When the file cannot be read or written, the summary ends
 // with badInput or writeFailed and `problem` says why (its `problem` text

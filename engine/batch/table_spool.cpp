@@ -25,24 +25,26 @@ void CsvSpoolWriter::flushSome() {
     buffer_.clear();
 }
 
-void CsvSpoolWriter::number(double value) {
-    separate();
-    if (!std::isfinite(value)) return;  // no cell says "inf"; left empty
+char *NumberCellText(double value, char *digits) {
     // As a spreadsheet shows a number: an id of 1000000 is not "1e+06", nor
     // 0.0001 "1e-04", though those are the shortest texts of them. Digits
     // stay the fewest that read back as the same number; only numbers no
     // table of scores holds get an exponent. Whole numbers, the most common
     // cells by far, take the quicker integer path.
-    char digits[64];
     const double magnitude = std::fabs(value);
-    char *end = nullptr;
+    char *const end = digits + 64;
     if (magnitude < 1e15 && value == std::trunc(value) && !(value == 0 && std::signbit(value)))
-        end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(value)).ptr;
-    else if (magnitude >= 1e-5 && magnitude < 1e15)
-        end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed).ptr;
-    else
-        end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    buffer_.append(digits, end);
+        return std::to_chars(digits, end, static_cast<std::int64_t>(value)).ptr;
+    if (magnitude >= 1e-5 && magnitude < 1e15)
+        return std::to_chars(digits, end, value, std::chars_format::fixed).ptr;
+    return std::to_chars(digits, end, value).ptr;
+}
+
+void CsvSpoolWriter::number(double value) {
+    separate();
+    if (!std::isfinite(value)) return;  // no cell says "inf"; left empty
+    char digits[64];
+    buffer_.append(digits, NumberCellText(value, digits));
 }
 
 void CsvSpoolWriter::text(std::string_view text) {

@@ -13,6 +13,10 @@
 
 namespace morvane::batch {
 
+// A number as a spreadsheet shows it, the text a CSV spool holds for it;
+// `digits` needs room for 64 bytes. Returns the text's end.
+char *NumberCellText(double value, char *digits);
+
 // A spreadsheet or statistics file is read into a CSV file on disk, which
 // the CSV conversion then reads as any other: memory stays bounded, and a
 // file that cannot be read is refused before anything is written. Text cells

@@ -6,6 +6,7 @@
 #include <xlsxwriter.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -132,6 +133,38 @@ void WriteClassStatFile(const std::string &path, bool stata) {
         readstat_insert_double_value(writer, sex, 1 + k % 2);
         readstat_insert_double_value(writer, wechsler, scores[k]);
         readstat_insert_string_value(writer, name, names[k]);
+        readstat_end_row(writer);
+    }
+    if (readstat_end_writing(writer) != READSTAT_OK) throw std::runtime_error("fixture not written");
+    readstat_writer_free(writer);
+    std::fclose(file);
+}
+
+void WriteSavTable(const std::string &path, const std::vector<std::string> &header,
+                   const std::vector<std::vector<std::string>> &rows, const std::set<std::string> &texts) {
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    readstat_writer_t *writer = readstat_writer_init();
+    readstat_set_data_writer(writer, WriteToFile);
+    readstat_writer_set_compression(writer, READSTAT_COMPRESS_ROWS);
+    std::vector<readstat_variable_t *> variables;
+    for (std::size_t k = 0; k < header.size(); ++k) {
+        const bool text = texts.count(header[k]) != 0;
+        std::size_t width = 1;
+        for (const auto &row : rows) width = std::max(width, row[k].size());
+        variables.push_back(readstat_add_variable(
+            writer, header[k].c_str(), text ? READSTAT_TYPE_STRING : READSTAT_TYPE_DOUBLE, text ? width : 0));
+    }
+    readstat_begin_writing_sav(writer, file, static_cast<long>(rows.size()));
+    for (const auto &row : rows) {
+        readstat_begin_row(writer);
+        for (std::size_t k = 0; k < header.size(); ++k) {
+            if (texts.count(header[k]) != 0)
+                readstat_insert_string_value(writer, variables[k], row[k].c_str());
+            else if (row[k].empty())
+                readstat_insert_missing_value(writer, variables[k]);
+            else
+                readstat_insert_double_value(writer, variables[k], std::stod(row[k]));
+        }
         readstat_end_row(writer);
     }
     if (readstat_end_writing(writer) != READSTAT_OK) throw std::runtime_error("fixture not written");

@@ -195,6 +195,73 @@ TEST(TableOutput, SavKeepsLabelsAndMissingValues) {
     EXPECT_FALSE(meta.columns[6].numeric);
 }
 
+// A statistics file goes to a statistics file without the CSV spool every
+// other table goes through; its rows must still convert exactly as the
+// same rows in a CSV file do: a number converts as its shortest decimal
+// text, so that --exact rounds the decimal tie 0.3 - 0.1 over 0.4 = 0.5 up
+// (Wechsler 107.5 to 108) where the doubles' quotient just misses it.
+TEST(TableOutput, SavRowsConvertAsTheSameRowsInCsvDo) {
+    ScratchFolder scratch;
+    const std::vector<std::string> header{"id", "name", "raw", "mean", "sd"};
+    const std::vector<std::vector<std::string>> rows{
+        {"1", "Anna \"A\", Jr.", "0.3", "0.1", "0.4"},  // z 0.5 exactly
+        {"2", "Ben\nBerg", "54.7", "37.9", "5.6"},      // z 3 exactly: CEEB 800, not held
+        {"3", "Cleo", "0.3", "0.2", "0.4"},             // row 1's score, another mean
+        {"4", "Dora", "10", "10", "0"},                 // refused: no SD
+        {"5", "\xC3\x89mile", "", "100", "15"},         // no score
+        {"6", "Finn", "190", "100", "15"},              // held at the scales' limits
+        {"7", "Gus", "0.00001234", "0", "1"},
+        {"123456789012", "Hal", "0.3", "0.1", "0.4"},  // row 1 again
+    };
+    test::WriteSavTable(scratch.path("class.sav"), header, rows, {"name"});
+    const auto quoted = [](const std::string &cell) {
+        std::string field = "\"";
+        for (const char c : cell) field += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return field + "\"";
+    };
+    std::string csv = "id,name,raw,mean,sd\n";
+    for (const auto &row : rows)
+        csv += row[0] + "," + quoted(row[1]) + "," + row[2] + "," + row[3] + "," + row[4] + "\n";
+    test::WriteAll(scratch.path("class.csv"), csv);
+
+    BatchOptions options;
+    options.outputs = {ScaleId::z, ScaleId::t, ScaleId::wechsler, ScaleId::ceeb, ScaleId::percentile};
+    options.source = ScoreSource::raw;
+    options.scoreColumn.text = "raw";
+    options.meanColumn = ColumnChoice{"mean"};
+    options.sdColumn = ColumnChoice{"sd"};
+    options.method = NormalCurveMethod::exact;
+    const Converted typed = Convert(scratch.path("class.sav"), {TableFormat::sav, TableFormat::sav, "", {}},
+                                    scratch.path("typed.sav"), options);
+    const Converted spooled = Convert(scratch.path("class.csv"), {TableFormat::csv, TableFormat::sav, "", {}},
+                                      scratch.path("spooled.sav"), options);
+    ASSERT_EQ(typed.summary.end, BatchSummary::End::finished) << typed.problem.detail;
+    ASSERT_EQ(spooled.summary.end, BatchSummary::End::finished) << spooled.problem.detail;
+    TableMeta typedMeta, spooledMeta;
+    const std::string typedRows = ReadBack(scratch.path("typed.sav"), TableFormat::sav, typedMeta);
+    EXPECT_EQ(typedRows, ReadBack(scratch.path("spooled.sav"), TableFormat::sav, spooledMeta));
+    EXPECT_NE(typedRows.find("\n1,\"Anna \"\"A\"\", Jr.\",0.3,0.1,0.4,0.5,55,108,550,69,\"\"\n"),
+              std::string::npos)
+        << typedRows;
+    EXPECT_NE(typedRows.find("\n2,\"Ben\nBerg\",54.7,37.9,5.6,3,80,145,800,99,"), std::string::npos)
+        << typedRows;
+    EXPECT_EQ(typed.summary.tally.converted, 6u);
+    EXPECT_EQ(typed.summary.tally.empty, 1u);
+    ASSERT_EQ(typed.summary.tally.refused, 1u);
+    ASSERT_EQ(typed.summary.tally.firstRefusals.size(), 1u);
+    EXPECT_EQ(typed.summary.tally.firstRefusals[0].line, 4u);  // its case
+    EXPECT_EQ(typed.summary.tally.firstRefusals[0].message, spooled.summary.tally.firstRefusals[0].message);
+}
+
+// SPSS cuts a string at its width in bytes: a character cut in two is left
+// out, as converting the file's text would leave it, not refused.
+TEST(TableInput, SavTextCutInsideACharacterLosesIt) {
+    ScratchFolder scratch;
+    test::WriteSavTable(scratch.path("cut.sav"), {"name", "wechsler"}, {{"Ren\xC3", "100"}}, {"name"});
+    TableMeta meta;
+    EXPECT_EQ(ReadBack(scratch.path("cut.sav"), TableFormat::sav, meta), "name,wechsler\n\"Ren\",100\n");
+}
+
 TEST(TableOutput, DtaKeepsLabels) {
     ScratchFolder scratch;
     test::WriteClassStatFile(scratch.path("class.dta"), true);
@@ -278,6 +345,12 @@ TEST(TableInput, BadFilesAreRefusedWithTheirReason) {
         {"dta from a newer Stata", TableFormat::dta,
          bytes("<stata_dta><header><release>125</release><byteorder>LSF</byteorder><K>\x01\x00</K>"), "",
          Kind::newerVersion},
+        {"sav whose text is not the UTF-8 it says", TableFormat::sav,
+         [](const std::string &path) {
+             test::WriteSavTable(path, {"name", "wechsler"}, {{"Anna", "100"}, {"Jos\xE9 Ruiz", "115"}},
+                                 {"name"});
+         },
+         "", Kind::notStatFile},
         {"sav named .dta", TableFormat::dta,
          [](const std::string &path) { test::WriteClassStatFile(path, false); }, "", Kind::notStatFile},
     };
@@ -380,43 +453,61 @@ TEST(TableOutput, NumbersInATextColumnKeepTheirDigits) {
     }
 }
 
+// A workbook of 200,000 scores, or the same as an SPSS file.
+std::string WriteLongInput(const ScratchFolder &scratch, TableFormat format) {
+    if (format == TableFormat::xlsx) {
+        WriteLongSheet(scratch.path("long.xlsx"), 200000, true);
+        return scratch.path("long.xlsx");
+    }
+    std::vector<std::vector<std::string>> rows;
+    for (int row = 0; row < 200000; ++row) rows.push_back({std::to_string(70 + row % 60)});
+    test::WriteSavTable(scratch.path("long.sav"), {"wechsler"}, rows, {});
+    return scratch.path("long.sav");
+}
+
 // While the rows convert behind the reader, the bar follows the reading of
 // the input file, moving forward only.
 TEST(TableJob, ProgressFollowsTheReading) {
     ScratchFolder scratch;
-    WriteLongSheet(scratch.path("long.xlsx"), 200000, true);
-    const std::uint64_t size = ReadAll(scratch.path("long.xlsx")).size();
-    BatchOptions options = ZAndPercentile();
-    options.source = ScoreSource::scale;
-    options.scale = ScaleId::wechsler;
-    options.scoreColumn.text = "wechsler";
-    std::vector<BatchProgress> seen;
-    std::FILE *out = std::fopen(scratch.path("out.xlsx").c_str(), "wb");
-    TableProblem problem;
-    const BatchSummary summary =
-        ConvertTable(scratch.path("long.xlsx"), {TableFormat::xlsx, TableFormat::xlsx, "", {}}, out, options,
-                     problem, [&seen](const BatchProgress &done) { seen.push_back(done); });
-    std::fclose(out);
-    ASSERT_EQ(summary.end, BatchSummary::End::finished) << problem.detail;
-    ASSERT_FALSE(seen.empty());
-    for (std::size_t k = 0; k < seen.size(); ++k) {
-        ASSERT_EQ(seen[k].bytesTotal, size);
-        EXPECT_LE(seen[k].bytesRead, size);
-        if (k > 0) {
-            EXPECT_GE(seen[k].bytesRead, seen[k - 1].bytesRead);
-            EXPECT_GT(seen[k].rows, seen[k - 1].rows);
+    for (const TableFormat format : {TableFormat::xlsx, TableFormat::sav}) {
+        SCOPED_TRACE(std::string(FormatName(format)));
+        const std::string input = WriteLongInput(scratch, format);
+        const std::uint64_t size = ReadAll(input).size();
+        BatchOptions options = ZAndPercentile();
+        options.source = ScoreSource::scale;
+        options.scale = ScaleId::wechsler;
+        options.scoreColumn.text = "wechsler";
+        std::vector<BatchProgress> seen;
+        std::FILE *out = std::fopen(scratch.path("out").c_str(), "wb");
+        TableProblem problem;
+        const BatchSummary summary =
+            ConvertTable(input, {format, format, "", {}}, out, options, problem,
+                         [&seen](const BatchProgress &done) { seen.push_back(done); });
+        std::fclose(out);
+        ASSERT_EQ(summary.end, BatchSummary::End::finished) << problem.detail;
+        ASSERT_FALSE(seen.empty());
+        for (std::size_t k = 0; k < seen.size(); ++k) {
+            ASSERT_EQ(seen[k].bytesTotal, size);
+            EXPECT_LE(seen[k].bytesRead, size);
+            if (k > 0) {
+                EXPECT_GE(seen[k].bytesRead, seen[k - 1].bytesRead);
+                EXPECT_GT(seen[k].rows, seen[k - 1].rows);
+            }
         }
+        EXPECT_GT(seen.back().bytesRead, size / 2);
     }
-    EXPECT_GT(seen.back().bytesRead, size / 2);
 }
 
-// A cancel while the workbook is still being read stops the reading too,
-// and writes nothing.
+// A cancel while the input is still being read stops the reading too, and
+// writes nothing.
 TEST(TableJob, CancelWhileReadingWritesNothing) {
     ScratchFolder scratch;
-    WriteLongSheet(scratch.path("long.xlsx"), 200000, true);
-    for (const TableFormat output : {TableFormat::csv, TableFormat::xlsx}) {
-        SCOPED_TRACE(std::string(FormatName(output)));
+    const std::vector<std::pair<TableFormat, TableFormat>> runs{{TableFormat::xlsx, TableFormat::csv},
+                                                                {TableFormat::xlsx, TableFormat::xlsx},
+                                                                {TableFormat::sav, TableFormat::sav}};
+    for (const auto &[input, output] : runs) {
+        SCOPED_TRACE(std::string(FormatName(input)) + " into " + std::string(FormatName(output)));
+        const std::string path = WriteLongInput(scratch, input);
         std::stop_source stop;
         BatchOptions options = ZAndPercentile();
         options.source = ScoreSource::scale;
@@ -425,7 +516,7 @@ TEST(TableJob, CancelWhileReadingWritesNothing) {
         std::FILE *out = std::fopen(scratch.path("out").c_str(), "wb");
         TableProblem problem;
         const BatchSummary summary = ConvertTable(
-            scratch.path("long.xlsx"), {TableFormat::xlsx, output, "", {}}, out, options, problem,
+            path, {input, output, "", {}}, out, options, problem,
             [&stop](const BatchProgress &) { stop.request_stop(); }, EnglishWording(), stop.get_token());
         std::fclose(out);
         EXPECT_EQ(summary.end, BatchSummary::End::cancelled) << problem.detail;

@@ -104,29 +104,34 @@ public:
     }
     bool ok() const { return file_ != nullptr && !failed_; }
 
-    void put(const OutputCells::Cell &cell, std::string_view field) {
+    // The most bytes a cell takes.
+    static std::size_t Room(const OutputCells::Cell &cell, std::string_view field) {
+        return 1 + sizeof cell.number + sizeof(std::uint32_t) + std::max(cell.text.size(), field.size()) + 1;
+    }
+    // Room for a row of at most `most` bytes: its cells are put from the
+    // place returned, and endRow() is given where they end.
+    char *startRow(std::size_t most) {
+        rowStart_ = used_;
+        return room(sizeof(std::uint32_t) + most) + sizeof(std::uint32_t);
+    }
+    static char *put(char *at, const OutputCells::Cell &cell, std::string_view field) {
         switch (cell.kind) {
             case OutputCells::Kind::empty:
-                *room(1) = kEmpty;
-                return;
-            case OutputCells::Kind::number: {
-                char *at = room(1 + sizeof cell.number);
-                *at = field.empty() ? kNumber : kNumberWithText;
-                std::memcpy(at + 1, &cell.number, sizeof cell.number);
-                if (!field.empty()) putText(field);
-                return;
-            }
+                *at++ = kEmpty;
+                return at;
+            case OutputCells::Kind::number:
+                *at++ = field.empty() ? kNumber : kNumberWithText;
+                std::memcpy(at, &cell.number, sizeof cell.number);
+                at += sizeof cell.number;
+                return field.empty() ? at : putText(at, field);
             case OutputCells::Kind::text:
-                *room(1) = kText;
-                putText(cell.text);
-                return;
+                *at++ = kText;
+                return putText(at, cell.text);
         }
+        return at;
     }
-    void startRow() {
-        rowStart_ = used_;
-        room(sizeof(std::uint32_t));
-    }
-    void endRow() {
+    void endRow(const char *end) {
+        used_ = static_cast<std::size_t>(end - buffer_.data());
         const auto length = static_cast<std::uint32_t>(used_ - rowStart_ - sizeof(std::uint32_t));
         std::memcpy(buffer_.data() + rowStart_, &length, sizeof length);
         if (used_ >= kChunk) flush();
@@ -149,29 +154,33 @@ public:
         at_ += length;
         return true;
     }
-    // The cell at the start of `cells`, which then starts after it; false
-    // when `cells` is not a cell.
-    static bool next(std::string_view &cells, OutputCells::Kind &kind, double &number, const char *&text) {
-        if (cells.empty()) return false;
-        const char tag = cells.front();
-        cells.remove_prefix(1);
+    // The cell at `at`, which then moves past it; false when the bytes up
+    // to `end` are not a cell.
+    static bool next(const char *&at, const char *end, OutputCells::Kind &kind, double &number,
+                     const char *&text) {
+        if (at == end) return false;
+        const char tag = *at++;
         text = "";
-        kind = tag == kEmpty  ? OutputCells::Kind::empty
-               : tag == kText ? OutputCells::Kind::text
-                              : OutputCells::Kind::number;
-        if (kind == OutputCells::Kind::number) {
-            if (cells.size() < sizeof number) return false;
-            std::memcpy(&number, cells.data(), sizeof number);
-            cells.remove_prefix(sizeof number);
+        if (tag == kEmpty) {
+            kind = OutputCells::Kind::empty;
+            return true;
         }
-        if (tag == kEmpty || tag == kNumber) return true;
+        if (tag == kText) {
+            kind = OutputCells::Kind::text;
+        } else {
+            kind = OutputCells::Kind::number;
+            if (end - at < static_cast<std::ptrdiff_t>(sizeof number)) return false;
+            std::memcpy(&number, at, sizeof number);
+            at += sizeof number;
+            if (tag == kNumber) return true;
+        }
         std::uint32_t size = 0;
-        if (cells.size() < sizeof size) return false;
-        std::memcpy(&size, cells.data(), sizeof size);
-        cells.remove_prefix(sizeof size);
-        if (cells.size() <= size) return false;
-        text = cells.data();
-        cells.remove_prefix(size + 1);
+        if (end - at < static_cast<std::ptrdiff_t>(sizeof size)) return false;
+        std::memcpy(&size, at, sizeof size);
+        at += sizeof size;
+        if (static_cast<std::size_t>(end - at) <= size) return false;
+        text = at;
+        at += size + 1;
         return true;
     }
 
@@ -186,12 +195,14 @@ private:
         used_ += size;
         return at;
     }
-    void putText(std::string_view text) {
+    static char *putText(char *at, std::string_view text) {
         const auto length = static_cast<std::uint32_t>(text.size());
-        char *at = room(sizeof length + text.size() + 1);
         std::memcpy(at, &length, sizeof length);
-        std::memcpy(at + sizeof length, text.data(), text.size());
-        at[sizeof length + text.size()] = '\0';
+        at += sizeof length;
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
+        *at++ = '\0';
+        return at;
     }
     // Writes out the whole rows put so far.
     void flush() {
@@ -230,11 +241,14 @@ public:
                 survey_.assign(header_.size(), {});
             }
             const auto &typed = cells->cells(row);
-            cells_.startRow();
-            for (std::size_t k = 0; k < typed.size(); ++k)
-                putCell(k, typed[k],
-                        k < row.record->fieldCount() ? row.record->field(k) : std::string_view());
-            cells_.endRow();
+            const auto fieldOf = [&](std::size_t k) {
+                return k < row.record->fieldCount() ? row.record->field(k) : std::string_view();
+            };
+            std::size_t most = 0;
+            for (std::size_t k = 0; k < typed.size(); ++k) most += CellFile::Room(typed[k], fieldOf(k));
+            char *at = cells_.startRow(most);
+            for (std::size_t k = 0; k < typed.size(); ++k) at = putCell(at, k, typed[k], fieldOf(k));
+            cells_.endRow(at);
             ++rows_;
             return true;
         };
@@ -257,10 +271,13 @@ public:
         inputCount_ = OutputCells(columns_, header_).inputColumns();
     }
     void takeCells(const std::vector<TableCell> &cells, const std::vector<std::string_view> &texts) override {
-        cells_.startRow();
-        for (std::size_t k = 0; k < cells.size() && k < survey_.size(); ++k)
-            putCell(k, cells[k], k < texts.size() ? texts[k] : std::string_view());
-        cells_.endRow();
+        const std::size_t count = std::min(cells.size(), survey_.size());
+        const auto textOf = [&](std::size_t k) { return k < texts.size() ? texts[k] : std::string_view(); };
+        std::size_t most = 0;
+        for (std::size_t k = 0; k < count; ++k) most += CellFile::Room(cells[k], textOf(k));
+        char *at = cells_.startRow(most);
+        for (std::size_t k = 0; k < count; ++k) at = putCell(at, k, cells[k], textOf(k));
+        cells_.endRow(at);
         ++rows_;
     }
     bool endCells(std::string &failure) override {
@@ -272,14 +289,14 @@ public:
 private:
     // `field`: the text a number was written as, the width it takes in a
     // column of text.
-    void putCell(std::size_t k, const TableCell &cell, std::string_view field) {
+    char *putCell(char *at, std::size_t k, const TableCell &cell, std::string_view field) {
         if (cell.kind == OutputCells::Kind::text) {
             survey_[k].allNumbers = false;
             survey_[k].longest = std::max(survey_[k].longest, cell.text.size());
         } else if (cell.kind == OutputCells::Kind::number) {
             survey_[k].longest = std::max(survey_[k].longest, field.size());
         }
-        cells_.put(cell, field);
+        return CellFile::put(at, cell, field);
     }
 
     TableFormat format_;
@@ -398,9 +415,11 @@ bool StatWriter::write(const TableMeta &input, std::FILE *out, TableProblem &pro
             error = READSTAT_ERROR_READ;
             break;
         }
+        const char *at = cells.data();
+        const char *const end = at + cells.size();
         error = readstat_begin_row(writer);
         for (std::size_t k = 0; k < columns && error == READSTAT_OK; ++k) {
-            if (!CellFile::next(cells, kind, number, text)) {
+            if (!CellFile::next(at, end, kind, number, text)) {
                 error = READSTAT_ERROR_READ;
                 break;
             }

@@ -93,7 +93,7 @@ void TypedRowSink::send() {
 void TypedRowSink::startBlock() {
     block_ = queue_.spare();
     block_.width = width_;
-    block_.cells.resize(kBlockRows * width_);
+    block_.cells.resize(std::max<std::size_t>(1, kBlockCells / std::max<std::size_t>(width_, 1)) * width_);
     block_.filled = 0;
     block_.texts.clear();
     block_.textStarts.clear();

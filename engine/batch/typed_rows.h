@@ -14,7 +14,7 @@
 
 namespace morvane::batch {
 
-// Rows of a typed file as its reader read them, a thousand at a time.
+// Rows of a typed file as its reader read them, a few thousand cells at a time.
 // The header's names come first, in a block of their own.
 struct TypedBlock {
     bool header = false;
@@ -91,7 +91,7 @@ public:
         if (!headerDone_) return endHeader();
         for (; inRow_ < width_; ++inRow_) block_.cells[block_.filled++] = {};
         inRow_ = 0;
-        if (block_.filled == block_.cells.size()) send();
+        if (block_.filled == block_.cells.size() || block_.texts.size() >= kBlockTextBytes) send();
     }
     // Nobody takes more rows: the reader stops.
     bool failed() const { return failed_; }
@@ -99,7 +99,11 @@ public:
     void finish();
 
 private:
-    static constexpr std::size_t kBlockRows = 1024;
+    // A block is sent once it holds this many cells or this many bytes of
+    // text, whichever comes first, so that a file of thousands of
+    // variables, or of long strings, takes no more memory than a narrow one.
+    static constexpr std::size_t kBlockCells = std::size_t{1} << 12;
+    static constexpr std::size_t kBlockTextBytes = std::size_t{1} << 18;
 
     // Null past the header's width: a row wider than the header cannot come
     // from a file's variables, and its extra cells would have no column.

@@ -51,6 +51,9 @@ public:
             else if (row[k].kind == TableCell::Kind::text)
                 key_.append(row[k].text).append(1, '\0');
         }
+        // A long text (a group column of long names, say) is converted
+        // afresh each time rather than kept.
+        if (key_.size() > kLongestKey) return convertAfresh(row, number, result);
         Remembered &kept = remembered_[std::hash<std::string>{}(key_) % kSlots];
         if (kept.filled && kept.key == key_) {
             ++(kept.converted ? result.tally.converted : result.tally.empty);
@@ -79,6 +82,7 @@ public:
 
 private:
     static constexpr std::size_t kSlots = 4096;
+    static constexpr std::size_t kLongestKey = 256;
     struct Remembered {
         bool filled = false;
         bool converted = false;  // else empty

@@ -253,14 +253,7 @@ BatchSummary ConvertCsv(ByteSource &source, ByteSink &output, const BatchOptions
     const std::optional<std::uint64_t> total = source.size();
     const auto written = [&](const CsvBlock &block, const BlockResult &result, std::uint64_t firstLine) {
         RowTally &tally = summary.tally;
-        tally.converted += result.tally.converted;
-        tally.empty += result.tally.empty;
-        tally.refused += result.tally.refused;
-        tally.refusedButCommaNumbers += result.tally.refusedButCommaNumbers;
-        for (const RowNote &note : result.tally.firstRefusals) {
-            if (tally.firstRefusals.size() == options.refusalsKept) break;
-            tally.firstRefusals.push_back({firstLine + note.line, note.message});
-        }
+        tally.add(result.tally, firstLine, options.refusalsKept);
         summary.rows = tally.converted + tally.empty + tally.refused;
         if (progress) progress({summary.rows, block.endOffset, total});
     };

@@ -175,6 +175,17 @@ PipelineOutcome RunBlockPipeline(CsvInput &input, ByteSink &output, std::uint64_
     return outcome;
 }
 
+void RowTally::add(const RowTally &block, std::uint64_t firstLine, std::size_t kept) {
+    converted += block.converted;
+    empty += block.empty;
+    refused += block.refused;
+    refusedButCommaNumbers += block.refusedButCommaNumbers;
+    for (const RowNote &note : block.firstRefusals) {
+        if (firstRefusals.size() >= kept) break;
+        firstRefusals.push_back({firstLine + note.line, note.message});
+    }
+}
+
 PipelineSettings PipelineForThisMachine() {
     const unsigned cores = std::thread::hardware_concurrency();
     PipelineSettings settings;

@@ -30,6 +30,10 @@ struct RowTally {
     // Refused rows whose cell was not a number with a decimal point and is
     // one with a decimal comma.
     std::uint64_t refusedButCommaNumbers = 0;
+
+    // A block's tally added on: its notes' lines are counted from
+    // `firstLine`, and no more than `kept` notes are kept in all.
+    void add(const RowTally &block, std::uint64_t firstLine, std::size_t kept);
 };
 
 // What a worker makes of one block: the output bytes for its records, the

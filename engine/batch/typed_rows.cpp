@@ -52,11 +52,6 @@ void TypedRowQueue::abandon() {
     changed_.notify_all();
 }
 
-bool TypedRowQueue::abandoned() const {
-    const std::lock_guard lock(mutex_);
-    return abandoned_;
-}
-
 void TypedBlock::settle() {
     std::size_t next = 0;
     for (std::size_t k = 0; k < filled && next < textStarts.size(); ++k) {

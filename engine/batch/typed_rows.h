@@ -50,11 +50,10 @@ public:
     void finish();
     // The taker has gone: the reader's pushes fail from now on.
     void abandon();
-    bool abandoned() const;
 
 private:
     static constexpr std::size_t kRoom = 8;
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<TypedBlock> blocks_;
     std::vector<TypedBlock> spares_;

@@ -186,15 +186,8 @@ BatchSummary ConvertTypedTable(const std::string &inputPath, const TableRun &run
                 converter->convert(&block->cells[row * block->width], rows, result);
             writer.takeCells(cells, converter->texts());
         }
-        RowTally &tally = summary.tally;
-        tally.converted += result.tally.converted;
-        tally.empty += result.tally.empty;
-        tally.refused += result.tally.refused;
-        tally.refusedButCommaNumbers += result.tally.refusedButCommaNumbers;
-        for (RowNote &note : result.tally.firstRefusals) {
-            if (tally.firstRefusals.size() == options.refusalsKept) break;
-            tally.firstRefusals.push_back(std::move(note));
-        }
+        // The notes' lines are the rows' case numbers already.
+        summary.tally.add(result.tally, 0, options.refusalsKept);
         summary.rows = rows;
         queue.giveBack(std::move(*block));
         if (progress)

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <readstat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <memory>
 #include <set>
+#include <thread>
 
+#include "engine/batch/cell_file.h"
 #include "engine/batch/output_cells.h"
 #include "engine/batch/stat_file.h"
 
@@ -59,13 +62,15 @@ std::string VariableName(const std::string &header, bool stata, std::set<std::st
     return distinct;
 }
 
-// What readstat hands back to the callbacks below.
-// readstat hands its bytes over a few at a time; they go out a megabyte at
-// once.
+// What readstat hands back to the callbacks below. Its bytes come a few at a
+// time and go out a megabyte at once. A part of the rows written by a
+// writer of its own (see StatWriter::write) keeps its rows, not the header
+// that writer begins with.
 struct Output {
-    std::FILE *file;
+    std::FILE *file = nullptr;
     std::string problem;
     std::string pending;
+    bool keeping = true;
     bool failed = false;
 
     bool flush() {
@@ -78,6 +83,7 @@ struct Output {
 
 ssize_t WriteBytes(const void *bytes, size_t length, void *context) {
     auto &output = *static_cast<Output *>(context);
+    if (!output.keeping) return static_cast<ssize_t>(length);
     output.pending.append(static_cast<const char *>(bytes), length);
     if (output.pending.size() >= (std::size_t{1} << 20) && !output.flush()) return -1;
     return static_cast<ssize_t>(length);
@@ -87,147 +93,6 @@ void OnWriteError(const char *message, void *context) {
     auto &output = *static_cast<Output *>(context);
     if (output.problem.empty() && message != nullptr) output.problem = message;
 }
-
-// The converted rows as the file will hold them, in a temporary file of
-// their own: the header and the survey must be known before the first row
-// is written, and reading the cells back from here is much cheaper than
-// reading the CSV again. A row is its length, then its cells: each a tag,
-// then for a number its value and, where it came as text (a column of text
-// can hold a number), that text; for a text its bytes. Texts end in NUL, as
-// the library takes them, and a row is read back whole: a million rows
-// should spend their time in the library, not here.
-class CellFile {
-public:
-    CellFile() : file_(std::tmpfile()) { buffer_.resize(kChunk + kChunk / 4); }
-    ~CellFile() {
-        if (file_ != nullptr) std::fclose(file_);
-    }
-    bool ok() const { return file_ != nullptr && !failed_; }
-
-    // The most bytes a cell takes.
-    static std::size_t Room(const OutputCells::Cell &cell, std::string_view field) {
-        return 1 + sizeof cell.number + sizeof(std::uint32_t) + std::max(cell.text.size(), field.size()) + 1;
-    }
-    // Room for a row of at most `most` bytes: its cells are put from the
-    // place returned, and endRow() is given where they end.
-    char *startRow(std::size_t most) {
-        rowStart_ = used_;
-        return room(sizeof(std::uint32_t) + most) + sizeof(std::uint32_t);
-    }
-    static char *put(char *at, const OutputCells::Cell &cell, std::string_view field) {
-        switch (cell.kind) {
-            case OutputCells::Kind::empty:
-                *at++ = kEmpty;
-                return at;
-            case OutputCells::Kind::number:
-                *at++ = field.empty() ? kNumber : kNumberWithText;
-                std::memcpy(at, &cell.number, sizeof cell.number);
-                at += sizeof cell.number;
-                return field.empty() ? at : putText(at, field);
-            case OutputCells::Kind::text:
-                *at++ = kText;
-                return putText(at, cell.text);
-        }
-        return at;
-    }
-    void endRow(const char *end) {
-        used_ = static_cast<std::size_t>(end - buffer_.data());
-        const auto length = static_cast<std::uint32_t>(used_ - rowStart_ - sizeof(std::uint32_t));
-        std::memcpy(buffer_.data() + rowStart_, &length, sizeof length);
-        if (used_ >= kChunk) flush();
-    }
-    bool finish() {
-        flush();
-        buffer_.clear();
-        return ok() && std::fflush(file_) == 0 && std::fseek(file_, 0, SEEK_SET) == 0;
-    }
-
-    // The next row's cells, back as they were put; false at the end of the
-    // file. `next` reads them in order.
-    bool row(std::string_view &cells) {
-        std::uint32_t length = 0;
-        if (!fill(sizeof length)) return false;
-        std::memcpy(&length, buffer_.data() + at_, sizeof length);
-        at_ += sizeof length;
-        if (!fill(length)) return false;
-        cells = std::string_view(buffer_.data() + at_, length);
-        at_ += length;
-        return true;
-    }
-    // The cell at `at`, which then moves past it; false when the bytes up
-    // to `end` are not a cell.
-    static bool next(const char *&at, const char *end, OutputCells::Kind &kind, double &number,
-                     const char *&text) {
-        if (at == end) return false;
-        const char tag = *at++;
-        text = "";
-        if (tag == kEmpty) {
-            kind = OutputCells::Kind::empty;
-            return true;
-        }
-        if (tag == kText) {
-            kind = OutputCells::Kind::text;
-        } else {
-            kind = OutputCells::Kind::number;
-            if (end - at < static_cast<std::ptrdiff_t>(sizeof number)) return false;
-            std::memcpy(&number, at, sizeof number);
-            at += sizeof number;
-            if (tag == kNumber) return true;
-        }
-        std::uint32_t size = 0;
-        if (end - at < static_cast<std::ptrdiff_t>(sizeof size)) return false;
-        std::memcpy(&size, at, sizeof size);
-        at += sizeof size;
-        if (static_cast<std::size_t>(end - at) <= size) return false;
-        text = at;
-        at += size + 1;
-        return true;
-    }
-
-private:
-    static constexpr std::size_t kChunk = std::size_t{1} << 20;
-    static constexpr char kEmpty = 0, kNumber = 1, kNumberWithText = 2, kText = 3;
-
-    // `size` bytes to write into, at the end of what has been put.
-    char *room(std::size_t size) {
-        if (used_ + size > buffer_.size()) buffer_.resize(std::max(buffer_.size() * 2, used_ + size));
-        char *at = buffer_.data() + used_;
-        used_ += size;
-        return at;
-    }
-    static char *putText(char *at, std::string_view text) {
-        const auto length = static_cast<std::uint32_t>(text.size());
-        std::memcpy(at, &length, sizeof length);
-        at += sizeof length;
-        std::memcpy(at, text.data(), text.size());
-        at += text.size();
-        *at++ = '\0';
-        return at;
-    }
-    // Writes out the whole rows put so far.
-    void flush() {
-        if (used_ > 0 && std::fwrite(buffer_.data(), 1, used_, file_) != used_) failed_ = true;
-        used_ = 0;
-    }
-    // At least `wanted` unread bytes in the buffer, or false at the end.
-    bool fill(std::size_t wanted) {
-        if (buffer_.size() - at_ >= wanted) return true;
-        buffer_.erase(0, at_);
-        at_ = 0;
-        const std::size_t had = buffer_.size();
-        buffer_.resize(std::max(kChunk, wanted));
-        const std::size_t got = std::fread(buffer_.data() + had, 1, buffer_.size() - had, file_);
-        buffer_.resize(had + got);
-        return buffer_.size() >= wanted;
-    }
-
-    std::FILE *file_;
-    std::string buffer_;
-    std::size_t used_ = 0;      // of the buffer, while rows are put
-    std::size_t rowStart_ = 0;  // where the row being put starts in it
-    std::size_t at_ = 0;        // of the buffer, while rows are read back
-    bool failed_ = false;
-};
 
 class StatWriter : public TableWriter {
 public:
@@ -249,7 +114,6 @@ public:
             char *at = cells_.startRow(most);
             for (std::size_t k = 0; k < typed.size(); ++k) at = putCell(at, k, typed[k], fieldOf(k));
             cells_.endRow(at);
-            ++rows_;
             return true;
         };
         if (!ReadSpool(converted, columns_.delimiter, header_, takeRow, failure)) return false;
@@ -278,7 +142,6 @@ public:
         char *at = cells_.startRow(most);
         for (std::size_t k = 0; k < count; ++k) at = putCell(at, k, cells[k], textOf(k));
         cells_.endRow(at);
-        ++rows_;
     }
     bool endCells(std::string &failure) override {
         if (cells_.finish()) return true;
@@ -299,42 +162,96 @@ private:
         return CellFile::put(at, cell, field);
     }
 
+    struct Columns {
+        std::vector<readstat_variable_t *> variables;
+        std::vector<char> numeric;
+    };
+    // A part of the rows written on a thread of its own, into a file of
+    // its own; `problem` says why it could not be.
+    struct Part {
+        std::FILE *file = nullptr;
+        std::string problem;
+    };
+    static constexpr std::uint64_t kLeastRowsToCut = 2 * CellFile::kMarkRows;
+    static constexpr std::uint64_t kMostParts = 4;
+
+    // Declares the output's columns to `writer`; false with the problem.
+    bool declare(readstat_writer_t *writer, const TableMeta &input, Columns &declared,
+                 TableProblem &problem) const;
+    // The rows from `from` up to `end`.
+    readstat_error_t writeRows(readstat_writer_t *writer, const Columns &declared, const CellFile::Mark &from,
+                               std::uint64_t end, const std::vector<KeptMissing> &kept, Output &output) const;
+    // Where the parts written at once start; the first at the first row.
+    std::vector<CellFile::Mark> cuts() const;
+    void writePart(const TableMeta &input, const CellFile::Mark &from, std::uint64_t end, Part &part) const;
+
     TableFormat format_;
     OutputColumns columns_;
     std::vector<std::string> header_;
     std::vector<ColumnSurvey> survey_;
     std::size_t inputCount_ = 0;
-    long rows_ = 0;
     CellFile cells_;
 };
 
-bool StatWriter::write(const TableMeta &input, std::FILE *out, TableProblem &problem) {
-    const bool stata = format_ == TableFormat::dta;
-    const TableFormat format = format_;
-    const std::size_t inputCount = inputCount_;
-    const std::vector<KeptMissing> &kept = input.keptMissing;
-    readstat_writer_t *writer = readstat_writer_init();
-    Output output{out, {}, {}, false};
-    readstat_set_data_writer(writer, WriteBytes);
-    readstat_writer_set_error_handler(writer, OnWriteError);
+using WriterHandle = std::unique_ptr<readstat_writer_t, decltype(&readstat_writer_free)>;
+
+WriterHandle NewWriter(TableFormat format) {
+    WriterHandle writer(readstat_writer_init(), &readstat_writer_free);
+    readstat_set_data_writer(writer.get(), WriteBytes);
+    readstat_writer_set_error_handler(writer.get(), OnWriteError);
     if (format == TableFormat::zsav)
-        readstat_writer_set_compression(writer, READSTAT_COMPRESS_BINARY);
+        readstat_writer_set_compression(writer.get(), READSTAT_COMPRESS_BINARY);
     else if (format == TableFormat::sav)
-        readstat_writer_set_compression(writer, READSTAT_COMPRESS_ROWS);
+        readstat_writer_set_compression(writer.get(), READSTAT_COMPRESS_ROWS);
+    return writer;
+}
+
+readstat_error_t BeginWriting(TableFormat format, readstat_writer_t *writer, Output &output,
+                              std::uint64_t rows) {
+    const auto count = static_cast<long>(rows);
+    return format == TableFormat::dta ? readstat_begin_writing_dta(writer, &output, count)
+                                      : readstat_begin_writing_sav(writer, &output, count);
+}
+
+std::string Reason(readstat_error_t error, const Output &output) {
+    return output.problem.empty() ? readstat_error_message(error) : output.problem;
+}
+
+// Appends the whole of `part` to `out`.
+bool Append(std::FILE *part, std::FILE *out) {
+    if (std::fflush(out) != 0) return false;
+    // Within the kernel where it can: a part is tens of megabytes.
+    loff_t from = 0;
+    for (;;) {
+        const ssize_t copied =
+            ::copy_file_range(fileno(part), &from, fileno(out), nullptr, std::size_t{1} << 30, 0);
+        if (copied == 0) return true;
+        if (copied < 0) break;
+    }
+    if (from != 0 || std::fseek(part, 0, SEEK_SET) != 0) return false;
+    std::string buffer(std::size_t{1} << 20, '\0');
+    std::size_t got = 0;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), part)) > 0)
+        if (std::fwrite(buffer.data(), 1, got, out) != got) return false;
+    return std::ferror(part) == 0;
+}
+
+}  // namespace
+
+bool StatWriter::declare(readstat_writer_t *writer, const TableMeta &input, Columns &declared,
+                         TableProblem &problem) const {
+    const bool stata = format_ == TableFormat::dta;
     std::set<std::string> taken;
-    std::vector<readstat_variable_t *> variables;
-    std::vector<bool> numeric;
     for (std::size_t k = 0; k < header_.size(); ++k) {
-        const ColumnMeta *meta = k < inputCount && k < input.columns.size() ? &input.columns[k] : nullptr;
+        const ColumnMeta *meta = k < inputCount_ && k < input.columns.size() ? &input.columns[k] : nullptr;
         // The message and other text columns this program adds are text even
         // when no row has any, so that every file of a run has the same types.
-        const bool addedText = k >= inputCount && k - inputCount < columns_.added.size() &&
-                               !columns_.added[k - inputCount].score;
+        const bool addedText = k >= inputCount_ && k - inputCount_ < columns_.added.size() &&
+                               !columns_.added[k - inputCount_].score;
         const bool isNumeric =
             meta != nullptr && meta->typed ? meta->numeric : !addedText && survey_[k].allNumbers;
         std::size_t width = std::max<std::size_t>(1, survey_[k].longest);
         if (stata && width > kStataStringLimit) {
-            readstat_writer_free(writer);
             problem = {TableProblem::Kind::writeFailed,
                        "column '" + header_[k] + "' holds text longer than Stata's 2045 bytes",
                        {}};
@@ -344,9 +261,9 @@ bool StatWriter::write(const TableMeta &input, std::FILE *out, TableProblem &pro
         readstat_variable_t *variable = readstat_add_variable(
             writer, name.c_str(), isNumeric ? READSTAT_TYPE_DOUBLE : READSTAT_TYPE_STRING,
             isNumeric ? 0 : width);
-        std::string label = meta != nullptr   ? meta->label
-                            : k >= inputCount ? columns_.added[k - inputCount].label
-                                              : "";
+        std::string label = meta != nullptr    ? meta->label
+                            : k >= inputCount_ ? columns_.added[k - inputCount_].label
+                                               : "";
         if (label.empty() && name != header_[k]) label = header_[k];
         if (stata && label.size() > kStataLabelLimit) label.resize(kStataLabelLimit);
         if (!label.empty()) readstat_variable_set_label(variable, label.c_str());
@@ -388,48 +305,52 @@ bool StatWriter::write(const TableMeta &input, std::FILE *out, TableProblem &pro
                 for (const std::string &text : meta->missingTexts)
                     readstat_variable_add_missing_string_value(variable, text.c_str());
             }
-        } else if (k >= inputCount) {
+        } else if (k >= inputCount_) {
             readstat_variable_set_measure(variable,
                                           isNumeric ? READSTAT_MEASURE_SCALE : READSTAT_MEASURE_NOMINAL);
         }
-        variables.push_back(variable);
-        numeric.push_back(isNumeric);
+        declared.variables.push_back(variable);
+        declared.numeric.push_back(isNumeric ? 1 : 0);
     }
+    return true;
+}
 
-    readstat_error_t error = stata ? readstat_begin_writing_dta(writer, &output, rows_)
-                                   : readstat_begin_writing_sav(writer, &output, rows_);
+readstat_error_t StatWriter::writeRows(readstat_writer_t *writer, const Columns &declared,
+                                       const CellFile::Mark &from, std::uint64_t end,
+                                       const std::vector<KeptMissing> &kept, Output &output) const {
+    CellFile::Reader reader(cells_, from);
     // Read once: the compiler cannot know that the library's calls leave
     // these alone, and they are looked at for every cell.
     const KeptMissing *const keptAt = kept.data();
     const std::size_t keptCount = kept.size();
     const std::size_t columns = header_.size();
-    const std::vector<char> isNumber(numeric.begin(), numeric.end());
-    std::size_t nextKept = 0;
+    readstat_variable_t *const *const variables = declared.variables.data();
+    const char *const isNumber = declared.numeric.data();
+    std::size_t nextKept = static_cast<std::size_t>(
+        std::lower_bound(kept.begin(), kept.end(), from.row,
+                         [](const KeptMissing &missing, std::uint64_t row) { return missing.row < row; }) -
+        kept.begin());
     OutputCells::Kind kind = OutputCells::Kind::empty;
     double number = 0;
     const char *text = "";
     std::string_view cells;
-    for (long row = 0; row < rows_ && error == READSTAT_OK; ++row) {
-        const auto rowNumber = static_cast<std::uint64_t>(row);
-        if (!cells_.row(cells)) {
-            error = READSTAT_ERROR_READ;
-            break;
-        }
+    readstat_error_t error = READSTAT_OK;
+    for (std::uint64_t row = from.row; row < end && error == READSTAT_OK; ++row) {
+        if (!reader.row(cells)) return READSTAT_ERROR_READ;
         const char *at = cells.data();
-        const char *const end = at + cells.size();
+        const char *const cellsEnd = at + cells.size();
         error = readstat_begin_row(writer);
+        // The file's header, when a writer writes one, goes out as its
+        // first row begins; what follows is rows.
+        output.keeping = true;
         for (std::size_t k = 0; k < columns && error == READSTAT_OK; ++k) {
-            if (!CellFile::next(at, end, kind, number, text)) {
-                error = READSTAT_ERROR_READ;
-                break;
-            }
+            if (!CellFile::next(at, cellsEnd, kind, number, text)) return READSTAT_ERROR_READ;
             bool isKept = false;
             if (nextKept < keptCount) {
-                while (nextKept < keptCount &&
-                       (keptAt[nextKept].row < rowNumber ||
-                        (keptAt[nextKept].row == rowNumber && keptAt[nextKept].column < k)))
+                while (nextKept < keptCount && (keptAt[nextKept].row < row ||
+                                                (keptAt[nextKept].row == row && keptAt[nextKept].column < k)))
                     ++nextKept;
-                isKept = nextKept < keptCount && keptAt[nextKept].row == rowNumber &&
+                isKept = nextKept < keptCount && keptAt[nextKept].row == row &&
                          keptAt[nextKept].column == k && kind == OutputCells::Kind::empty;
             }
             if (isNumber[k] != 0) {
@@ -446,19 +367,94 @@ bool StatWriter::write(const TableMeta &input, std::FILE *out, TableProblem &pro
         }
         if (error == READSTAT_OK) error = readstat_end_row(writer);
     }
-    if (error == READSTAT_OK) error = readstat_end_writing(writer);
-    readstat_writer_free(writer);
-    const bool flushed = output.flush() && std::fflush(out) == 0;
-    if (error != READSTAT_OK) {
-        problem = {TableProblem::Kind::writeFailed,
-                   output.problem.empty() ? readstat_error_message(error) : output.problem,
-                   {}};
-        return false;
-    }
-    return flushed;
+    return error;
 }
 
-}  // namespace
+std::vector<CellFile::Mark> StatWriter::cuts() const {
+    const std::uint64_t rows = cells_.rows();
+    const std::vector<CellFile::Mark> &marks = cells_.marks();
+    std::vector<CellFile::Mark> cuts{CellFile::Mark{}};
+    if (format_ != TableFormat::sav || rows < kLeastRowsToCut || marks.size() < 2) return cuts;
+    const std::uint64_t parts = std::clamp<std::uint64_t>(std::thread::hardware_concurrency(), 2, kMostParts);
+    for (std::uint64_t part = 1; part < parts; ++part) {
+        const std::uint64_t wanted = rows * part / parts;
+        const std::size_t mark =
+            std::min<std::size_t>(marks.size() - 1, (wanted + CellFile::kMarkRows / 2) / CellFile::kMarkRows);
+        if (marks[mark].row > cuts.back().row && marks[mark].row < rows) cuts.push_back(marks[mark]);
+    }
+    return cuts;
+}
+
+void StatWriter::writePart(const TableMeta &input, const CellFile::Mark &from, std::uint64_t end,
+                           Part &part) const {
+    part.file = std::tmpfile();
+    if (part.file == nullptr) {
+        part.problem = "temporary file";
+        return;
+    }
+    Output output;
+    output.file = part.file;
+    output.keeping = false;
+    WriterHandle writer = NewWriter(format_);
+    Columns declared;
+    TableProblem problem;
+    if (!declare(writer.get(), input, declared, problem)) {
+        part.problem = problem.detail;
+        return;
+    }
+    readstat_error_t error = BeginWriting(format_, writer.get(), output, end - from.row);
+    if (error == READSTAT_OK) error = writeRows(writer.get(), declared, from, end, input.keptMissing, output);
+    if (error == READSTAT_OK) error = readstat_end_writing(writer.get());
+    writer.reset();
+    if (error != READSTAT_OK)
+        part.problem = Reason(error, output);
+    else if (!output.flush() || std::fflush(part.file) != 0)
+        part.problem = "temporary file";
+}
+
+// A large .sav is written in parts at once, each by a writer of its own: a
+// file compressed row by row holds each row on its own, and the library
+// writes nothing after the last one, so the first part's header and rows
+// followed by the other parts' rows are the file one writer would have
+// written. That first writer has not written as many rows as it was told
+// of, so it is left without its end, which would only count them.
+bool StatWriter::write(const TableMeta &input, std::FILE *out, TableProblem &problem) {
+    const std::vector<CellFile::Mark> cuts = this->cuts();
+    const std::uint64_t rows = cells_.rows();
+    const auto endOf = [&](std::size_t part) { return part + 1 < cuts.size() ? cuts[part + 1].row : rows; };
+    std::vector<Part> parts(cuts.size());
+    bool declared = false, flushed = false;
+    {
+        std::vector<std::jthread> others;
+        for (std::size_t part = 1; part < cuts.size(); ++part)
+            others.emplace_back([&, part] { writePart(input, cuts[part], endOf(part), parts[part]); });
+
+        Output output;
+        output.file = out;
+        WriterHandle writer = NewWriter(format_);
+        Columns columns;
+        declared = declare(writer.get(), input, columns, problem);
+        readstat_error_t error = declared ? BeginWriting(format_, writer.get(), output, rows) : READSTAT_OK;
+        if (declared && error == READSTAT_OK)
+            error = writeRows(writer.get(), columns, cuts.front(), endOf(0), input.keptMissing, output);
+        if (declared && error == READSTAT_OK && cuts.size() == 1) error = readstat_end_writing(writer.get());
+        writer.reset();
+        if (error != READSTAT_OK) parts.front().problem = Reason(error, output);
+        flushed = output.flush();
+    }
+    bool written = declared && flushed;
+    for (Part &part : parts) {
+        if (!part.problem.empty() && written) {
+            problem = {TableProblem::Kind::writeFailed, part.problem, {}};
+            written = false;
+        }
+        if (part.file != nullptr) {
+            if (written && !Append(part.file, out)) written = false;
+            std::fclose(part.file);
+        }
+    }
+    return std::fflush(out) == 0 && written;
+}
 
 std::unique_ptr<TableWriter> MakeStatWriter(TableFormat format, const OutputColumns &columns) {
     return std::make_unique<StatWriter>(format, columns);

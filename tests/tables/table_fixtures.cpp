@@ -141,7 +141,8 @@ void WriteClassStatFile(const std::string &path, bool stata) {
 }
 
 void WriteSavTable(const std::string &path, const std::vector<std::string> &header,
-                   const std::vector<std::vector<std::string>> &rows, const std::set<std::string> &texts) {
+                   const std::vector<std::vector<std::string>> &rows, const std::set<std::string> &texts,
+                   std::optional<double> userMissing) {
     std::FILE *file = std::fopen(path.c_str(), "wb");
     readstat_writer_t *writer = readstat_writer_init();
     readstat_set_data_writer(writer, WriteToFile);
@@ -153,6 +154,7 @@ void WriteSavTable(const std::string &path, const std::vector<std::string> &head
         for (const auto &row : rows) width = std::max(width, row[k].size());
         variables.push_back(readstat_add_variable(
             writer, header[k].c_str(), text ? READSTAT_TYPE_STRING : READSTAT_TYPE_DOUBLE, text ? width : 0));
+        if (!text && userMissing) readstat_variable_add_missing_double_value(variables.back(), *userMissing);
     }
     readstat_begin_writing_sav(writer, file, static_cast<long>(rows.size()));
     for (const auto &row : rows) {

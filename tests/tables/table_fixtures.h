@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -32,9 +33,11 @@ void WriteScoresOds(const std::string &path);
 // id (label "Pupil"), sex (value labels), wechsler (999 user-missing), name.
 void WriteClassStatFile(const std::string &path, bool stata);
 // A .sav of the given rows under the header: the columns `texts` names are
-// strings, the others numbers, where an empty cell is missing.
+// strings, the others numbers, where an empty cell is missing and
+// `userMissing`, when given, is a number column's user-missing value.
 void WriteSavTable(const std::string &path, const std::vector<std::string> &header,
-                   const std::vector<std::vector<std::string>> &rows, const std::set<std::string> &texts);
+                   const std::vector<std::vector<std::string>> &rows, const std::set<std::string> &texts,
+                   std::optional<double> userMissing = std::nullopt);
 
 std::string ReadAll(const std::string &path);
 void WriteAll(const std::string &path, const std::string &bytes);

@@ -253,6 +253,46 @@ TEST(TableOutput, SavRowsConvertAsTheSameRowsInCsvDo) {
     EXPECT_EQ(typed.summary.tally.firstRefusals[0].message, spooled.summary.tally.firstRefusals[0].message);
 }
 
+// A long .sav is written in parts at once. The parts must meet as one file
+// does: every row once and in its order, the user-missing values kept in
+// whichever part they fall. A .zsav is written whole, so it is the yardstick.
+TEST(TableOutput, LongSavComesBackAsTheSameRowsAsAZsav) {
+    ScratchFolder scratch;
+    constexpr std::size_t kRows = 3 * 4096 + 77;
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t i = 0; i < kRows; ++i) {
+        std::string wechsler = std::to_string(70 + i % 61);
+        if (i % 1000 == 999) wechsler = "999";  // user-missing
+        if (i % 777 == 5) wechsler.clear();
+        rows.push_back(
+            {std::to_string(i + 1), "pupil " + std::string(i % 7, 'x') + std::to_string(i), wechsler});
+    }
+    test::WriteSavTable(scratch.path("long.sav"), {"id", "name", "wechsler"}, rows, {"name"}, 999.0);
+
+    BatchOptions options = ZAndPercentile();
+    options.scoreColumn.text = "wechsler";
+    options.source = ScoreSource::scale;
+    options.scale = ScaleId::wechsler;
+    const Converted sav = Convert(scratch.path("long.sav"), {TableFormat::sav, TableFormat::sav, "", {}},
+                                  scratch.path("out.sav"), options);
+    const Converted zsav = Convert(scratch.path("long.sav"), {TableFormat::sav, TableFormat::zsav, "", {}},
+                                   scratch.path("out.zsav"), options);
+    ASSERT_EQ(sav.summary.end, BatchSummary::End::finished) << sav.problem.detail;
+    ASSERT_EQ(zsav.summary.end, BatchSummary::End::finished) << zsav.problem.detail;
+
+    TableMeta savMeta, zsavMeta;
+    const std::string savRows = ReadBack(scratch.path("out.sav"), TableFormat::sav, savMeta);
+    EXPECT_EQ(savRows, ReadBack(scratch.path("out.zsav"), TableFormat::zsav, zsavMeta));
+    EXPECT_EQ(std::count(savRows.begin(), savRows.end(), '\n'), static_cast<std::ptrdiff_t>(kRows + 1));
+    const std::vector<std::string> &last = rows.back();
+    EXPECT_NE(savRows.find("\n" + last[0] + ",\"" + last[1] + "\"," + last[2] + ","), std::string::npos);
+    std::vector<std::uint64_t> kept;
+    for (const KeptMissing &missing : savMeta.keptMissing)
+        if (missing.column == 2) kept.push_back(missing.row);
+    EXPECT_EQ(kept, (std::vector<std::uint64_t>{999, 1999, 2999, 3999, 4999, 5999, 6999, 7999, 8999, 9999,
+                                                10999, 11999}));
+}
+
 // SPSS cuts a string at its width in bytes: a character cut in two is left
 // out, as converting the file's text would leave it, not refused.
 TEST(TableInput, SavTextCutInsideACharacterLosesIt) {

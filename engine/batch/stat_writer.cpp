@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -217,6 +218,11 @@ std::string Reason(readstat_error_t error, const Output &output) {
     return output.problem.empty() ? readstat_error_message(error) : output.problem;
 }
 
+std::mutex &HeaderStamp() {
+    static std::mutex stamp;
+    return stamp;
+}
+
 // Appends the whole of `part` to `out`.
 bool Append(std::FILE *part, std::FILE *out) {
     if (std::fflush(out) != 0) return false;
@@ -339,10 +345,16 @@ readstat_error_t StatWriter::writeRows(readstat_writer_t *writer, const Columns 
         if (!reader.row(cells)) return READSTAT_ERROR_READ;
         const char *at = cells.data();
         const char *const cellsEnd = at + cells.size();
-        error = readstat_begin_row(writer);
-        // The file's header, when a writer writes one, goes out as its
-        // first row begins; what follows is rows.
-        output.keeping = true;
+        if (row == from.row) {
+            // The file's header goes out as the first row begins, stamped
+            // with the library's call to localtime(), which parts on other
+            // threads must not make at the same time. What follows is rows.
+            const std::lock_guard<std::mutex> stamping(HeaderStamp());
+            error = readstat_begin_row(writer);
+            output.keeping = true;
+        } else {
+            error = readstat_begin_row(writer);
+        }
         for (std::size_t k = 0; k < columns && error == READSTAT_OK; ++k) {
             if (!CellFile::next(at, cellsEnd, kind, number, text)) return READSTAT_ERROR_READ;
             bool isKept = false;

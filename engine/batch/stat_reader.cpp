@@ -170,8 +170,12 @@ int OnValue(int row, readstat_variable_t *variable, readstat_value_t value, void
     }
     if (text) {
         const char *bytes = value.type == READSTAT_TYPE_STRING ? value.v.string_value : nullptr;
-        const std::optional<std::string_view> string =
-            FileText(reading, std::string_view(bytes != nullptr ? bytes : ""));
+        // Most text cells of a converted file are empty messages.
+        if (bytes == nullptr || *bytes == '\0') {
+            out.text({});
+            return READSTAT_HANDLER_OK;
+        }
+        const std::optional<std::string_view> string = FileText(reading, std::string_view(bytes));
         if (!string) return READSTAT_HANDLER_ABORT;
         out.text(*string);
     } else {

@@ -101,7 +101,7 @@ private:
     // A block is sent once it holds this many cells or this many bytes of
     // text, whichever comes first, so that a file of thousands of
     // variables, or of long strings, takes no more memory than a narrow one.
-    static constexpr std::size_t kBlockCells = std::size_t{1} << 12;
+    static constexpr std::size_t kBlockCells = std::size_t{1} << 14;
     static constexpr std::size_t kBlockTextBytes = std::size_t{1} << 18;
 
     // Null past the header's width: a row wider than the header cannot come

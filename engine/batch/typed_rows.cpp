@@ -28,7 +28,7 @@ std::optional<TypedBlock> TypedRowQueue::pop() {
 
 void TypedRowQueue::giveBack(TypedBlock block) {
     const std::lock_guard lock(mutex_);
-    if (spares_.size() < 2) spares_.push_back(std::move(block));
+    if (spares_.size() < kRoom) spares_.push_back(std::move(block));
 }
 
 TypedBlock TypedRowQueue::spare() {

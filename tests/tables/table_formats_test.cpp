@@ -33,9 +33,9 @@ BatchOptions ZAndPercentile() {
 }
 
 Converted Convert(const std::string &input, TableRun run, const std::string &output,
-                  const BatchOptions &options = ZAndPercentile()) {
+                  const BatchOptions &options = ZAndPercentile(), const char *mode = "wb") {
     Converted converted;
-    std::FILE *out = std::fopen(output.c_str(), "wb");
+    std::FILE *out = std::fopen(output.c_str(), mode);
     converted.summary = ConvertTable(input, run, out, options, converted.problem);
     std::fclose(out);
     converted.bytes = ReadAll(output);
@@ -277,12 +277,18 @@ TEST(TableOutput, LongSavComesBackAsTheSameRowsAsAZsav) {
                                   scratch.path("out.sav"), options);
     const Converted zsav = Convert(scratch.path("long.sav"), {TableFormat::sav, TableFormat::zsav, "", {}},
                                    scratch.path("out.zsav"), options);
+    // Opened for appending, as a shell's ">>" opens it, the output takes
+    // the parts through the program's own copying, not the kernel's.
+    const Converted appended = Convert(scratch.path("long.sav"), {TableFormat::sav, TableFormat::sav, "", {}},
+                                       scratch.path("appended.sav"), options, "ab");
     ASSERT_EQ(sav.summary.end, BatchSummary::End::finished) << sav.problem.detail;
     ASSERT_EQ(zsav.summary.end, BatchSummary::End::finished) << zsav.problem.detail;
+    ASSERT_EQ(appended.summary.end, BatchSummary::End::finished) << appended.problem.detail;
 
     TableMeta savMeta, zsavMeta;
     const std::string savRows = ReadBack(scratch.path("out.sav"), TableFormat::sav, savMeta);
     EXPECT_EQ(savRows, ReadBack(scratch.path("out.zsav"), TableFormat::zsav, zsavMeta));
+    EXPECT_EQ(savRows, ReadBack(scratch.path("appended.sav"), TableFormat::sav, zsavMeta));
     EXPECT_EQ(std::count(savRows.begin(), savRows.end(), '\n'), static_cast<std::ptrdiff_t>(kRows + 1));
     const std::vector<std::string> &last = rows.back();
     EXPECT_NE(savRows.find("\n" + last[0] + ",\"" + last[1] + "\"," + last[2] + ","), std::string::npos);

@@ -142,7 +142,9 @@ public:
     }
 
 private:
-    static constexpr std::size_t kChunk = std::size_t{1} << 20;
+    // Small enough that its buffers cost few first touches of fresh pages,
+    // which cost more than the calls to read and write them out do.
+    static constexpr std::size_t kChunk = std::size_t{1} << 18;
     static constexpr char kEmpty = 0, kNumber = 1, kNumberWithText = 2, kText = 3;
 
     // `size` bytes to write into, at the end of what has been put.

@@ -64,10 +64,14 @@ std::string VariableName(const std::string &header, bool stata, std::set<std::st
 }
 
 // What readstat hands back to the callbacks below. Its bytes come a few at a
-// time and go out a megabyte at once. A part of the rows written by a
+// time and go out a quarter of a megabyte at once, from room reserved once:
+// a buffer grown by doubling touches several times the fresh pages. A part of the rows written by a
 // writer of its own (see StatWriter::write) keeps its rows, not the header
 // that writer begins with.
 struct Output {
+    static constexpr std::size_t kChunk = std::size_t{1} << 18;
+
+    Output() { pending.reserve(2 * kChunk); }
     std::FILE *file = nullptr;
     std::string problem;
     std::string pending;
@@ -86,7 +90,7 @@ ssize_t WriteBytes(const void *bytes, size_t length, void *context) {
     auto &output = *static_cast<Output *>(context);
     if (!output.keeping) return static_cast<ssize_t>(length);
     output.pending.append(static_cast<const char *>(bytes), length);
-    if (output.pending.size() >= (std::size_t{1} << 20) && !output.flush()) return -1;
+    if (output.pending.size() >= Output::kChunk && !output.flush()) return -1;
     return static_cast<ssize_t>(length);
 }
 

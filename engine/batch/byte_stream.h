@@ -10,6 +10,11 @@
 
 namespace morvane::batch {
 
+// The whole of `in`, from its start, after what `out` holds: in the kernel
+// where it can (a temporary part can be tens of megabytes), else through a
+// buffer (a pipe, or an output opened for appending).
+bool AppendFile(std::FILE *in, std::FILE *out);
+
 // Where a conversion reads its bytes: a file, standard input, or memory.
 class ByteSource {
 public:

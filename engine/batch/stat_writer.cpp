@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <readstat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +9,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/batch/byte_stream.h"
 #include "engine/batch/cell_file.h"
 #include "engine/batch/output_cells.h"
 #include "engine/batch/stat_file.h"
@@ -225,25 +225,6 @@ std::string Reason(readstat_error_t error, const Output &output) {
 std::mutex &HeaderStamp() {
     static std::mutex stamp;
     return stamp;
-}
-
-// Appends the whole of `part` to `out`.
-bool Append(std::FILE *part, std::FILE *out) {
-    if (std::fflush(out) != 0) return false;
-    // Within the kernel where it can: a part is tens of megabytes.
-    loff_t from = 0;
-    for (;;) {
-        const ssize_t copied =
-            ::copy_file_range(fileno(part), &from, fileno(out), nullptr, std::size_t{1} << 30, 0);
-        if (copied == 0) return true;
-        if (copied < 0) break;
-    }
-    if (from != 0 || std::fseek(part, 0, SEEK_SET) != 0) return false;
-    std::string buffer(std::size_t{1} << 20, '\0');
-    std::size_t got = 0;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), part)) > 0)
-        if (std::fwrite(buffer.data(), 1, got, out) != got) return false;
-    return std::ferror(part) == 0;
 }
 
 }  // namespace
@@ -465,7 +446,7 @@ bool StatWriter::write(const TableMeta &input, std::FILE *out, TableProblem &pro
             written = false;
         }
         if (part.file != nullptr) {
-            if (written && !Append(part.file, out)) written = false;
+            if (written && !AppendFile(part.file, out)) written = false;
             std::fclose(part.file);
         }
     }

@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/batch/byte_stream.h"
 #include "engine/batch/spool_channel.h"
 
 namespace morvane::batch {
@@ -28,11 +29,7 @@ std::string TemporaryFolder() {
 bool CopyInto(const std::string &path, std::FILE *out) {
     std::FILE *in = std::fopen(path.c_str(), "rb");
     if (in == nullptr) return false;
-    std::vector<char> buffer(std::size_t{1} << 16);
-    bool ok = true;
-    for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), in)) > 0;)
-        if (std::fwrite(buffer.data(), 1, got, out) != got) ok = false;
-    ok = ok && std::ferror(in) == 0;
+    const bool ok = AppendFile(in, out);
     std::fclose(in);
     return ok && std::fflush(out) == 0;
 }

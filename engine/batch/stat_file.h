@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +23,20 @@ class TypedRowSink;
 // output. `progress`, when given, follows the share of the file read.
 bool ReadStatFile(const std::string &path, TableFormat format, std::FILE *spool, TableMeta &meta,
                   TableProblem &problem, ReadProgress *progress = nullptr);
-// The same into typed rows, the header's names first.
+// A share of a file's rows: `count` rows from row `first` (from 0), or every
+// row from there when `count` is 0.
+struct RowShare {
+    std::uint64_t first = 0;
+    std::uint64_t count = 0;
+};
+// The same into typed rows, the header's names first; only the rows of
+// `share`, for readers of the same file on threads of their own. A user-missing
+// value's row in `meta` is its row in the file.
 bool ReadStatFile(const std::string &path, TableFormat format, TypedRowSink &sink, TableMeta &meta,
-                  TableProblem &problem, ReadProgress *progress = nullptr);
+                  TableProblem &problem, ReadProgress *progress = nullptr, const RowShare &share = {});
+// How many rows the file says it has; nothing when it does not say, or
+// cannot be read.
+std::optional<std::uint64_t> StatFileRows(const std::string &path, TableFormat format);
 
 // A cell as a typed file holds it.
 struct TableCell {
@@ -72,7 +85,12 @@ public:
     // of text may have to show it. Only where takesCells() says so.
     virtual bool takesCells() const { return false; }
     virtual void takeHeader(const std::vector<std::string> & /*header*/) {}
-    virtual void takeCells(const std::vector<TableCell> & /*cells*/,
+    // The rows of a file of `rows` rows may come in lanes, each a share of
+    // them read and converted on a thread of its own: where each lane's
+    // rows start, the first at row 0. Asked once, before any cells.
+    virtual std::vector<std::uint64_t> takeLanes(std::uint64_t /*rows*/) { return {0}; }
+    // A row of lane `lane`, whose rows come in order.
+    virtual void takeCells(std::size_t /*lane*/, const std::vector<TableCell> & /*cells*/,
                            const std::vector<std::string_view> & /*texts*/) {}
     // After the last row; false with the reason.
     virtual bool endCells(std::string &failure) {

@@ -25,6 +25,8 @@ struct Reading {
     std::vector<char> userMissing;
     std::map<std::string, std::vector<ValueLabel>> labels;
     std::int64_t row = -1;
+    // The file's row the first one read is, where only a share of its rows is.
+    std::uint64_t firstRow = 0;
     bool headerWritten = false;
     std::string error;
     ReadProgress *progress = nullptr;
@@ -156,7 +158,8 @@ int OnValue(int row, readstat_variable_t *variable, readstat_value_t value, void
     const bool text = IsText(value);
     if (static_cast<std::size_t>(index) < reading.userMissing.size() && reading.userMissing[index] != 0 &&
         readstat_value_is_defined_missing(value, variable)) {
-        KeptMissing kept{static_cast<std::uint64_t>(row), static_cast<std::size_t>(index), 0, {}};
+        KeptMissing kept{
+            reading.firstRow + static_cast<std::uint64_t>(row), static_cast<std::size_t>(index), 0, {}};
         if (text) {
             const std::optional<std::string> string = DictionaryText(reading, readstat_string_value(value));
             if (!string) return READSTAT_HANDLER_ABORT;
@@ -218,24 +221,37 @@ bool HasSignature(std::string_view head, TableFormat format) {
     return head.substr(0, 11) == "<stata_dta>" || (version >= 102 && version <= 119);
 }
 
-int OnEncoding(readstat_metadata_t *metadata, void *context) {
+// What a file's dictionary says before its variables.
+struct Said {
+    std::string encoding;
+    std::int64_t rows = -1;
+};
+
+int OnMetadata(readstat_metadata_t *metadata, void *context) {
+    auto &said = *static_cast<Said *>(context);
     const char *encoding = readstat_get_file_encoding(metadata);
-    *static_cast<std::string *>(context) = encoding != nullptr ? encoding : "";
+    said.encoding = encoding != nullptr ? encoding : "";
+    said.rows = readstat_get_row_count(metadata);
     return READSTAT_HANDLER_ABORT;
 }
 
-// Whether the file says its text is UTF-8, from its dictionary alone: the
-// library would otherwise convert every text from UTF-8 to UTF-8, a good
-// part of reading a file of names.
-bool SaysUtf8(const std::string &path, TableFormat format) {
-    std::string encoding;
+Said Dictionary(const std::string &path, TableFormat format) {
+    Said said;
     readstat_parser_t *parser = readstat_parser_init();
-    readstat_set_metadata_handler(parser, OnEncoding);
+    readstat_set_metadata_handler(parser, OnMetadata);
     if (format == TableFormat::dta)
-        readstat_parse_dta(parser, path.c_str(), &encoding);
+        readstat_parse_dta(parser, path.c_str(), &said);
     else
-        readstat_parse_sav(parser, path.c_str(), &encoding);
+        readstat_parse_sav(parser, path.c_str(), &said);
     readstat_parser_free(parser);
+    return said;
+}
+
+// Whether the file says its text is UTF-8: the library would otherwise
+// convert every text from UTF-8 to UTF-8, a good part of reading a file of
+// names.
+bool SaysUtf8(const std::string &path, TableFormat format) {
+    std::string encoding = Dictionary(path, format).encoding;
     for (char &c : encoding) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return encoding == "UTF-8" || encoding == "UTF8";
 }
@@ -251,14 +267,18 @@ std::string FileHead(const std::string &path) {
 
 template <typename Sink>
 bool ReadInto(const std::string &path, TableFormat format, Sink &out, TableMeta &meta, TableProblem &problem,
-              ReadProgress *progress) {
+              ReadProgress *progress, const RowShare &share = {}) {
     meta = {};
     meta.headerRow = 0;
     Reading reading;
     reading.out = &out;
     reading.meta = &meta;
     reading.progress = progress;
+    reading.firstRow = share.first;
     readstat_parser_t *parser = readstat_parser_init();
+    // The library still unpacks the rows before the share, but hands over none of them.
+    if (share.first > 0) readstat_set_row_offset(parser, static_cast<long>(share.first));
+    if (share.count > 0) readstat_set_row_limit(parser, static_cast<long>(share.count));
     readstat_set_variable_handler(parser, OnVariable);
     readstat_set_value_handler(parser, OnValue<Sink>);
     readstat_set_value_label_handler(parser, OnValueLabel);
@@ -307,8 +327,13 @@ bool ReadStatFile(const std::string &path, TableFormat format, std::FILE *spool,
 }
 
 bool ReadStatFile(const std::string &path, TableFormat format, TypedRowSink &sink, TableMeta &meta,
-                  TableProblem &problem, ReadProgress *progress) {
-    return ReadInto(path, format, sink, meta, problem, progress);
+                  TableProblem &problem, ReadProgress *progress, const RowShare &share) {
+    return ReadInto(path, format, sink, meta, problem, progress, share);
+}
+
+std::optional<std::uint64_t> StatFileRows(const std::string &path, TableFormat format) {
+    const std::int64_t rows = Dictionary(path, format).rows;
+    return rows >= 0 ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(rows)) : std::nullopt;
 }
 
 }  // namespace morvane::batch

@@ -101,14 +101,17 @@ void OnWriteError(const char *message, void *context) {
 
 class StatWriter : public TableWriter {
 public:
-    StatWriter(TableFormat format, const OutputColumns &columns) : format_(format), columns_(columns) {}
+    StatWriter(TableFormat format, const OutputColumns &columns) : format_(format), columns_(columns) {
+        lanes_.push_back(std::make_unique<Lane>());
+    }
 
     bool take(std::FILE *converted, std::string &failure) override {
+        Lane &lane = *lanes_.front();
         std::unique_ptr<OutputCells> cells;
         const auto takeRow = [&](const SpoolRow &row) {
             if (!cells) {
                 cells = std::make_unique<OutputCells>(columns_, header_);
-                survey_.assign(header_.size(), {});
+                lane.survey.assign(header_.size(), {});
             }
             const auto &typed = cells->cells(row);
             const auto fieldOf = [&](std::size_t k) {
@@ -116,15 +119,15 @@ public:
             };
             std::size_t most = 0;
             for (std::size_t k = 0; k < typed.size(); ++k) most += CellFile::Room(typed[k], fieldOf(k));
-            char *at = cells_.startRow(most);
-            for (std::size_t k = 0; k < typed.size(); ++k) at = putCell(at, k, typed[k], fieldOf(k));
-            cells_.endRow(at);
+            char *at = lane.cells.startRow(most);
+            for (std::size_t k = 0; k < typed.size(); ++k) at = lane.put(at, k, typed[k], fieldOf(k));
+            lane.cells.endRow(at);
             return true;
         };
         if (!ReadSpool(converted, columns_.delimiter, header_, takeRow, failure)) return false;
-        survey_.resize(header_.size());
+        lane.survey.resize(header_.size());
         inputCount_ = OutputCells(columns_, header_).inputColumns();
-        if (!cells_.finish()) {
+        if (!lane.cells.finish()) {
             failure = "temporary file";
             return false;
         }
@@ -136,37 +139,57 @@ public:
     bool takesCells() const override { return true; }
     void takeHeader(const std::vector<std::string> &header) override {
         header_ = header;
-        survey_.assign(header_.size(), {});
+        for (const auto &lane : lanes_) lane->survey.assign(header_.size(), {});
         inputCount_ = OutputCells(columns_, header_).inputColumns();
     }
-    void takeCells(const std::vector<TableCell> &cells, const std::vector<std::string_view> &texts) override {
-        const std::size_t count = std::min(cells.size(), survey_.size());
+    std::vector<std::uint64_t> takeLanes(std::uint64_t rows) override;
+    void takeCells(std::size_t laneIndex, const std::vector<TableCell> &cells,
+                   const std::vector<std::string_view> &texts) override {
+        Lane &lane = *lanes_[laneIndex];
+        const std::size_t count = std::min(cells.size(), lane.survey.size());
         const auto textOf = [&](std::size_t k) { return k < texts.size() ? texts[k] : std::string_view(); };
         std::size_t most = 0;
         for (std::size_t k = 0; k < count; ++k) most += CellFile::Room(cells[k], textOf(k));
-        char *at = cells_.startRow(most);
-        for (std::size_t k = 0; k < count; ++k) at = putCell(at, k, cells[k], textOf(k));
-        cells_.endRow(at);
+        char *at = lane.cells.startRow(most);
+        for (std::size_t k = 0; k < count; ++k) at = lane.put(at, k, cells[k], textOf(k));
+        lane.cells.endRow(at);
     }
     bool endCells(std::string &failure) override {
-        if (cells_.finish()) return true;
-        failure = "temporary file";
-        return false;
+        for (const auto &lane : lanes_) {
+            if (!lane->cells.finish()) {
+                failure = "temporary file";
+                return false;
+            }
+        }
+        return true;
     }
 
 private:
-    // `field`: the text a number was written as, the width it takes in a
-    // column of text.
-    char *putCell(char *at, std::size_t k, const TableCell &cell, std::string_view field) {
-        if (cell.kind == OutputCells::Kind::text) {
-            survey_[k].allNumbers = false;
-            survey_[k].longest = std::max(survey_[k].longest, cell.text.size());
-        } else if (cell.kind == OutputCells::Kind::number) {
-            survey_[k].longest = std::max(survey_[k].longest, field.size());
-        }
-        return CellFile::put(at, cell, field);
-    }
+    // The converted rows of a lane, and what they say of each column.
+    struct Lane {
+        std::uint64_t first = 0;  // the file's row its first row is
+        CellFile cells;
+        std::vector<ColumnSurvey> survey;
 
+        // `field`: the text a number was written as, the width it takes in
+        // a column of text.
+        char *put(char *at, std::size_t k, const TableCell &cell, std::string_view field) {
+            if (cell.kind == OutputCells::Kind::text) {
+                survey[k].allNumbers = false;
+                survey[k].longest = std::max(survey[k].longest, cell.text.size());
+            } else if (cell.kind == OutputCells::Kind::number) {
+                survey[k].longest = std::max(survey[k].longest, field.size());
+            }
+            return CellFile::put(at, cell, field);
+        }
+    };
+    // Rows of a lane, from `from` (the file's row and its place in the
+    // lane's cells) up to the file's row `end`.
+    struct Piece {
+        const CellFile *cells = nullptr;
+        CellFile::Mark from;
+        std::uint64_t end = 0;
+    };
     struct Columns {
         std::vector<readstat_variable_t *> variables;
         std::vector<char> numeric;
@@ -183,19 +206,19 @@ private:
     // Declares the output's columns to `writer`; false with the problem.
     bool declare(readstat_writer_t *writer, const TableMeta &input, Columns &declared,
                  TableProblem &problem) const;
-    // The rows from `from` up to `end`.
-    readstat_error_t writeRows(readstat_writer_t *writer, const Columns &declared, const CellFile::Mark &from,
-                               std::uint64_t end, const std::vector<KeptMissing> &kept, Output &output) const;
-    // Where the parts written at once start; the first at the first row.
-    std::vector<CellFile::Mark> cuts() const;
-    void writePart(const TableMeta &input, const CellFile::Mark &from, std::uint64_t end, Part &part) const;
+    readstat_error_t writeRows(readstat_writer_t *writer, const Columns &declared, const Piece &piece,
+                               const std::vector<KeptMissing> &kept, Output &output) const;
+    // The pieces written at once, in the order of the file's rows: each
+    // lane's rows, or the one lane's cut at its marks.
+    std::vector<Piece> pieces() const;
+    void writePart(const TableMeta &input, const Piece &piece, Part &part) const;
 
     TableFormat format_;
     OutputColumns columns_;
     std::vector<std::string> header_;
-    std::vector<ColumnSurvey> survey_;
+    std::vector<ColumnSurvey> survey_;  // every lane's, once all have been taken
     std::size_t inputCount_ = 0;
-    CellFile cells_;
+    std::vector<std::unique_ptr<Lane>> lanes_;
 };
 
 using WriterHandle = std::unique_ptr<readstat_writer_t, decltype(&readstat_writer_free)>;
@@ -306,10 +329,25 @@ bool StatWriter::declare(readstat_writer_t *writer, const TableMeta &input, Colu
     return true;
 }
 
-readstat_error_t StatWriter::writeRows(readstat_writer_t *writer, const Columns &declared,
-                                       const CellFile::Mark &from, std::uint64_t end,
+std::vector<std::uint64_t> StatWriter::takeLanes(std::uint64_t rows) {
+    if (format_ != TableFormat::sav || rows < kLeastRowsToCut) return {0};
+    const std::uint64_t count = std::clamp<std::uint64_t>(std::thread::hardware_concurrency(), 2, kMostParts);
+    std::vector<std::uint64_t> starts;
+    lanes_.clear();
+    for (std::uint64_t lane = 0; lane < count; ++lane) {
+        starts.push_back(rows * lane / count);
+        lanes_.push_back(std::make_unique<Lane>());
+        lanes_.back()->first = starts.back();
+        lanes_.back()->survey.assign(header_.size(), {});
+    }
+    return starts;
+}
+
+readstat_error_t StatWriter::writeRows(readstat_writer_t *writer, const Columns &declared, const Piece &piece,
                                        const std::vector<KeptMissing> &kept, Output &output) const {
-    CellFile::Reader reader(cells_, from);
+    const CellFile::Mark &from = piece.from;
+    const std::uint64_t end = piece.end;
+    CellFile::Reader reader(*piece.cells, from);
     // Read once: the compiler cannot know that the library's calls leave
     // these alone, and they are looked at for every cell.
     const KeptMissing *const keptAt = kept.data();
@@ -367,23 +405,37 @@ readstat_error_t StatWriter::writeRows(readstat_writer_t *writer, const Columns 
     return error;
 }
 
-std::vector<CellFile::Mark> StatWriter::cuts() const {
-    const std::uint64_t rows = cells_.rows();
-    const std::vector<CellFile::Mark> &marks = cells_.marks();
-    std::vector<CellFile::Mark> cuts{CellFile::Mark{}};
-    if (format_ != TableFormat::sav || rows < kLeastRowsToCut || marks.size() < 2) return cuts;
-    const std::uint64_t parts = std::clamp<std::uint64_t>(std::thread::hardware_concurrency(), 2, kMostParts);
-    for (std::uint64_t part = 1; part < parts; ++part) {
-        const std::uint64_t wanted = rows * part / parts;
-        const std::size_t mark =
-            std::min<std::size_t>(marks.size() - 1, (wanted + CellFile::kMarkRows / 2) / CellFile::kMarkRows);
-        if (marks[mark].row > cuts.back().row && marks[mark].row < rows) cuts.push_back(marks[mark]);
+std::vector<StatWriter::Piece> StatWriter::pieces() const {
+    std::vector<Piece> pieces;
+    if (lanes_.size() > 1) {
+        // Each lane's rows follow the last lane's, whatever their number.
+        std::uint64_t next = 0;
+        for (const auto &lane : lanes_) {
+            pieces.push_back({&lane->cells, {next, 0}, next + lane->cells.rows()});
+            next = pieces.back().end;
+        }
+        return pieces;
     }
-    return cuts;
+    const CellFile &cells = lanes_.front()->cells;
+    const std::uint64_t rows = cells.rows();
+    const std::vector<CellFile::Mark> &marks = cells.marks();
+    std::vector<CellFile::Mark> cuts{CellFile::Mark{}};
+    if (format_ == TableFormat::sav && rows >= kLeastRowsToCut && marks.size() >= 2) {
+        const std::uint64_t parts =
+            std::clamp<std::uint64_t>(std::thread::hardware_concurrency(), 2, kMostParts);
+        for (std::uint64_t part = 1; part < parts; ++part) {
+            const std::uint64_t wanted = rows * part / parts;
+            const std::size_t mark = std::min<std::size_t>(
+                marks.size() - 1, (wanted + CellFile::kMarkRows / 2) / CellFile::kMarkRows);
+            if (marks[mark].row > cuts.back().row && marks[mark].row < rows) cuts.push_back(marks[mark]);
+        }
+    }
+    for (std::size_t k = 0; k < cuts.size(); ++k)
+        pieces.push_back({&cells, cuts[k], k + 1 < cuts.size() ? cuts[k + 1].row : rows});
+    return pieces;
 }
 
-void StatWriter::writePart(const TableMeta &input, const CellFile::Mark &from, std::uint64_t end,
-                           Part &part) const {
+void StatWriter::writePart(const TableMeta &input, const Piece &piece, Part &part) const {
     part.file = std::tmpfile();
     if (part.file == nullptr) {
         part.problem = "temporary file";
@@ -399,8 +451,8 @@ void StatWriter::writePart(const TableMeta &input, const CellFile::Mark &from, s
         part.problem = problem.detail;
         return;
     }
-    readstat_error_t error = BeginWriting(format_, writer.get(), output, end - from.row);
-    if (error == READSTAT_OK) error = writeRows(writer.get(), declared, from, end, input.keptMissing, output);
+    readstat_error_t error = BeginWriting(format_, writer.get(), output, piece.end - piece.from.row);
+    if (error == READSTAT_OK) error = writeRows(writer.get(), declared, piece, input.keptMissing, output);
     if (error == READSTAT_OK) error = readstat_end_writing(writer.get());
     writer.reset();
     if (error != READSTAT_OK)
@@ -416,15 +468,21 @@ void StatWriter::writePart(const TableMeta &input, const CellFile::Mark &from, s
 // written. That first writer has not written as many rows as it was told
 // of, so it is left without its end, which would only count them.
 bool StatWriter::write(const TableMeta &input, std::FILE *out, TableProblem &problem) {
-    const std::vector<CellFile::Mark> cuts = this->cuts();
-    const std::uint64_t rows = cells_.rows();
-    const auto endOf = [&](std::size_t part) { return part + 1 < cuts.size() ? cuts[part + 1].row : rows; };
-    std::vector<Part> parts(cuts.size());
+    survey_.assign(header_.size(), {});
+    for (const auto &lane : lanes_) {
+        for (std::size_t k = 0; k < survey_.size() && k < lane->survey.size(); ++k) {
+            survey_[k].allNumbers = survey_[k].allNumbers && lane->survey[k].allNumbers;
+            survey_[k].longest = std::max(survey_[k].longest, lane->survey[k].longest);
+        }
+    }
+    const std::vector<Piece> pieces = this->pieces();
+    const std::uint64_t rows = pieces.back().end;
+    std::vector<Part> parts(pieces.size());
     bool declared = false, flushed = false;
     {
         std::vector<std::jthread> others;
-        for (std::size_t part = 1; part < cuts.size(); ++part)
-            others.emplace_back([&, part] { writePart(input, cuts[part], endOf(part), parts[part]); });
+        for (std::size_t part = 1; part < pieces.size(); ++part)
+            others.emplace_back([&, part] { writePart(input, pieces[part], parts[part]); });
 
         Output output;
         output.file = out;
@@ -433,8 +491,9 @@ bool StatWriter::write(const TableMeta &input, std::FILE *out, TableProblem &pro
         declared = declare(writer.get(), input, columns, problem);
         readstat_error_t error = declared ? BeginWriting(format_, writer.get(), output, rows) : READSTAT_OK;
         if (declared && error == READSTAT_OK)
-            error = writeRows(writer.get(), columns, cuts.front(), endOf(0), input.keptMissing, output);
-        if (declared && error == READSTAT_OK && cuts.size() == 1) error = readstat_end_writing(writer.get());
+            error = writeRows(writer.get(), columns, pieces.front(), input.keptMissing, output);
+        if (declared && error == READSTAT_OK && pieces.size() == 1)
+            error = readstat_end_writing(writer.get());
         writer.reset();
         if (error != READSTAT_OK) parts.front().problem = Reason(error, output);
         flushed = output.flush();

@@ -2,6 +2,9 @@
 #include "engine/batch/typed_table.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -137,27 +140,74 @@ private:
     std::vector<Remembered> remembered_;
 };
 
+// One lane: a share of the file's rows, read on a thread of its own and
+// converted on another.
+struct Lane {
+    RowShare share;
+    TypedRowQueue queue;
+    TableMeta meta;
+    TableProblem readProblem;
+    ReadProgress readShare{0.0};
+    RowTally tally;
+    std::atomic<std::uint64_t> rows{0};
+    std::jthread reader;
+};
+
+// A lane's rows through `converter` to the writer, until its reader has
+// finished or the job is stopped. `afterBlock` is called after each block.
+template <typename AfterBlock>
+void ConvertLane(Lane &lane, std::size_t index, TypedRowConverter &converter, TableWriter &writer,
+                 std::size_t kept, std::stop_token stop, const AfterBlock &afterBlock) {
+    BlockResult result;
+    std::uint64_t row = lane.share.first;
+    std::optional<TypedBlock> block;
+    while ((block = lane.queue.pop())) {
+        if (stop.stop_requested()) break;
+        block->settle();
+        result.tally = {};
+        for (std::size_t k = 0; k < block->rows(); ++k) {
+            ++row;
+            const std::vector<TableCell> &cells =
+                converter.convert(&block->cells[k * block->width], row, result);
+            writer.takeCells(index, cells, converter.texts());
+        }
+        // The notes' lines are the rows' case numbers already.
+        lane.tally.add(result.tally, 0, kept);
+        lane.rows.fetch_add(block->rows(), std::memory_order_relaxed);
+        lane.queue.giveBack(std::move(*block));
+        afterBlock();
+    }
+}
+
 }  // namespace
 
 BatchSummary ConvertTypedTable(const std::string &inputPath, const TableRun &run, TableWriter &writer,
                                const OutputColumns &columns, std::FILE *out, const BatchOptions &options,
                                TableProblem &problem, const BatchProgressCallback &progress,
                                const Wording &wording, std::stop_token stop) {
-    TypedRowQueue queue;
-    TableMeta meta;
-    TableProblem readProblem;
-    ReadProgress readShare{0.0};
-    std::jthread reader([&] {
-        TypedRowSink sink(queue);
-        if (ReadStatFile(inputPath, run.input, sink, meta, readProblem, &readShare)) sink.finish();
-        queue.finish();
-    });
+    // A long file's rows may be read in shares at once: the library reads a
+    // file's rows on one thread, and reading is most of the work.
+    const std::optional<std::uint64_t> fileRows = StatFileRows(inputPath, run.input);
+    const std::vector<std::uint64_t> starts = writer.takeLanes(fileRows.value_or(0));
+    std::vector<std::unique_ptr<Lane>> lanes;
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        lanes.push_back(std::make_unique<Lane>());
+        Lane &lane = *lanes.back();
+        lane.share = {starts[k], k + 1 < starts.size() ? starts[k + 1] - starts[k] : 0};
+        lane.reader = std::jthread([&] {
+            TypedRowSink sink(lane.queue);
+            if (ReadStatFile(inputPath, run.input, sink, lane.meta, lane.readProblem, &lane.readShare,
+                             lane.share))
+                sink.finish();
+            lane.queue.finish();
+        });
+    }
 
     BatchSummary summary;
     std::vector<std::string> names, outputNames;
     RowPlan plan;
     std::unique_ptr<TypedRowConverter> converter;
-    std::optional<TypedBlock> block = queue.pop();
+    std::optional<TypedBlock> block = lanes.front()->queue.pop();
     if (block && block->header) {
         CsvHeader header;
         header.names = block->names;
@@ -173,48 +223,71 @@ BatchSummary ConvertTypedTable(const std::string &inputPath, const TableRun &run
         }
     }
 
-    const std::uint64_t inputSize = FileSize(inputPath);
-    BlockResult result;
-    std::uint64_t rows = 0;
-    while (converter && summary.end == End::finished && (block = queue.pop())) {
-        if (stop.stop_requested()) break;
-        block->settle();
-        result.tally = {};
-        for (std::size_t row = 0; row < block->rows(); ++row) {
-            ++rows;
-            const std::vector<TableCell> &cells =
-                converter->convert(&block->cells[row * block->width], rows, result);
-            writer.takeCells(cells, converter->texts());
-        }
-        // The notes' lines are the rows' case numbers already.
-        summary.tally.add(result.tally, 0, options.refusalsKept);
-        summary.rows = rows;
-        queue.giveBack(std::move(*block));
-        if (progress)
-            progress(
-                {rows,
-                 static_cast<std::uint64_t>(readShare.load(std::memory_order_relaxed) * double(inputSize)),
-                 inputSize});
+    // The other lanes convert on threads of their own, each after its own
+    // header, which is the first lane's.
+    std::vector<std::jthread> converting;
+    for (std::size_t k = 1; converter && k < lanes.size(); ++k) {
+        converting.emplace_back([&, k] {
+            TypedRowConverter own(plan, columns, outputNames, names.size());
+            Lane &lane = *lanes[k];
+            const std::optional<TypedBlock> header = lane.queue.pop();
+            if (header && header->header)
+                ConvertLane(lane, k, own, writer, options.refusalsKept, stop, [] {});
+        });
     }
-    // A cancel stops the reading too, and what the reader then says is no
+    if (converter) {
+        const std::uint64_t inputSize = FileSize(inputPath);
+        const auto shown = [&] {
+            if (!progress) return;
+            std::uint64_t rows = 0;
+            for (const auto &lane : lanes) rows += lane->rows.load(std::memory_order_relaxed);
+            // A share's reader reads past the rows before it, so the rows
+            // converted say how far the whole is.
+            const double read = lanes.size() > 1 && fileRows && *fileRows > 0
+                                    ? std::min(1.0, double(rows) / double(*fileRows))
+                                    : lanes.front()->readShare.load(std::memory_order_relaxed);
+            progress({rows, static_cast<std::uint64_t>(read * double(inputSize)), inputSize});
+        };
+        ConvertLane(*lanes.front(), 0, *converter, writer, options.refusalsKept, stop, shown);
+    }
+    // A cancel stops the reading too, and what the readers then say is no
     // problem of the file's. Any other end still reads the file to its end,
     // so that a file that turns out unreadable is refused as such, whatever
     // its rows said before.
+    // The rows and notes in the file's order, lane after lane.
+    const auto tallied = [&] {
+        for (const auto &lane : lanes) {
+            summary.tally.add(lane->tally, 0, options.refusalsKept);
+            summary.rows += lane->rows.load(std::memory_order_relaxed);
+        }
+    };
     if (stop.stop_requested()) {
-        queue.abandon();
-        reader.join();
+        for (const auto &lane : lanes) lane->queue.abandon();
+        converting.clear();
+        tallied();
+        lanes.clear();
         summary.end = End::cancelled;
         return summary;
     }
-    while (queue.pop()) {
+    converting.clear();
+    tallied();
+    for (const auto &lane : lanes) {
+        while (lane->queue.pop()) {
+        }
+        lane->reader.join();
     }
-    reader.join();
-    if (readProblem) {
-        problem = readProblem;
-        summary.end = problem.kind == TableProblem::Kind::writeFailed ? End::writeFailed : End::badInput;
-        return summary;
+    for (const auto &lane : lanes) {
+        if (lane->readProblem) {
+            problem = lane->readProblem;
+            summary.end = problem.kind == TableProblem::Kind::writeFailed ? End::writeFailed : End::badInput;
+            return summary;
+        }
     }
     if (summary.end != End::finished) return summary;
+    TableMeta meta = std::move(lanes.front()->meta);
+    for (std::size_t k = 1; k < lanes.size(); ++k)
+        meta.keptMissing.insert(meta.keptMissing.end(), lanes[k]->meta.keptMissing.begin(),
+                                lanes[k]->meta.keptMissing.end());
     std::string failure;
     if (!writer.endCells(failure)) {
         summary.end = End::writeFailed;

@@ -13,9 +13,10 @@ namespace morvane::batch {
 // A statistics file converted for a writer that takes typed cells: the
 // cells go from the reader, on a thread of its own, through the conversion
 // to the writer as they were read, without the CSV spool between them that
-// every other table goes through. A score cell converts from the text the
-// spool would have held for it, so that every row converts exactly as it
-// would through the spool. Otherwise as ConvertTable.
+// every other table goes through; a long file, in shares of its rows at
+// once where the writer takes them so. A score cell converts from the text
+// the spool would have held for it, so that every row converts exactly as
+// it would through the spool. Otherwise as ConvertTable.
 // `columns`: the ones `writer` was made with.
 BatchSummary ConvertTypedTable(const std::string &inputPath, const TableRun &run, TableWriter &writer,
                                const OutputColumns &columns, std::FILE *out, const BatchOptions &options,

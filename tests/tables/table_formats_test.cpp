@@ -264,6 +264,7 @@ TEST(TableOutput, LongSavComesBackAsTheSameRowsAsAZsav) {
         std::string wechsler = std::to_string(70 + i % 61);
         if (i % 1000 == 999) wechsler = "999";  // user-missing
         if (i % 777 == 5) wechsler.clear();
+        if (i % 3001 == 17) wechsler = "0";  // refused
         rows.push_back(
             {std::to_string(i + 1), "pupil " + std::string(i % 7, 'x') + std::to_string(i), wechsler});
     }
@@ -273,6 +274,7 @@ TEST(TableOutput, LongSavComesBackAsTheSameRowsAsAZsav) {
     options.scoreColumn.text = "wechsler";
     options.source = ScoreSource::scale;
     options.scale = ScaleId::wechsler;
+    options.refusalsKept = 4;  // fewer than the file's five refused rows
     const Converted sav = Convert(scratch.path("long.sav"), {TableFormat::sav, TableFormat::sav, "", {}},
                                   scratch.path("out.sav"), options);
     const Converted zsav = Convert(scratch.path("long.sav"), {TableFormat::sav, TableFormat::zsav, "", {}},
@@ -292,6 +294,17 @@ TEST(TableOutput, LongSavComesBackAsTheSameRowsAsAZsav) {
     EXPECT_EQ(std::count(savRows.begin(), savRows.end(), '\n'), static_cast<std::ptrdiff_t>(kRows + 1));
     const std::vector<std::string> &last = rows.back();
     EXPECT_NE(savRows.find("\n" + last[0] + ",\"" + last[1] + "\"," + last[2] + ","), std::string::npos);
+    // Rows read and converted in shares at once are counted, and their
+    // refused rows noted, as when read whole.
+    EXPECT_EQ(sav.summary.rows, kRows);
+    EXPECT_EQ(sav.summary.tally.refused, 5u);
+    EXPECT_EQ(sav.summary.tally.converted, zsav.summary.tally.converted);
+    EXPECT_EQ(sav.summary.tally.empty, zsav.summary.tally.empty);
+    std::vector<std::uint64_t> notedCases;
+    for (const RowNote &note : sav.summary.tally.firstRefusals) notedCases.push_back(note.line);
+    EXPECT_EQ(notedCases, (std::vector<std::uint64_t>{18, 3019, 6020, 9021}));
+    ASSERT_EQ(zsav.summary.tally.firstRefusals.size(), 4u);
+    EXPECT_EQ(sav.summary.tally.firstRefusals[3].message, zsav.summary.tally.firstRefusals[3].message);
     std::vector<std::uint64_t> kept;
     for (const KeptMissing &missing : savMeta.keptMissing)
         if (missing.column == 2) kept.push_back(missing.row);

@@ -4,7 +4,8 @@
 # every test it has under it: the block pipeline's own tests, the engine and
 # batch tests, and the command-line tools on their case tables, which convert
 # with one worker per core. A data race fails the test that made it, with
-# both stacks. The windows' file conversion runs the same pipeline; they stay
+# both stacks; tools/tsan.supp lists the few that stay inside system
+# libraries. The windows' file conversion runs the same pipeline; they stay
 # with the asan preset.
 #
 #   JOBS  parallel compiles and tests (default: the number of cores)
@@ -13,6 +14,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 jobs=${JOBS:-$(nproc)}
+# The caller's options come last so that they win.
+export TSAN_OPTIONS="suppressions=$root/tools/tsan.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 cmake --preset tsan --log-level=WARNING
 cmake --build --preset tsan -j "$jobs"
 ctest --preset tsan -j "$jobs"

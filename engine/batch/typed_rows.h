@@ -52,7 +52,7 @@ public:
     void abandon();
 
 private:
-    static constexpr std::size_t kRoom = 8;
+    static constexpr std::size_t kRoom = 4;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<TypedBlock> blocks_;

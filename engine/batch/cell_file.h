@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +20,9 @@ namespace morvane::batch {
 // much cheaper than reading the CSV again. A row is its length, then its
 // cells: each a tag, then for a number its value and, where it came as text
 // (a column of text can hold a number), that text; for a text its bytes.
+// Whole numbers (ids, raw scores, IQs) take one or four bytes, not eight,
+// a short text's length one byte, and an empty text (most messages) none:
+// every byte is written out and read back once more, through the kernel.
 // Texts end in NUL, as the library takes them, and a row is read back whole:
 // a million rows should spend their time in the library, not here.
 class CellFile {
@@ -41,7 +45,8 @@ public:
 
     // The most bytes a cell takes.
     static std::size_t Room(const OutputCells::Cell &cell, std::string_view field) {
-        return 1 + sizeof cell.number + sizeof(std::uint32_t) + std::max(cell.text.size(), field.size()) + 1;
+        return 1 + sizeof cell.number + 1 + sizeof(std::uint32_t) + std::max(cell.text.size(), field.size()) +
+               1;
     }
     // Room for a row of at most `most` bytes: its cells are put from the
     // place returned, and endRow() is given where they end.
@@ -56,11 +61,13 @@ public:
                 *at++ = kEmpty;
                 return at;
             case OutputCells::Kind::number:
-                *at++ = field.empty() ? kNumber : kNumberWithText;
-                std::memcpy(at, &cell.number, sizeof cell.number);
-                at += sizeof cell.number;
+                at = putNumber(at, cell.number, field.empty() ? 0 : kWithText);
                 return field.empty() ? at : putText(at, field);
             case OutputCells::Kind::text:
+                if (cell.text.empty()) {
+                    *at++ = kEmptyText;
+                    return at;
+                }
                 *at++ = kText;
                 return putText(at, cell.text);
         }
@@ -118,34 +125,47 @@ public:
         if (at == end) return false;
         const char tag = *at++;
         text = "";
-        if (tag == kEmpty) {
-            kind = OutputCells::Kind::empty;
-            return true;
+        switch (tag & ~kWithText) {
+            case kEmpty:
+                kind = OutputCells::Kind::empty;
+                return true;
+            case kEmptyText:
+                kind = OutputCells::Kind::text;
+                return true;
+            case kText:
+                kind = OutputCells::Kind::text;
+                return nextText(at, end, text);
+            case kInt8:
+                if (at == end) return false;
+                number = static_cast<std::int8_t>(*at++);
+                break;
+            case kInt32: {
+                std::int32_t whole = 0;
+                if (end - at < static_cast<std::ptrdiff_t>(sizeof whole)) return false;
+                std::memcpy(&whole, at, sizeof whole);
+                at += sizeof whole;
+                number = whole;
+                break;
+            }
+            case kDouble:
+                if (end - at < static_cast<std::ptrdiff_t>(sizeof number)) return false;
+                std::memcpy(&number, at, sizeof number);
+                at += sizeof number;
+                break;
+            default:
+                return false;
         }
-        if (tag == kText) {
-            kind = OutputCells::Kind::text;
-        } else {
-            kind = OutputCells::Kind::number;
-            if (end - at < static_cast<std::ptrdiff_t>(sizeof number)) return false;
-            std::memcpy(&number, at, sizeof number);
-            at += sizeof number;
-            if (tag == kNumber) return true;
-        }
-        std::uint32_t size = 0;
-        if (end - at < static_cast<std::ptrdiff_t>(sizeof size)) return false;
-        std::memcpy(&size, at, sizeof size);
-        at += sizeof size;
-        if (static_cast<std::size_t>(end - at) <= size) return false;
-        text = at;
-        at += size + 1;
-        return true;
+        kind = OutputCells::Kind::number;
+        return (tag & kWithText) == 0 || nextText(at, end, text);
     }
 
 private:
     // Small enough that its buffers cost few first touches of fresh pages,
     // which cost more than the calls to read and write them out do.
     static constexpr std::size_t kChunk = std::size_t{1} << 18;
-    static constexpr char kEmpty = 0, kNumber = 1, kNumberWithText = 2, kText = 3;
+    static constexpr char kEmpty = 0, kEmptyText = 1, kText = 2, kInt8 = 3, kInt32 = 4, kDouble = 5;
+    static constexpr char kWithText = 8;             // on a number's tag: its text follows
+    static constexpr unsigned char kLongText = 255;  // a text's length in four bytes follows
 
     // `size` bytes to write into, at the end of what has been put.
     char *room(std::size_t size) {
@@ -154,14 +174,51 @@ private:
         used_ += size;
         return at;
     }
+    // A whole number as one that comes back the same; -0 is not one.
+    static char *putNumber(char *at, double number, char withText) {
+        const bool negativeZero = number == 0 && std::signbit(number);
+        if (number >= -128 && number <= 127 && number == static_cast<std::int8_t>(number) && !negativeZero) {
+            *at++ = static_cast<char>(kInt8 | withText);
+            *at++ = static_cast<char>(static_cast<std::int8_t>(number));
+        } else if (number >= -2147483648.0 && number <= 2147483647.0 &&
+                   number == static_cast<std::int32_t>(number) && !negativeZero) {
+            *at++ = static_cast<char>(kInt32 | withText);
+            const auto whole = static_cast<std::int32_t>(number);
+            std::memcpy(at, &whole, sizeof whole);
+            at += sizeof whole;
+        } else {
+            *at++ = static_cast<char>(kDouble | withText);
+            std::memcpy(at, &number, sizeof number);
+            at += sizeof number;
+        }
+        return at;
+    }
     static char *putText(char *at, std::string_view text) {
-        const auto length = static_cast<std::uint32_t>(text.size());
-        std::memcpy(at, &length, sizeof length);
-        at += sizeof length;
+        if (text.size() < kLongText) {
+            *at++ = static_cast<char>(text.size());
+        } else {
+            *at++ = static_cast<char>(kLongText);
+            const auto length = static_cast<std::uint32_t>(text.size());
+            std::memcpy(at, &length, sizeof length);
+            at += sizeof length;
+        }
         std::memcpy(at, text.data(), text.size());
         at += text.size();
         *at++ = '\0';
         return at;
+    }
+    static bool nextText(const char *&at, const char *end, const char *&text) {
+        if (at == end) return false;
+        std::uint32_t size = static_cast<unsigned char>(*at++);
+        if (size == kLongText) {
+            if (end - at < static_cast<std::ptrdiff_t>(sizeof size)) return false;
+            std::memcpy(&size, at, sizeof size);
+            at += sizeof size;
+        }
+        if (static_cast<std::size_t>(end - at) <= size) return false;
+        text = at;
+        at += size + 1;
+        return true;
     }
     // Writes out the whole rows put so far.
     void flush();

@@ -114,14 +114,9 @@ public:
                 lane.survey.assign(header_.size(), {});
             }
             const auto &typed = cells->cells(row);
-            const auto fieldOf = [&](std::size_t k) {
+            lane.putRow(typed.data(), std::min(typed.size(), lane.survey.size()), [&](std::size_t k) {
                 return k < row.record->fieldCount() ? row.record->field(k) : std::string_view();
-            };
-            std::size_t most = 0;
-            for (std::size_t k = 0; k < typed.size(); ++k) most += CellFile::Room(typed[k], fieldOf(k));
-            char *at = lane.cells.startRow(most);
-            for (std::size_t k = 0; k < typed.size(); ++k) at = lane.put(at, k, typed[k], fieldOf(k));
-            lane.cells.endRow(at);
+            });
             return true;
         };
         if (!ReadSpool(converted, columns_.delimiter, header_, takeRow, failure)) return false;
@@ -146,13 +141,11 @@ public:
     void takeCells(std::size_t laneIndex, const std::vector<TableCell> &cells,
                    const std::vector<std::string_view> &texts) override {
         Lane &lane = *lanes_[laneIndex];
-        const std::size_t count = std::min(cells.size(), lane.survey.size());
-        const auto textOf = [&](std::size_t k) { return k < texts.size() ? texts[k] : std::string_view(); };
-        std::size_t most = 0;
-        for (std::size_t k = 0; k < count; ++k) most += CellFile::Room(cells[k], textOf(k));
-        char *at = lane.cells.startRow(most);
-        for (std::size_t k = 0; k < count; ++k) at = lane.put(at, k, cells[k], textOf(k));
-        lane.cells.endRow(at);
+        const std::string_view *const textAt = texts.data();
+        const std::size_t textCount = texts.size();
+        lane.putRow(
+            cells.data(), std::min(cells.size(), lane.survey.size()),
+            [textAt, textCount](std::size_t k) { return k < textCount ? textAt[k] : std::string_view(); });
     }
     bool endCells(std::string &failure) override {
         for (const auto &lane : lanes_) {
@@ -171,16 +164,26 @@ private:
         CellFile cells;
         std::vector<ColumnSurvey> survey;
 
-        // `field`: the text a number was written as, the width it takes in
-        // a column of text.
-        char *put(char *at, std::size_t k, const TableCell &cell, std::string_view field) {
-            if (cell.kind == OutputCells::Kind::text) {
-                survey[k].allNumbers = false;
-                survey[k].longest = std::max(survey[k].longest, cell.text.size());
-            } else if (cell.kind == OutputCells::Kind::number) {
-                survey[k].longest = std::max(survey[k].longest, field.size());
+        // `fieldOf(k)`: the text the k-th cell's number was written as, the
+        // width it takes in a column of text.
+        template <typename FieldOf>
+        void putRow(const TableCell *row, std::size_t count, const FieldOf &fieldOf) {
+            // Read once: every byte put below may alias the vector's own fields.
+            ColumnSurvey *const columns = survey.data();
+            std::size_t most = 0;
+            for (std::size_t k = 0; k < count; ++k) most += CellFile::Room(row[k], fieldOf(k));
+            char *at = cells.startRow(most);
+            for (std::size_t k = 0; k < count; ++k) {
+                const std::string_view field = fieldOf(k);
+                if (row[k].kind == OutputCells::Kind::text) {
+                    columns[k].allNumbers = false;
+                    columns[k].longest = std::max(columns[k].longest, row[k].text.size());
+                } else if (row[k].kind == OutputCells::Kind::number) {
+                    columns[k].longest = std::max(columns[k].longest, field.size());
+                }
+                at = CellFile::put(at, row[k], field);
             }
-            return CellFile::put(at, cell, field);
+            cells.endRow(at);
         }
     };
     // Rows of a lane, from `from` (the file's row and its place in the

@@ -52,7 +52,9 @@ public:
     void abandon();
 
 private:
-    static constexpr std::size_t kRoom = 4;
+    // Two: a long file is read in lanes, a queue each, and every block a
+    // queue holds is a quarter megabyte of pages touched afresh.
+    static constexpr std::size_t kRoom = 2;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<TypedBlock> blocks_;
@@ -101,7 +103,7 @@ private:
     // A block is sent once it holds this many cells or this many bytes of
     // text, whichever comes first, so that a file of thousands of
     // variables, or of long strings, takes no more memory than a narrow one.
-    static constexpr std::size_t kBlockCells = std::size_t{1} << 14;
+    static constexpr std::size_t kBlockCells = std::size_t{1} << 13;
     static constexpr std::size_t kBlockTextBytes = std::size_t{1} << 18;
 
     // Null past the header's width: a row wider than the header cannot come

@@ -253,14 +253,13 @@ TEST(TableOutput, SavRowsConvertAsTheSameRowsInCsvDo) {
     EXPECT_EQ(typed.summary.tally.firstRefusals[0].message, spooled.summary.tally.firstRefusals[0].message);
 }
 
-// A long .sav is written in parts at once. The parts must meet as one file
-// does: every row once and in its order, the user-missing values kept in
-// whichever part they fall. A .zsav is written whole, so it is the yardstick.
-TEST(TableOutput, LongSavComesBackAsTheSameRowsAsAZsav) {
-    ScratchFolder scratch;
-    constexpr std::size_t kRows = 3 * 4096 + 77;
+// A file long enough to be read in lanes and written in parts: user-missing,
+// empty and refused scores in every lane.
+constexpr std::size_t kLongRows = 3 * 4096 + 77;
+
+std::string WriteLongSav(const ScratchFolder &scratch, std::vector<std::string> *lastRow = nullptr) {
     std::vector<std::vector<std::string>> rows;
-    for (std::size_t i = 0; i < kRows; ++i) {
+    for (std::size_t i = 0; i < kLongRows; ++i) {
         std::string wechsler = std::to_string(70 + i % 61);
         if (i % 1000 == 999) wechsler = "999";  // user-missing
         if (i % 777 == 5) wechsler.clear();
@@ -268,13 +267,29 @@ TEST(TableOutput, LongSavComesBackAsTheSameRowsAsAZsav) {
         rows.push_back(
             {std::to_string(i + 1), "pupil " + std::string(i % 7, 'x') + std::to_string(i), wechsler});
     }
-    test::WriteSavTable(scratch.path("long.sav"), {"id", "name", "wechsler"}, rows, {"name"}, 999.0);
+    if (lastRow != nullptr) *lastRow = rows.back();
+    const std::string path = scratch.path("long.sav");
+    test::WriteSavTable(path, {"id", "name", "wechsler"}, rows, {"name"}, 999.0);
+    return path;
+}
 
+BatchOptions LongOptions() {
     BatchOptions options = ZAndPercentile();
     options.scoreColumn.text = "wechsler";
     options.source = ScoreSource::scale;
     options.scale = ScaleId::wechsler;
     options.refusalsKept = 4;  // fewer than the file's five refused rows
+    return options;
+}
+
+// A long .sav is written in parts at once. The parts must meet as one file
+// does: every row once and in its order, the user-missing values kept in
+// whichever part they fall. A .zsav is written whole, so it is the yardstick.
+TEST(TableOutput, LongSavComesBackAsTheSameRowsAsAZsav) {
+    ScratchFolder scratch;
+    std::vector<std::string> last;
+    WriteLongSav(scratch, &last);
+    const BatchOptions options = LongOptions();
     const Converted sav = Convert(scratch.path("long.sav"), {TableFormat::sav, TableFormat::sav, "", {}},
                                   scratch.path("out.sav"), options);
     const Converted zsav = Convert(scratch.path("long.sav"), {TableFormat::sav, TableFormat::zsav, "", {}},
@@ -291,12 +306,11 @@ TEST(TableOutput, LongSavComesBackAsTheSameRowsAsAZsav) {
     const std::string savRows = ReadBack(scratch.path("out.sav"), TableFormat::sav, savMeta);
     EXPECT_EQ(savRows, ReadBack(scratch.path("out.zsav"), TableFormat::zsav, zsavMeta));
     EXPECT_EQ(savRows, ReadBack(scratch.path("appended.sav"), TableFormat::sav, zsavMeta));
-    EXPECT_EQ(std::count(savRows.begin(), savRows.end(), '\n'), static_cast<std::ptrdiff_t>(kRows + 1));
-    const std::vector<std::string> &last = rows.back();
+    EXPECT_EQ(std::count(savRows.begin(), savRows.end(), '\n'), static_cast<std::ptrdiff_t>(kLongRows + 1));
     EXPECT_NE(savRows.find("\n" + last[0] + ",\"" + last[1] + "\"," + last[2] + ","), std::string::npos);
     // Rows read and converted in shares at once are counted, and their
     // refused rows noted, as when read whole.
-    EXPECT_EQ(sav.summary.rows, kRows);
+    EXPECT_EQ(sav.summary.rows, kLongRows);
     EXPECT_EQ(sav.summary.tally.refused, 5u);
     EXPECT_EQ(sav.summary.tally.converted, zsav.summary.tally.converted);
     EXPECT_EQ(sav.summary.tally.empty, zsav.summary.tally.empty);
@@ -311,6 +325,40 @@ TEST(TableOutput, LongSavComesBackAsTheSameRowsAsAZsav) {
     EXPECT_EQ(kept, (std::vector<std::uint64_t>{999, 1999, 2999, 3999, 4999, 5999, 6999, 7999, 8999, 9999,
                                                 10999, 11999}));
 }
+
+// A long .zsav or .dta into a .sav is read in lanes too, each reader of
+// its own format skipping to its share: the rows must come as they do when
+// the file is read whole, for a .zsav output.
+class LongStatInput : public testing::TestWithParam<TableFormat> {};
+
+TEST_P(LongStatInput, ReadInSharesAsWhole) {
+    ScratchFolder scratch;
+    const std::string input = scratch.path(GetParam() == TableFormat::dta ? "long.dta" : "long.zsav");
+    const BatchOptions options = LongOptions();
+    ASSERT_EQ(
+        Convert(WriteLongSav(scratch), {TableFormat::sav, GetParam(), "", {}}, input, options).summary.end,
+        BatchSummary::End::finished);
+
+    BatchOptions again = options;
+    again.outputs = {ScaleId::t};
+    const Converted shares =
+        Convert(input, {GetParam(), TableFormat::sav, "", {}}, scratch.path("out.sav"), again);
+    const Converted whole =
+        Convert(input, {GetParam(), TableFormat::zsav, "", {}}, scratch.path("out.zsav"), again);
+    ASSERT_EQ(shares.summary.end, BatchSummary::End::finished) << shares.problem.detail;
+    ASSERT_EQ(whole.summary.end, BatchSummary::End::finished) << whole.problem.detail;
+    EXPECT_EQ(shares.summary.rows, kLongRows);
+    EXPECT_EQ(shares.summary.tally.refused, whole.summary.tally.refused);
+    EXPECT_EQ(shares.summary.tally.empty, whole.summary.tally.empty);
+    TableMeta sharesMeta, wholeMeta;
+    EXPECT_EQ(ReadBack(scratch.path("out.sav"), TableFormat::sav, sharesMeta),
+              ReadBack(scratch.path("out.zsav"), TableFormat::zsav, wholeMeta));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, LongStatInput, testing::Values(TableFormat::zsav, TableFormat::dta),
+                         [](const testing::TestParamInfo<TableFormat> &info) {
+                             return std::string(info.param == TableFormat::dta ? "dta" : "zsav");
+                         });
 
 // SPSS cuts a string at its width in bytes: a character cut in two is left
 // out, as converting the file's text would leave it, not refused.

@@ -160,7 +160,6 @@ public:
 private:
     // The converted rows of a lane, and what they say of each column.
     struct Lane {
-        std::uint64_t first = 0;  // the file's row its first row is
         CellFile cells;
         std::vector<ColumnSurvey> survey;
 
@@ -340,7 +339,6 @@ std::vector<std::uint64_t> StatWriter::takeLanes(std::uint64_t rows) {
     for (std::uint64_t lane = 0; lane < count; ++lane) {
         starts.push_back(rows * lane / count);
         lanes_.push_back(std::make_unique<Lane>());
-        lanes_.back()->first = starts.back();
         lanes_.back()->survey.assign(header_.size(), {});
     }
     return starts;
@@ -411,12 +409,15 @@ readstat_error_t StatWriter::writeRows(readstat_writer_t *writer, const Columns 
 std::vector<StatWriter::Piece> StatWriter::pieces() const {
     std::vector<Piece> pieces;
     if (lanes_.size() > 1) {
-        // Each lane's rows follow the last lane's, whatever their number.
+        // Each lane's rows follow the last lane's, whatever their number;
+        // a part without rows would write nothing, not even the header.
         std::uint64_t next = 0;
         for (const auto &lane : lanes_) {
+            if (lane->cells.rows() == 0) continue;
             pieces.push_back({&lane->cells, {next, 0}, next + lane->cells.rows()});
             next = pieces.back().end;
         }
+        if (pieces.empty()) pieces.push_back({&lanes_.front()->cells, {}, 0});
         return pieces;
     }
     const CellFile &cells = lanes_.front()->cells;

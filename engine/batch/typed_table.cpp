@@ -250,10 +250,6 @@ BatchSummary ConvertTypedTable(const std::string &inputPath, const TableRun &run
         };
         ConvertLane(*lanes.front(), 0, *converter, writer, options.refusalsKept, stop, shown);
     }
-    // A cancel stops the reading too, and what the readers then say is no
-    // problem of the file's. Any other end still reads the file to its end,
-    // so that a file that turns out unreadable is refused as such, whatever
-    // its rows said before.
     // The rows and notes in the file's order, lane after lane.
     const auto tallied = [&] {
         for (const auto &lane : lanes) {
@@ -261,6 +257,10 @@ BatchSummary ConvertTypedTable(const std::string &inputPath, const TableRun &run
             summary.rows += lane->rows.load(std::memory_order_relaxed);
         }
     };
+    // A cancel stops the reading too, and what the readers then say is no
+    // problem of the file's. Any other end still reads the file to its end,
+    // so that a file that turns out unreadable is refused as such, whatever
+    // its rows said before.
     if (stop.stop_requested()) {
         for (const auto &lane : lanes) lane->queue.abandon();
         converting.clear();

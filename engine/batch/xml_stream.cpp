@@ -7,14 +7,13 @@
 #include <cstring>
 
 namespace morvane::batch {
-namespace {
 
-// Expat joins a namespace and a local name with it.
-constexpr char kNamespaceSeparator = '\x01';
-
-}  // namespace
-
-XmlStream::XmlStream() : parser_(XML_ParserCreateNS(nullptr, kNamespaceSeparator)) {
+// Names are taken as written, prefix and all, and matched by the part after
+// the prefix. Expat's namespace processing would hand over every element's
+// name behind its namespace's whole URI, and finding the local name in it
+// was a good part of reading a sheet of a million rows; the names matched
+// are a workbook's own, whatever namespace they are in either way.
+XmlStream::XmlStream() : parser_(XML_ParserCreate(nullptr)) {
     XML_SetUserData(parser_, this);
     XML_SetElementHandler(parser_, &XmlStream::OnStart, &XmlStream::OnEnd);
     XML_SetCharacterDataHandler(parser_, &XmlStream::OnCharacters);
@@ -38,13 +37,17 @@ bool XmlStream::feed(std::string_view bytes, bool last) {
 }
 
 const char *XmlStream::Attribute(const char **attributes, std::string_view name) {
-    for (; attributes[0] != nullptr; attributes += 2)
+    for (; attributes[0] != nullptr; attributes += 2) {
+        // A namespace declaration (xmlns:r="...") is no attribute of the content's.
+        const std::string_view written(attributes[0]);
+        if (written == "xmlns" || written.substr(0, 6) == "xmlns:") continue;
         if (LocalName(attributes[0]) == name) return attributes[1];
+    }
     return nullptr;
 }
 
 std::string_view XmlStream::LocalName(const char *name) {
-    const char *separator = std::strrchr(name, kNamespaceSeparator);
+    const char *separator = std::strrchr(name, ':');
     return separator != nullptr ? separator + 1 : name;
 }
 

@@ -155,6 +155,31 @@ void WriteSheet(const std::string &path, const std::string &rows) {
                {"xl/s.xml", "<worksheet><sheetData>" + rows}});
 }
 
+// Elements are matched by their local names, whatever prefix the writer
+// gave their namespace, and a namespace declared on a cell is not one of
+// its attributes: xmlns:r is no cell reference.
+TEST(TableInput, XlsxWithPrefixedNamesReadsAsPlainOne) {
+    ScratchFolder scratch;
+    const std::string main = "xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    test::WriteZip(scratch.path("prefixed.xlsx"),
+                   {{"xl/workbook.xml",
+                     "<x:workbook " + main +
+                         " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                         "<x:sheets><x:sheet name=\"A\" sheetId=\"1\" r:id=\"r1\"/></x:sheets></x:workbook>"},
+                    {"xl/_rels/workbook.xml.rels",
+                     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                     "<Relationship Id=\"r1\" Target=\"s.xml\"/></Relationships>"},
+                    {"xl/s.xml",
+                     "<x:worksheet " + main +
+                         "><x:sheetData>"
+                         "<x:row r=\"1\"><x:c r=\"A1\" t=\"inlineStr\"><x:is><x:t>id</x:t></x:is></x:c>"
+                         "<x:c r=\"B1\" t=\"inlineStr\"><x:is><x:t>wechsler</x:t></x:is></x:c></x:row>"
+                         "<x:row r=\"2\"><x:c xmlns:r=\"urn:elsewhere\" r=\"B2\"><x:v>115</x:v></x:c></x:row>"
+                         "</x:sheetData></x:worksheet>"}});
+    TableMeta meta;
+    EXPECT_EQ(ReadBack(scratch.path("prefixed.xlsx"), TableFormat::xlsx, meta), "id,wechsler\n,115\n");
+}
+
 // A one-sheet workbook of `rows` scores, its XML cut off before its end
 // when `whole` is false.
 void WriteLongSheet(const std::string &path, int rows, bool whole) {
